@@ -4,6 +4,7 @@
 #include "buraco/BuracoTutorialClips.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cmath>
 
@@ -278,9 +279,27 @@ void addHandParts(MovieClip& mc, bool landscape, double w, double h, const Point
     sort->graphics().beginFill(kPanel, 0.9);
     sort->graphics().drawCircle(0, 0, 26);
     sort->graphics().endFill();
-    sort->addChild(ClipArt::text("label", "A-K", 15, kClipsWhite, true, "center", 52, 24));
-    sort->getChildByName("label")->setX(-26);
-    sort->getChildByName("label")->setY(-11);
+    // Three small cards in a fan; a press shuffles them once (the clip's frames) and they settle.
+    auto fan = std::make_shared<Sprite>();
+    fan->setName("fan");
+    for (int i = -1; i <= 1; ++i) {
+        auto card = std::make_shared<Sprite>();
+        card->graphics().lineStyle(1.5, kPanel);
+        card->graphics().beginFill(kClipsWhite);
+        card->graphics().drawRoundRect(-7, -20, 14, 20, 3);
+        card->graphics().endFill();
+        card->setY(9);
+        card->setRotation(i * 22);
+        fan->addChild(card);
+    }
+    fan->setMouseEnabled(false);
+    fan->setMouseChildren(false);
+    sort->placeChild(fan);
+    constexpr std::array<double, 12> kShuffle = {0, -12, -24, -30, -18, 0, 16, 26, 18, 8, 3, 0};
+    sort->setTotalFrames(static_cast<int>(kShuffle.size()));
+    for (int f = 1; f <= static_cast<int>(kShuffle.size()); ++f)
+        sort->setKeyframe(fan.get(), f, {.rotation = kShuffle[f - 1]});
+    sort->gotoAndStop(1);
     sort->setVisible(false);
     mc.addChild(sort);
     const double cx = w / 2, cy = h / 2;

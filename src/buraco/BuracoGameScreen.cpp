@@ -142,6 +142,7 @@ void BuracoGameScreen::buildTable() {
         scoreboard->setGameLogo(getGameLogo(), gameType);
         scoreboard->setY(scoreboard->y() + kScoreboardDrop);
     }
+    if (errorMsg) scoreboardLayer->addChild(errorMsg);
     updateDeckAndFootCardBack();
     checkCreateLocalBot(loadGame);
     hideLoadingIcon();
@@ -204,6 +205,7 @@ void BuracoGameScreen::setUpScorePanel() {
     if (gameScreen)
         if (auto base = gameScreen->getChildByName("card_south_base"))
             handView_.setSouthCardDefaultY(base->y());
+    eraseNameTexts();
 }
 
 void BuracoGameScreen::showPoints(bool show) {
@@ -243,6 +245,13 @@ void BuracoGameScreen::onAddedToStage() {
     guiLayer->addChild(scoreboardLayer);
     if (bots().botDificultyDialog && bots().botDificultyDialog->parent() == guiLayer.get())
         guiLayer->addChild(bots().botDificultyDialog);
+    if (scoreboard) {
+        // The board is drawn where it stands in the GUI layer, so its holder adds no offset of its own.
+        auto holder = std::make_shared<pf::Sprite>();
+        holder->setName("scoreboard_holder");
+        holder->addChild(scoreboard);
+        scoreboardLayer->addChild(holder);
+    }
 }
 
 // ================================================================ the local engine

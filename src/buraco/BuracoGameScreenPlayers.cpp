@@ -140,9 +140,11 @@ void BuracoGameScreen::hideNames() {
 }
 
 void BuracoGameScreen::eraseNameTexts() {
+    // Behind the table's art, where nothing of them shows until the names are raised again.
+    if (!gameScreen) return;
     for (const char* s : kSeatKeys)
         for (const char* suffix : {"NameTxt2", "NameTxt"})
-            if (auto field = nameText(std::string(s) + suffix)) field->setText("");
+            if (auto field = nameText(std::string(s) + suffix)) gameScreen->addChildAt(field, 0);
 }
 
 }  // namespace zt

@@ -8,6 +8,7 @@
 #include "buraco/BuracoHandView.h"
 #include "graphics/cards/Card.h"
 #include "graphics/table/TableSound.h"
+#include "graphics/util/AnimationPlayer.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/TextField.h"
@@ -45,6 +46,8 @@ pf::TweenPtr BuracoHandView::moveCardToHand(const std::string& pos, const CardPt
             x = place.x;
             y = place.y;
         } else if (asNorth) {
+            // The north hand's own re-lay (and the deal) lie 1.8 closer a card upright: the flight
+            // lands where the re-lay leaves the card.
             x -= cardIndex * (p - (BuracoGameScreen::isLandscape() ? 0 : 1.8));
         } else if (pos == "EAST" || !BuracoGameScreen::isLandscape()) {
             y -= cardIndex * p;
@@ -193,8 +196,9 @@ void BuracoHandView::toggleSortMode(pf::Event*, bool toggle) {
     if (waitingForHandSort) return;
     waitingForHandSort = true;
     if (toggle) sortBySuit = !sortBySuit;
-    if (auto label = table_.gameScreen ? table_.getObjAs<pf::DisplayObjectContainer>("sort_button") : nullptr)
-        if (auto t = label->getChild<pf::TextField>("label")) t->setText(sortBySuit ? "A-K" : "1-2");
+    if (auto button = table_.gameScreen ? table_.getObjAs<pf::MovieClip>("sort_button") : nullptr;
+        button && button->parent())
+        AnimationPlayer::play(button);
     table_.propagateMethod(sortBySuit ? "onSortBySuit" : "onSortByNumber");
     auto sorted = southHandSystem;
     std::stable_sort(sorted.begin(), sorted.end(),

@@ -62,12 +62,7 @@ BuracoMeldArea::Tweens BuracoMeldArea::moveCardToMeld(const std::string& pos, co
         // Every card of the meld just played comes selected: each shows its points as it lands.
         card->onSelected();
         // The pop-up's tweens come held for the group; they play with it (at once in a restore).
-        // Our card views stand on their centre: in rows the points come to rest centred over the
-        // card, just above its top edge, clear of its own and the next card's corner.
-        const bool columns = table_.isMeldsVertical();
-        const double halfHeight = 114 * (base ? std::abs(base->scaleY()) : 0.34);
-        auto popup = table_.reveal().showCardPoints(card, columns ? x : x - 20,
-                                                    columns ? y : y - halfHeight + 35 - 12, cardIndex, pos);
+        auto popup = table_.reveal().showCardPoints(card, x, y, cardIndex, pos);
         for (const auto& t : popup) t->resume();
         group.insert(group.end(), popup.begin(), popup.end());
     }
@@ -116,8 +111,7 @@ void BuracoMeldArea::cardSentToMeld(const CardPtr& card, const std::string& pos,
     if (card->selected()) card->onSelected();
     table_.handView().deselect(card);
     showMeldCardMarks(*card, covered);
-    if (cardsOnMeldsLayer && cardsOnMeldsLayer->numChildren() > 0 && showingMeld)
-        cardsOnMeldsLayer->addChild(card);
+    if (cardsOnMeldsLayer && cardsOnMeldsLayer->numChildren() > 0) cardsOnMeldsLayer->addChild(card);
     table_.showScore();
     // The tutorial's meld step comes once the meld shows the card.
     if (pos == table_.myPlayerPos) table_.tutorial().checkMeldTutorialLogic();

@@ -140,8 +140,7 @@ std::vector<pf::AnimationPtr> BuracoMeldArea::showMeldSize(const std::string& po
             baseW = base->width();
         label->setWidth(baseW * 0.48);
         label->setHeight(label->width() * 0.53);
-        // Centred under its column: the columns stand closer than the badge is wide.
-        labelX = lx - label->width() / 2;
+        labelX = lx - 51 + (131 * 0.6 - baseW * 0.6) / 2;
     }
     if (small) {
         labelX = lx - 10;
@@ -150,10 +149,8 @@ std::vector<pf::AnimationPtr> BuracoMeldArea::showMeldSize(const std::string& po
     const double bgHeight = background ? background->height() : 12;
     double extX = fx - 37, extY = y + 42;
     if (columns) {
-        // Under its badge as a lip of the canastra's colour: the badge stands centred under the
-        // column, so the bar follows it rather than poking out at one side.
-        extX = labelX;
-        extY = labelY + label->height() - bgHeight + 4;
+        extX = fx - 5;
+        extY = labelY + label->height() - bgHeight;
     } else if (!table_.isLandscapeGame()) {
         extX = small ? fx - 27 : fx - 36;
         extY = small ? y + 32.5 : y + 42;
@@ -214,7 +211,7 @@ std::vector<pf::AnimationPtr> BuracoMeldArea::showMeldSize(const std::string& po
         }
     };
     const int points = table_.calculateMeldPoints(ids, dirty);
-    const double width = columns ? label->width() : lx - fx + (small ? 31 : 41);
+    const double width = lx - fx + (small ? 31 : 41);
     // Known now, so the effect and the states after it read the meld as shown.
     if (!state.canastra) side.extensionStates[static_cast<size_t>(i)] = extState;
     pf::TweenVars extVars{.delay = extDelay, .owner = table_.owner()};

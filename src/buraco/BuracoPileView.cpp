@@ -84,11 +84,11 @@ void BuracoPileView::distributeBuraco(const std::string& pos, const std::string&
     }
     card->setScaleX(base->scaleX());
     card->setScaleY(base->scaleY());
-    const int n = static_cast<int>(refresh ? hand.size() : hand.size());
+    const int n = static_cast<int>(hand.size());
     double x = base->x(), y = base->y();
     if (pos == "SOUTH") {
-        x = refresh ? hands.getSouthHandPositionX(index, n) : base->x() + index * hands.getHandSpace(n);
-        y = refresh ? hands.getSouthHandPositionY(index, n) : base->y();
+        x = base->x() + index * hands.getHandSpace(n);
+        y = base->y();
         hands.lockSouthHand();
     } else if (hands.isFaceUp()) {
         card->setFliped(false);
@@ -202,8 +202,8 @@ void BuracoPileView::updateTopCard(const std::string& topCardDeck) {
     std::string letter = topCardDeck;
     if (letter.size() > 1) letter = letter.size() > 3 ? letter.substr(3, 1) : "";
     if (letter.empty()) return;
-    if (auto d1 = table_.getObj("deck1")) d1->setVisible(letter == "b" && deckSize > 0);
-    if (auto d2 = table_.getObj("deck2")) d2->setVisible(letter == "a" && deckSize > 0);
+    if (auto d1 = table_.getObj("deck1")) d1->setVisible(letter == "b");
+    if (auto d2 = table_.getObj("deck2")) d2->setVisible(letter == "a");
     table_.updateDeckAndFootCardBack();
 }
 

@@ -433,15 +433,11 @@ void BuracoReveal::runRevealBadge(const std::string& seat, const std::vector<Car
             const int index = j;
             double cx, cy;
             if (seat == "SOUTH") {
-                // Over the card's own corner once the points have floated up (they float 25 left,
-                // or 10 right beside column melds).
-                cx = spots[j].x + (table_.isMeldsVertical() ? 20 : 55);
+                cx = tx + 0.35 * card.w;
                 cy = ty - 80;
             } else if (seat == "NORTH") {
-                // The row's strips are narrower than a card's points: every other one floats a
-                // line lower, and both stay above the bar.
                 cx = tx;
-                cy = spots[j].y + 5 + (j % 2) * 22;
+                cy = spots[j].y + 45;
             } else if (seat == "WEST") {
                 cx = spots[j].x + 50;
                 cy = ty;

@@ -80,8 +80,6 @@ void CachetaGameScreen::distributeCardsCacheta(int size, const Ids& discardPile,
         !WireNumber::fits(static_cast<double>(discardPile.size()), DECK_CARDS,
                           "distributeCardsCacheta discard"))
         return;
-    // A reveal of the last hand still waiting in the queue would turn cards that are being dealt anew.
-    showCardsTween.reset();
     const bool redeal = !allCardsInGame.empty();
     auto area = getObj("melds_area_south");
     const bool meldsShown = area && area->visible();

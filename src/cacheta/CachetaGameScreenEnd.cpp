@@ -488,7 +488,7 @@ void CachetaGameScreen::onUndercut(const std::string&, int, int, int) {
 void CachetaGameScreen::showAllCards(const std::string& ignoringHand) {
     auto reveal = std::make_shared<pf::AnimationPtr>();
     *reveal = step(0.1, [this, ignoringHand, reveal] {
-        // A deal since then has withdrawn this reveal: the hands it would turn are gone.
+        // A deal laid out since then has withdrawn this reveal: the hands it would turn are gone.
         if (!showCardsTween || showCardsTween != *reveal) return;
         showCardsTween.reset();
         reveal->reset();
@@ -633,7 +633,7 @@ ScreenPtr CachetaGameScreen::makeEndScreen(const pf::MapPtr& info) {
         if (!screen) throw std::runtime_error("no end screen was made");
         return screen;
     } catch (const std::exception& e) {
-        cachetaTableLog().error("The end-of-game screen of {} failed: {}", gameType, e.what());
+        cachetaTableLog().exception(LogMessage("The end-of-game screen of " + gameType + " failed"), e);
         return nullptr;
     }
 }

@@ -52,7 +52,7 @@ void RummyGameScreen::showPutOutScreen(const pf::MapPtr& points, bool tutorial) 
         Screen::scaleObj(screen);
         isMyPlayerKicked = true;
     } catch (const std::exception& e) {
-        cachetaTableLog().error("The put-out screen of {} failed: {}", gameType, e.what());
+        cachetaTableLog().exception(LogMessage("The put-out screen of " + gameType + " failed"), e);
         turns().toggleCurrentPlayerLights(false);
         // Without a screen the framework ends the game by itself 3 s later, once.
         GameScreen::endGame(nullptr);

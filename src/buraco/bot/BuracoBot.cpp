@@ -83,6 +83,8 @@ BotView BuracoBot::viewFor(const BuracoSystem& engine, const BuracoPlayer& seat,
     for (const auto& [team, n] : engine.numBatidasByTeam) s.numBatidasByTeam[teamIndex(team)] = n;
     if (engine.cardToJustifyTmp) s.cardToJustifyTmp = engine.cardToJustifyTmp->getCardAsInt();
     s.lastDiscard = engine.lastDiscard ? engine.lastDiscard->getCardAsInt() : -1;
+    s.totalT1PointsByMatch = engine.totalT1PointsByMatch.empty() ? 0 : engine.totalT1PointsByMatch.back();
+    s.totalT2PointsByMatch = engine.totalT2PointsByMatch.empty() ? 0 : engine.totalT2PointsByMatch.back();
     view.botLevel = std::clamp(seat.botLevel, 1, 3);
     view.alreadyJustified = seat.alreadyJustifiedThisPlay;
     view.mustStock = mustStock;

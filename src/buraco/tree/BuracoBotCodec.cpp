@@ -88,6 +88,8 @@ pf::List BuracoBotCodec::toList(const BotView& view) {
     l.push(view.mustStock);
     l.push(view.tutorialRestraint);
     l.push(view.hardSearch);
+    l.push(s.totalT1PointsByMatch);
+    l.push(s.totalT2PointsByMatch);
     return l;
 }
 
@@ -122,6 +124,10 @@ BotView BuracoBotCodec::viewOf(const pf::List& l) {
     view.mustStock = l.at(15).toBoolean();
     view.tutorialRestraint = l.at(16).toBoolean();
     view.hardSearch = l.size() > 17 && l.at(17).toBoolean();
+    if (l.size() > 19) {
+        s.totalT1PointsByMatch = l.at(18).toInt();
+        s.totalT2PointsByMatch = l.at(19).toInt();
+    }
     return view;
 }
 

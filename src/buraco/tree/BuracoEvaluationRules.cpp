@@ -33,12 +33,7 @@ int BuracoEvaluation::getGapBetweenCards(const BuracoState& s, const std::vector
         } catch (const std::exception&) {
             return 0;
         }
-        int sa;
-        try {
-            sa = TreeRules::suitOf(a);
-        } catch (const std::exception&) {
-            continue;
-        }
+        const int sa = TreeRules::suitOf(a);
         for (const auto& b : B) {
             Cards nb;
             try {
@@ -47,12 +42,7 @@ int BuracoEvaluation::getGapBetweenCards(const BuracoState& s, const std::vector
                 continue;
             }
             if (v.trincaAllowed && isSetMeld(nb)) continue;
-            int sb;
-            try {
-                sb = TreeRules::suitOf(b);
-            } catch (const std::exception&) {
-                continue;
-            }
+            const int sb = TreeRules::suitOf(b);
             if (sb != sa) continue;
             const Cards& Lm = a.size() > b.size() ? a : b;
             const Cards& Sm = a.size() > b.size() ? b : a;
@@ -213,7 +203,6 @@ double BuracoEvaluation::applyRemovePointsBySequenceThatCannotDoAnyCanastra(bool
                                                                             const BuracoState& initial,
                                                                             const BuracoState& final) {
     for (const auto& m : final.sideMelds(myMelds)) {
-        if (TreeRules::withoutWild(m).empty()) continue;
         std::vector<int> lacking;
         const int f = TreeRules::firstNaturalValue(m);
         const int l = TreeRules::lastNaturalValueOfRun(m);

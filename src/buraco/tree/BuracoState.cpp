@@ -66,9 +66,13 @@ void BuracoState::cardsFromHandToMeld(int handPos, const Cards& cards, int meldI
         list.push_back(cards);
         return;
     }
-    if (meldIdx >= static_cast<int>(list.size()))
-        throw SysError("Null meld, posString: " + std::string(teamOf(handPos) ? "NORTH" : "SOUTH") +
-                       ", meldIdx: " + std::to_string(meldIdx));
+    if (meldIdx >= static_cast<int>(list.size())) {
+        const std::string key = teamOf(handPos) ? "NORTH" : "SOUTH";
+        std::string all;
+        for (const auto& m : list) all += (all.empty() ? "[" : ",[") + tc::ids(m) + "]";
+        throw SysError("Null meld, posString: " + key + ", meldIdx: " + std::to_string(meldIdx) + ", melds[" +
+                       key + "]: " + all);
+    }
     list[meldIdx].insert(list[meldIdx].end(), cards.begin(), cards.end());
 }
 
@@ -222,6 +226,32 @@ bool BuracoState::isValidState(bool myMelds, bool isJustifingBuy) const {
     return clean;
 }
 
+Cards BuracoState::getCurrentHandCardsPlusDiscard() const {
+    Cards out = getCurrentHandCards();
+    out.insert(out.end(), discard.begin(), discard.end());
+    return out;
+}
+
+int BuracoState::getNumCardsOnMelds(bool myMelds) const {
+    int n = 0;
+    for (const auto& m : sideMelds(myMelds)) n += static_cast<int>(m.size());
+    return n;
+}
+
+bool BuracoState::isGoingToDelay() const {
+    const Cards& hand = getCurrentHandCards();
+    return std::any_of(hand.begin(), hand.end(), tc::wild) || melds[0].size() > 6;
+}
+
+bool BuracoState::checkRequerimentsToGoOut(int playerPos) const {
+    if (playerPos < 0 || playerPos >= seats()) return false;
+    const int team = teamOf(playerPos);
+    if (!hasAlreadyGetFoot(team)) return true;
+    const int held = static_cast<int>(hands[playerPos].size()) +
+                     (playerPos < static_cast<int>(hiddenCards.size()) ? hiddenCards[playerPos] : 0);
+    return held > 1 || getNumCleanCanastras(team) > 0;
+}
+
 std::string BuracoState::getHandsAsString() const {
     std::string out = "--- hands ---\n";
     for (int s = 0; s < seats(); ++s) out += "hand " + positions[s] + ": " + tc::ids(hands[s]) + "\n";
@@ -238,7 +268,7 @@ std::string BuracoState::getGameStateAsString(bool stateComprou) const {
     out += "discard: " + tc::ids(discard) + "\n";
     out += getHandsAsString();
     out += "--- morto ---\n";
-    for (int i = 0; i < mortoCounter; ++i) out += "morto, i: " + std::to_string(i) + ", cards: \n";
+    for (int i = 0; i < 2; ++i) out += "morto, i: " + std::to_string(i) + ", cards: \n";
     out += "mortoCounter: " + std::to_string(mortoCounter) + "\n";
     out += std::string("stateComprou: ") + (stateComprou ? "true" : "false") + "\n";
     for (const int team : {1, 0}) {
@@ -246,9 +276,10 @@ std::string BuracoState::getGameStateAsString(bool stateComprou) const {
         for (size_t i = 0; i < melds[team].size(); ++i)
             out += "i: " + std::to_string(i) + ", cards: " + tc::ids(melds[team][i]) + "\n";
     }
-    // The state keeps no finished hands' totals: the lines carry the meld counts and no score.
-    out += "T1, match, i: " + std::to_string(melds[0].size()) + ", score: \n";
-    out += "T2, match, i: " + std::to_string(melds[1].size()) + ", score: \n";
+    out += "T1, match, i: " + std::to_string(melds[0].size()) +
+           ", score: " + std::to_string(totalT1PointsByMatch) + "\n";
+    out += "T2, match, i: " + std::to_string(melds[1].size()) +
+           ", score: " + std::to_string(totalT2PointsByMatch) + "\n";
     out += "END -------------------------------- print state ------------------------------\n";
     return out;
 }

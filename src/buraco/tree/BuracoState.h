@@ -62,6 +62,18 @@ class BuracoState {
     double getGameFinishPercentage() const;
     bool hasMorto() const { return mortoCounter > 0; }
     int topDiscard() const { return discard.empty() ? -1 : discard.back(); }
+    /// The known cards of the hand to move, then the pile's.
+    Cards getCurrentHandCardsPlusDiscard() const;
+    /// Feet taken by both sides.
+    int getTotalMorto() const { return numMortoByTeam[0] + numMortoByTeam[1]; }
+    /// Cards on the melds of side "SOUTH" (true) or "NORTH" (false).
+    int getNumCardsOnMelds(bool myMelds) const;
+    /// The hand to move holds a two, or side "SOUTH" has more than six melds.
+    bool isGoingToDelay() const;
+    /// Whether the seat may go out: a side with a foot taken needs a clean canastra (not a 500 or
+    /// 1000 one) once the seat's hand is down to one card.
+    bool checkRequerimentsToGoOut(int playerPos) const;
+    bool hasAlreadyGetFoot(int team) const { return numMortoByTeam[team] > 0; }
 
     // Moves (the take moves copy into the hand and leave the pile as it was).
     void onGetCardFromDiscardPile(int handPos);
@@ -97,6 +109,16 @@ class BuracoState {
                                         std::optional<int> cardToJustify = std::nullopt);
     void generateNewNodesWithMelds(const Cards& hand, int handPos, BuracoNodes& out, NodeCount& count,
                                    std::optional<int> cardToJustify = std::nullopt);
+    /// Two cards of a suit completed by the hand's first two (the search does not use it).
+    void generateNewNodeWithTrincasWithCuringas(const Cards& hand, int handPos, BuracoNodes& out,
+                                                NodeCount& count, bool hasToApplyHeuristicToReturn = true,
+                                                std::optional<int> cardToJustify = std::nullopt);
+    /// Windows of three cards along each suit's value steps (the search does not use it).
+    void generateNewNodesWithTrincas(const Cards& hand, int handPos, BuracoNodes& out, NodeCount& count,
+                                     bool hasToApplyHeuristicToReturn = true,
+                                     std::optional<int> cardToJustify = std::nullopt);
+    /// Every hand less its second copies; every two kept (the search does not use it).
+    void filterHandCards();
     /// One Combination per meld of the side to move that the final state
     /// creates or extends; the one holding the pile's top card first.
     std::vector<Combination> generateCombinationsWithFinalState(const BuracoState& finalState) const;
@@ -133,6 +155,9 @@ class BuracoState {
     /// The pile card a decision is trying to use; binds the meld generator.
     std::optional<int> cardToJustifyTmp;
     int lastDiscard = -1;
+    /// The engine's latest hand totals of side "SOUTH" and side "NORTH"; only the dump shows them.
+    int totalT1PointsByMatch = 0;
+    int totalT2PointsByMatch = 0;
     bool manoAmano = false;
     bool tutorialRestraint = false;
     /// The bot level the generators give new nodes: the engine answers the hard level for every

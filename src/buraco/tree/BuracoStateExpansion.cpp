@@ -94,12 +94,7 @@ void BuracoState::generateNewNodesWithMelds(const Cards& hand, int handPos, Bura
         for (size_t idx = 0; idx < list.size(); ++idx) {
             const Cards& meld = list[idx];
             if (meld.size() == 1) continue;
-            int meldSuit;
-            try {
-                meldSuit = TreeRules::suitOf(meld);
-            } catch (const std::exception&) {
-                continue;
-            }
+            const int meldSuit = TreeRules::suitOf(meld);
             const bool mayJoin = variant->trincaAllowed || tc::suit(card) == meldSuit || tc::wild(card);
             if (!mayJoin || (tc::wild(card) && TreeRules::countWild(meld) > 0)) continue;
             std::optional<Cards> result;
@@ -135,6 +130,88 @@ void BuracoState::generateNewNodesWithMelds(const Cards& hand, int handPos, Bura
                 return;
         }
     }
+}
+
+namespace {
+
+/// The hand's cards by suit in the kernel's order, each group in card-code order; jokers in none.
+std::vector<Cards> suitGroups(const Cards& hand, bool withTwos) {
+    std::vector<Cards> groups(4);
+    for (int c : hand)
+        if (!tc::joker(c) && (withTwos || !tc::wild(c)))
+            groups[static_cast<size_t>(tc::suit(c))].push_back(c);
+    for (auto& g : groups) g = tc::sorted(std::move(g));
+    return groups;
+}
+
+}  // namespace
+
+void BuracoState::generateNewNodeWithTrincasWithCuringas(const Cards& hand, int handPos, BuracoNodes& out,
+                                                         NodeCount& count, bool hasToApplyHeuristicToReturn,
+                                                         std::optional<int> cardToJustify) {
+    const auto wildcard = std::find_if(hand.begin(), hand.end(), tc::wild);
+    if (wildcard == hand.end()) return;
+    const int w = *wildcard;
+    const bool filter = hasToApplyHeuristicToReturn;
+    // Each offer that makes a node is counted; the stop test says whether the generator ends.
+    const auto offer = [&](const Cards& cards, const char* tag, bool counted) {
+        if (!generateNewNodesWithCards(handPos, cards, out, filter, cardToJustify) || !counted) return false;
+        return count.incNewTrincasWithCuringa() > MAX_NODE_GEN_OTHER() || count.hasToStopByTime(tag);
+    };
+    for (const auto& group : suitGroups(hand, false)) {
+        if (group.size() < 2) continue;
+        if (filter && applyHeuristicToReturn(group)) continue;
+        if (variant->tranca &&
+            std::any_of(group.begin(), group.end(), [](int c) { return tc::value(c) == 3; }))
+            continue;
+        for (size_t i = 1; i < group.size(); ++i) {
+            const int prev = group[i - 1], card = group[i];
+            const int step = tc::value(card) - tc::value(prev);
+            if (step == 1) {
+                if (tc::value(card) < 13 && offer({prev, card, w}, "1 2 X", filter)) return;
+                if (tc::value(prev) > 1 && offer({w, prev, card}, "X 2 3", true)) return;
+            } else if (step == 2) {
+                if (offer({prev, w, card}, "1 X 2", true)) return;
+            }
+        }
+    }
+}
+
+void BuracoState::generateNewNodesWithTrincas(const Cards& hand, int, BuracoNodes& out, NodeCount& count,
+                                              bool hasToApplyHeuristicToReturn,
+                                              std::optional<int> cardToJustify) {
+    const bool filter = hasToApplyHeuristicToReturn;
+    for (const auto& group : suitGroups(hand, true)) {
+        if (group.size() < 3) continue;
+        if (filter && applyHeuristicToReturn(group)) continue;
+        if (variant->tranca &&
+            std::any_of(group.begin(), group.end(), [](int c) { return tc::value(c) == 3; }))
+            continue;
+        // One window along the group: a gap does not empty it.
+        Cards window;
+        for (size_t i = 1; i < group.size(); ++i) {
+            const int prev = group[i - 1], card = group[i];
+            if (tc::ace(prev) && tc::value(card) == 12) {
+                // The ace goes above the queen, for a king that may follow.
+                window.push_back(card);
+                window.push_back(prev);
+                continue;
+            }
+            if (tc::value(card) != tc::value(prev) + 1) continue;
+            if (window.empty()) window.push_back(prev);
+            window.push_back(card);
+            if (window.size() > 3) window.erase(window.begin());
+            if (window.size() != 3) continue;
+            if (!generateNewNodesWithCards(currHandPos, window, out, filter, cardToJustify)) continue;
+            if (count.incNewTrincas() > MAX_NODE_GEN_OTHER() ||
+                count.hasToStopByTime("generateNewNodesWithTrincas"))
+                return;
+        }
+    }
+}
+
+void BuracoState::filterHandCards() {
+    for (int s = 0; s < seats(); ++s) hands[static_cast<size_t>(s)] = getNoDuplicatedHandCards(s);
 }
 
 std::vector<Combination> BuracoState::generateCombinationsWithFinalState(

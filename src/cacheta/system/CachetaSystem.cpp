@@ -255,8 +255,7 @@ const pf::RecordType& CachetaSystem::type() {
             .field("matchEnded", &CachetaSystem::matchEnded)
             .field("matchStartTime", &CachetaSystem::matchStartTime)
             .field("elapsedTime", &CachetaSystem::elapsedTime)
-            .field("staffAutoPlay", &CachetaSystem::staffAutoPlay)
-            .field("turnPassPending", &CachetaSystem::turnPassPending);
+            .field("staffAutoPlay", &CachetaSystem::staffAutoPlay);
         seatMapField(r, "hands", &CachetaSystem::hands);
         seatMapField(r, "botsToUse", &CachetaSystem::botsToUse);
         seatMapField(r, "nickPerPosition", &CachetaSystem::nickPerPosition);

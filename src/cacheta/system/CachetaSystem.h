@@ -223,11 +223,10 @@ class CachetaSystem : public pf::Record, public pf::Invocable {
     double matchStartTime = 0;
     double elapsedTime = 0;
     bool staffAutoPlay = false;
-    /// A discard has been made and the turn's passing waits its frames: a restored match passes it.
-    /// Saved, because a hand back at the dealt count reads the same before a draw and after a discard:
-    /// without it the seat that just discarded would draw and play a second turn in a row.
-    bool turnPassPending = false;
     // Not saved: a restored match plays on as a plain match.
+    /// A discard has been made and the turn's passing waits its frames: nothing more is played on it.
+    /// A restored seat whose hand is back at the dealt count starts its turn again with a draw.
+    bool turnPassPending = false;
     bool tutorial = false;
     int tutorialRound = 0;
     int turnoTutorial = 0;

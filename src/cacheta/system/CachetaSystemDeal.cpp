@@ -349,10 +349,16 @@ bool CachetaSystem::refresh() {
         c::log().warn("refresh: the saved match cannot be played on");
         return false;
     }
+    // A turn passing after its discard is withdrawn with the serial: the seat starts its turn again.
     ++turnSerial_;
+    turnPassPending = false;
     if (c::has(positions, currentPlayer))
         currentPlayerIndex = static_cast<int>(std::find(positions.begin(), positions.end(), currentPlayer) -
                                               positions.begin());
+    // The user's hand back at the dealt count has not drawn: saved after its discard, the user's turn
+    // starts again with a draw, as a bot's does, not with a second discard.
+    if (!matchEnded && currentPlayer == myPlayer)
+        if (const auto hand = handOf(currentPlayer)) buying = hand->getLenght() == cardsPerPlayer;
     tell("hideBotsButton");
     seatPlayers();
     tell("beginDistributionCacheta", {pf::toValue(positions), c::seatMap(nickPerPosition), false});
@@ -380,12 +386,6 @@ bool CachetaSystem::refresh() {
         return true;
     }
     waitingAllPlayersDisputeTrash = false;
-    if (turnPassPending && !matchEnded) {
-        // Saved between a discard and the passing of the turn: the turn passes now. Resumed as an undrawn
-        // turn instead, the seat that just discarded would draw and play a second turn in a row.
-        nextPlayer();
-        return true;
-    }
     const uint64_t serial = turnSerial_;
     later(REFRESH_RESUME_MS, [this, serial] {
         if (matchEnded) {

@@ -85,6 +85,25 @@ TEST_F(BuracoHandTest, TheDealFliesEveryCardIntoItsHandAndAsksToPlayOnce) {
               "42");
 }
 
+TEST_F(BuracoHandTest, ATapOnTheSortButtonShufflesItsCardsOnceAndSortsTheOtherWay) {
+    connect();
+    auto t = openBuraco("TRANCA", "GALERA");
+    deal(*t, fourHands());
+    ASSERT_TRUE(waitForCalls("BurracoController2.onSortBySuit"));
+    advance(2000);
+    auto button = t->getObjAs<pf::MovieClip>("sort_button");
+    ASSERT_TRUE(button && button->visible());
+    ASSERT_TRUE(host.tapObject(*button));
+    ASSERT_TRUE(waitForCalls("BurracoController2.onSortByNumber"));
+    bool shuffled = false;
+    for (int i = 0; i < 30; ++i) {
+        advance(34);
+        if (button->currentFrame() > 1 && button->currentFrame() < button->totalFrames()) shuffled = true;
+    }
+    EXPECT_TRUE(shuffled);
+    EXPECT_EQ(button->currentFrame(), button->totalFrames()) << "the fan settles";
+}
+
 TEST_F(BuracoHandTest, TheTableAsksToPlayOnceAHandWhateverLandsAfterTheEleventhCard) {
     connect();
     auto t = openBuraco("BURACO", "GALERA");

@@ -32,6 +32,12 @@ TEST_F(BuracoLoadingTest, TheRestoredHandGoesToItsPlacesAfterBothSidesMeldPoints
          {pf::Value(pf::List::make({list({"o03a00", "o04a00", "o05a00"})})),
           pf::Value(std::make_shared<pf::List>())});
     advance(3000);
+    // Until the restore ends, the cards lie in one line from the hand's base.
+    const auto base = t->getObj("card_south_base");
+    const auto third = t->handView().getCard("e09b00");
+    ASSERT_TRUE(base && third);
+    EXPECT_DOUBLE_EQ(third->x(), base->x() + 2 * t->handView().getHandSpace(3));
+    EXPECT_DOUBLE_EQ(third->y(), base->y());
     // Points are on: the restore shows them on the laid meld's label.
     t->melds().setShowingMeldsPoints(true);
     auto first = t->handView().getCard("c05a00");

@@ -3,6 +3,9 @@
 // and the points each card of a played meld floats as it lands.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "BuracoTableFixture.h"
 #include "buraco/BuracoMeldSide.h"
 #include "buraco/BuracoPointsButton.h"
@@ -216,6 +219,18 @@ TEST_F(BuracoMeldPointsTest, EachCardOfAPlayedMeldFloatsItsPointsAsItLands) {
         auto want = c.points;
         std::sort(want.begin(), want.end());
         EXPECT_EQ(shown, want);
+        // Each stands 20 right of its card's place on the meld (55 beside columns).
+        const auto* meld = t->melds().getMeld("SOUTH", 0);
+        ASSERT_TRUE(meld);
+        const double right = t->isMeldsVertical() ? 55 : 20;
+        auto& layer = *t->getScoreboardLayer();
+        for (int i = 0; i < layer.numChildren(); ++i) {
+            auto p = layer.getChildAt(i);
+            if (p->name() != "CardPoints" || p->alpha() <= 0) continue;
+            EXPECT_TRUE(std::any_of(meld->begin(), meld->end(), [&](const auto& card) {
+                return std::abs(card->x() + right - p->x()) < 1e-6;
+            })) << p->x();
+        }
         // And leave a second later.
         advance(2000);
         EXPECT_TRUE(popups(*t).empty());

@@ -237,6 +237,15 @@ TEST_F(BuracoMeldsTest, VexaInLandscapeStandsItsMeldsInColumnsOnBothSidesOfTheDi
     EXPECT_DOUBLE_EQ(t->melds().getCardPositionX("SOUTH", 0, 3), own);
     EXPECT_GT(t->melds().getCardPositionY("SOUTH", 0, 3), t->melds().getCardPositionY("SOUTH", 0, 0));
     EXPECT_EQ((*t->melds().getMeld("SOUTH", 0))[0]->value(), "c03a03");
+    // The column's label stands 51 left of the column, less half what the base card is wider than
+    // 131 at 0.6, and its bar 5 left of it, at the label's foot.
+    const auto& side = t->melds().meldSide("SOUTH");
+    ASSERT_FALSE(side.labels.empty());
+    ASSERT_TRUE(side.labels[0] && side.labelExtensions[0]);
+    // The label is 0.48 of the column's base card wide.
+    const double baseW = side.labels[0]->width() / 0.48;
+    EXPECT_NEAR(side.labels[0]->x(), own - 51 + (131 * 0.6 - baseW * 0.6) / 2, 1e-6);
+    EXPECT_NEAR(side.labelExtensions[0]->x(), own - 5, 1e-6);
 }
 
 // Six melds a side fill one row of columns, each laid in full; the hold test counts five columns a

@@ -78,8 +78,9 @@ TEST_F(BuracoPlayersTest, ATapOnAnotherHandEnlargesThePlayersWithTheirNamesAndTh
         auto name = t->nameText("northNameTxt");
         ASSERT_TRUE(name);
         EXPECT_EQ(name->text(), "caio\n" + zt::ResourceBundle::get("xCards", 4));
-        // On the scoreboard layer, above the table clip and the cards on the melds.
-        EXPECT_EQ(name->parent(), t->getScoreboardLayer().get());
+        // On top of the table clip, above its cards and the meld layers.
+        ASSERT_EQ(name->parent(), t->gameScreen.get());
+        EXPECT_GT(t->gameScreen->getChildIndex(name), t->gameScreen->getChildIndex(t->getObj("table")));
         EXPECT_EQ(t->nameText("westNameTxt")->text(),
                   "bia\n" + zt::ResourceBundle::get("xCards", 2));
 
@@ -94,9 +95,13 @@ TEST_F(BuracoPlayersTest, ATapOnAnotherHandEnlargesThePlayersWithTheirNamesAndTh
         // The press did nothing else: no card picked, no refusal shown.
         EXPECT_TRUE(t->handView().getSelectedCards().empty());
         EXPECT_NE(t->toast().text(), zt::ResourceBundle::get("notyourturn"));
-        // The names are cleared with their banners.
-        EXPECT_EQ(t->nameText("northNameTxt")->text(), "");
-        EXPECT_EQ(t->nameText("westNameTxt2")->text(), "");
+        // The names go behind the table's art with their banners.
+        for (const char* field : {"northNameTxt", "westNameTxt2"}) {
+            auto f = t->nameText(field);
+            ASSERT_EQ(f->parent(), t->gameScreen.get()) << field;
+            EXPECT_LT(t->gameScreen->getChildIndex(f), t->gameScreen->getChildIndex(t->getObj("table")))
+                << field;
+        }
     }
 }
 

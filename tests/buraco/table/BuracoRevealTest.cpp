@@ -3,6 +3,8 @@
 // screen.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "BuracoTableFixture.h"
 #include "buraco/BuracoRevealClips.h"
 #include "graphics/matchend/MatchEndSeams.h"
@@ -107,6 +109,16 @@ TEST_F(BuracoRevealTest, EachCardsPointsFloatUpInRedAndGo) {
             EXPECT_EQ(p->getChild<pf::TextField>("points")->textColor(), 0xFF0000u);
         }
     }
+    // North's points stand 45 into its cards' faces and float 35 further down.
+    auto five = t->getObj("revealed_c05a00");
+    ASSERT_TRUE(five);
+    const double northTop = five->y() - 228 * 0.479 / 2;
+    int atNorth = 0;
+    for (int i = 0; i < layer->numChildren(); ++i)
+        if (auto p = layer->getChildAt(i);
+            p->name() == "CardPoints" && std::abs(p->y() - (northTop + 80)) < 1e-6)
+            ++atNorth;
+    EXPECT_EQ(atNorth, 2);
     advance(2500);
     EXPECT_TRUE(floatingPoints(*t).empty());
 }

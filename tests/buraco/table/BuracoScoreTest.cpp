@@ -225,6 +225,16 @@ TEST_F(BuracoRefreshTest, FinishingARestoreShowsTheStocksBackAndTheScore) {
     EXPECT_TRUE(t->getObj("deck2")->visible());
 }
 
+TEST_F(BuracoRefreshTest, TheStocksBackFollowsTheLetterItIsSentWhateverTheCount) {
+    auto t = openBuraco("BURACO", "GALERA");
+    tell(*t, "createDeck", {pf::Value(0)});
+    tell(*t, "updateTopCard", {pf::Value("c05b05")});
+    EXPECT_TRUE(t->getObj("deck1")->visible());
+    EXPECT_FALSE(t->getObj("deck2")->visible());
+    tell(*t, "updateTopCard", {pf::Value("")});
+    EXPECT_TRUE(t->getObj("deck1")->visible()) << "an empty letter changes nothing";
+}
+
 TEST_F(BuracoRefreshTest, EmptyMeldListsRebuildNothing) {
     auto t = openBuraco("BURACO", "GALERA");
     tell(*t, "refreshMelds", {melds({}), melds({})});

@@ -73,8 +73,16 @@ TEST_F(BuracoSetUpTest, TheScorePanelStartsHiddenAtNoughtAndShowsTheTotals) {
     EXPECT_EQ(panelText(*t, "nos_pts"), "1250");
     EXPECT_EQ(panelText(*t, "eles_pts"), "-100");
     EXPECT_TRUE(placar->getChildByName("nos_pts")->visible());
-    // The Tranca lock lives above the table with the scoreboard's layer.
-    EXPECT_TRUE(t->getScoreboardLayer()->getChildByName("tranca_lock"));
+    // The Tranca lock lives above the table with the scoreboard's layer, under the message strip,
+    // which lies under the scoreboard's holder.
+    const auto& layer = *t->getScoreboardLayer();
+    auto lock = layer.getChildByName("tranca_lock");
+    ASSERT_TRUE(lock && t->errorMsg && t->scoreboard);
+    ASSERT_EQ(t->errorMsg->parent(), &layer);
+    auto* holder = t->scoreboard->parent();
+    ASSERT_TRUE(holder && holder->parent() == &layer);
+    EXPECT_LT(layer.getChildIndex(lock), layer.getChildIndex(t->errorMsg));
+    EXPECT_LT(layer.getChildIndex(t->errorMsg), layer.getChildIndex(holder));
 }
 
 TEST_F(BuracoSetUpTest, TheHandOrderFollowsTheSortSwitch) {

@@ -161,12 +161,16 @@ TEST(BuracoState, TheDumpsShowWhatTheStateHolds) {
     s.discard = cards({"o12a"});
     s.melds[1].push_back(cards({"p07a", "p08a", "p09a"}));
     s.mortoCounter = 1;
+    s.totalT1PointsByMatch = 1250;
+    s.totalT2PointsByMatch = -30;
     const std::string text = s.getGameStateAsString(true);
     EXPECT_EQ(text.rfind("BEGIN -------------------------------- print state", 0), 0u) << text;
     for (const std::string& line :
          {std::string("currentPlayer, as num: 0, as pos: SOUTH\n"), "discard: " + tc::ids(s.discard) + "\n",
-          "hand SOUTH: " + tc::ids(s.hands[0]) + "\n", std::string("morto, i: 0, cards: \n"),
-          std::string("mortoCounter: 1\n"), std::string("stateComprou: true\n"),
+          "hand SOUTH: " + tc::ids(s.hands[0]) + "\n",
+          std::string("morto, i: 0, cards: \nmorto, i: 1, cards: \nmortoCounter: 1\n"),
+          std::string("T1, match, i: 0, score: 1250\nT2, match, i: 1, score: -30\n"),
+          std::string("stateComprou: true\n"),
           "--- melds NORTH ---\ni: 0, cards: " + tc::ids(s.melds[1][0]) + "\n--- melds SOUTH ---\n"})
         EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
     EXPECT_NE(text.find("\nEND -------------------------------- print state"), std::string::npos) << text;
@@ -185,6 +189,37 @@ TEST(BuracoState, TheDumpsShowWhatTheStateHolds) {
                                     std::string("------------ BURACOSTATE PRINT MELDS --------------"),
                                     "NORTH, i: 0, cards: " + tc::ids(s.melds[1][0])})
         EXPECT_NE(written.find(line), std::string::npos) << line << "\n" << written;
+    // A meld the side lacks is named with the side's melds.
+    try {
+        s.cardsFromHandToMeld(1, cards({}), 3);
+        ADD_FAILURE() << "no error for a missing meld";
+    } catch (const std::exception& e) {
+        EXPECT_EQ(std::string(e.what()),
+                  "Null meld, posString: NORTH, meldIdx: 3, melds[NORTH]: [" + tc::ids(s.melds[1][0]) + "]");
+    }
+}
+
+// The state's queries beside the search: the hand with the pile, feet and meld counts, the wait
+// test and the go-out requirement.
+TEST(BuracoState, TheQueriesReadTheStateAsItStands) {
+    BuracoState s = stateOf("BURACO");
+    s.hands[0] = cards({"c05a", "c06a"});
+    s.discard = cards({"o12a"});
+    EXPECT_EQ(s.getCurrentHandCardsPlusDiscard(), cards({"c05a", "c06a", "o12a"}));
+    EXPECT_FALSE(s.isGoingToDelay());
+    s.hands[0].push_back(tc::fromId("p02a"));
+    EXPECT_TRUE(s.isGoingToDelay()) << "a two in the hand";
+    s.melds[1].push_back(cards({"p07a", "p08a", "p09a"}));
+    EXPECT_EQ(s.getNumCardsOnMelds(false), 3);
+    EXPECT_EQ(s.getNumCardsOnMelds(true), 0);
+    s.numMortoByTeam = {1, 1};
+    EXPECT_EQ(s.getTotalMorto(), 2);
+    EXPECT_TRUE(s.checkRequerimentsToGoOut(0)) << "three cards in hand";
+    s.hands[0] = cards({"c05a"});
+    EXPECT_FALSE(s.checkRequerimentsToGoOut(0)) << "one card left and no clean canastra";
+    s.numMortoByTeam = {0, 1};
+    EXPECT_TRUE(s.checkRequerimentsToGoOut(0)) << "no foot taken yet";
+    EXPECT_FALSE(s.hasAlreadyGetFoot(0));
 }
 
 TEST(BuracoEvaluation, TheTraceWritesEveryTermAndLeavesTheScoreAsItIs) {
@@ -255,6 +290,54 @@ TEST(BuracoState, ATwoJoinsNoMeldThatHoldsATwo) {
     s.generateNewNodesWithMelds(cards({"o02a", "c07a"}), 0, out, count);
     ASSERT_EQ(out.size(), 1u);
     EXPECT_EQ(out[0]->data.stepCards(), cards({"c07a"}));
+    NodeCount::USE_TIME() = true;
+}
+
+// The generators the search does not call: a suit's pair with the hand's two, the windows of three
+// along a suit (the ace above a queen for a king), and the hands without second copies.
+TEST(BuracoState, TheSpareGeneratorsOfferPairsWithATwoAndWindowsOfThree) {
+    NodeCount::USE_TIME() = false;
+    pf::ManualClock clock;
+    BuracoState s = stateOf("BURACO", 0);
+    {
+        NodeCount count(400, clock);
+        BuracoNodes out;
+        s.generateNewNodeWithTrincasWithCuringas(cards({"c05a", "c06a", "o02a", "e09a"}), 0, out, count);
+        ASSERT_EQ(out.size(), 2u) << "5 6 2 and 2 5 6";
+        for (const auto& node : out)
+            EXPECT_EQ(tc::sorted(node->data.stepCards()), cards({"c05a", "c06a", "o02a"}));
+        BuracoNodes none;
+        s.generateNewNodeWithTrincasWithCuringas(cards({"c05a", "c06a"}), 0, none, count);
+        EXPECT_TRUE(none.empty()) << "no two in the hand";
+    }
+    {
+        NodeCount count(400, clock);
+        BuracoNodes out;
+        s.generateNewNodesWithTrincas(cards({"c01a", "c12a", "c13a", "e05a", "e06a", "e07a", "e08a"}), 0, out,
+                                      count);
+        std::vector<Cards> laid;
+        for (const auto& node : out) laid.push_back(tc::sorted(node->data.stepCards()));
+        EXPECT_EQ(laid, (std::vector<Cards>{cards({"c01a", "c12a", "c13a"}), cards({"e05a", "e06a", "e07a"}),
+                                            cards({"e06a", "e07a", "e08a"})}));
+    }
+    s.hands[0] = cards({"c05a", "c05b", "o02a", "o02b", "e09a"});
+    s.filterHandCards();
+    EXPECT_EQ(s.hands[0], cards({"c05a", "o02a", "o02b", "e09a"}));
+    NodeCount::USE_TIME() = true;
+}
+
+// A meld without a natural card has no suit and no first value: the routines' errors reach the
+// caller of the expansion and of the evaluation rules, which end that search.
+TEST(BuracoState, AMeldOfTwosOnlyIsAnErrorForTheRulesThatReadItsSuitOrValues) {
+    NodeCount::USE_TIME() = false;
+    pf::ManualClock clock;
+    NodeCount count(400, clock);
+    BuracoState s = stateOf("BURACO");
+    const Cards twos = cards({"c02a", "e02a", "o02a"});
+    s.melds[0].push_back(twos);
+    BuracoNodes out;
+    EXPECT_THROW(s.generateNewNodesWithMelds(cards({"c07a"}), 0, out, count), std::exception);
+    EXPECT_THROW(E::applyRemovePointsBySequenceThatCannotDoAnyCanastra(true, s, s), std::exception);
     NodeCount::USE_TIME() = true;
 }
 

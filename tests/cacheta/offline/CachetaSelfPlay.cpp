@@ -260,7 +260,9 @@ void CachetaSelfPlay::saveAndRestore() {
     CachetaSystem::registerSaveClasses();
     if (!engine_->deck || engine_->gameEnded) return;
     // The bots' generator is not saved: a medium bot's claims may go another way after a restore.
-    roadKept_ = !engine_->tutorial && engine_->botLevel != CachetaSystem::BOT_MEDIUM;
+    // A seat saved after its discard, before the turn passed, plays its turn again once restored.
+    roadKept_ =
+        !engine_->tutorial && engine_->botLevel != CachetaSystem::BOT_MEDIUM && !engine_->turnPassPending;
     heldCardLost_ = heldCardLost_ || engine_->cardToBuyTutorial != nullptr;
     noteSaved();
     const std::string bytes =

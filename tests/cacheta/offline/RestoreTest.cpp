@@ -5,6 +5,7 @@
 
 #include "CachetaFixture.h"
 #include "platform/value/Convert.h"
+#include "savegame/SaveGame.h"
 
 namespace zt::test {
 namespace {
@@ -56,7 +57,7 @@ TEST(CachetaRestoreTest, RefreshRedrawsTheMatch) {
     EXPECT_TRUE(again.user(kTrash, {again.engine->handIds("SOUTH").front()}).toBoolean());
 }
 
-TEST(CachetaRestoreTest, ABotSavedAfterItsDiscardPassesTheTurnAndPlaysOnce) {
+TEST(CachetaRestoreTest, ABotSavedAfterItsDiscardStartsItsTurnAgainWithADraw) {
     CachetaRig rig;
     rig.start("PIFPAF");
     auto& e = *rig.engine;
@@ -64,14 +65,38 @@ TEST(CachetaRestoreTest, ABotSavedAfterItsDiscardPassesTheTurnAndPlaysOnce) {
     ASSERT_TRUE(e.play(kBuy, {}).toBoolean());
     ASSERT_TRUE(e.play(kTrash, {e.handIds("NORTH").front()}).toBoolean());
     ASSERT_TRUE(e.turnPassPending);
+    SaveGame::registerClasses();
+    CachetaSystem::registerSaveClasses();
+    const std::string bytes =
+        SaveGame::encodeSystem(pf::Value(std::static_pointer_cast<pf::Record>(rig.engine)));
+    EXPECT_EQ(bytes.find("turnPassPending"), std::string::npos)
+        << "the save keeps only the engine's own fields";
+    CachetaRig again;
+    restoreInto(rig, again, "PIFPAF");
+    ASSERT_EQ(again.engine->handOf("NORTH")->getLenght(), again.engine->cardsPerPlayer);
+    ASSERT_TRUE(again.engine->refresh());
+    again.engine->onReadyToPlay();
+    again.timers->advance(CachetaSystem::REFRESH_RESUME_MS + CachetaSystem::READY_BOT_DELAY_MS +
+                          CachetaSystem::BOT_STEP_MS + 100);
+    EXPECT_EQ(again.table->count("boughtFromDrawDeck") + again.table->count("boughtDiscardPile"), 1u)
+        << "the bot draws once";
+    EXPECT_EQ(again.table->count("discardCard"), 1u);
+    EXPECT_EQ(again.engine->currentPlayer, "SOUTH");
+}
+
+TEST(CachetaRestoreTest, TheUserSavedAfterTheirDiscardDrawsBeforeDiscardingAgain) {
+    CachetaRig rig;
+    rig.start("PIFPAF");
+    rig.engine->onReadyToPlay();
+    ASSERT_EQ(rig.engine->currentPlayer, "SOUTH");
+    ASSERT_TRUE(rig.user(kBuy).toBoolean());
+    ASSERT_TRUE(rig.user(kTrash, {rig.engine->handIds("SOUTH").front()}).toBoolean());
     CachetaRig again;
     restoreInto(rig, again, "PIFPAF");
     ASSERT_TRUE(again.engine->refresh());
-    again.engine->onReadyToPlay();
-    again.timers->advance(CachetaSystem::REFRESH_RESUME_MS + 10);
-    EXPECT_EQ(again.engine->currentPlayer, "SOUTH");
-    EXPECT_EQ(again.table->count("boughtFromDrawDeck") + again.table->count("boughtDiscardPile"), 0u)
-        << "the bot does not play its turn twice";
+    EXPECT_TRUE(again.user(kBuy).toBoolean()) << "the turn starts again with a draw";
+    EXPECT_EQ(again.engine->handOf("SOUTH")->getLenght(), again.engine->cardsPerPlayer + 1);
+    EXPECT_TRUE(again.user(kTrash, {again.engine->handIds("SOUTH").front()}).toBoolean());
 }
 
 TEST(CachetaRestoreTest, ABotSavedBeforeItsDrawMovesOnce) {

@@ -224,10 +224,18 @@ TEST_P(CachetaFailedEndScreenTest, LeavesTheTableInViewAndEndsTheGameOnceThreeSe
         throw std::runtime_error("the end screen's art is missing");
     };
     ScreenHooks::set(hooks);
+    captureConsole();
     auto t = open("GALERA");
     auto s = session();
     auto steps = ginDeal(mapOf({{"SOUTH", 0}, {"NORTH", 0}}));
     const std::string call = GetParam().call;
+    auto loggedWithStack = [&] {
+        for (const auto& l : console)
+            if (l.find("screen of GINRUMMY failed Error: ") != std::string::npos &&
+                l.find("\n\tat ") != std::string::npos)
+                return true;
+        return false;
+    };
     for (auto step : std::vector<zt::test::SessionStep>{
              send("updatePoints", {mapOf({{"SOUTH", 54}, {"NORTH", 21}}), false}),
              wait(2000),
@@ -238,6 +246,7 @@ TEST_P(CachetaFailedEndScreenTest, LeavesTheTableInViewAndEndsTheGameOnceThreeSe
                        return made == 1 && !t->matchEnd().finalScreen && t->visible() && t->parentScreen() &&
                               !t->getObj("current_player_south")->visible();
                    }),
+             check("the failure is logged with its stack", loggedWithStack),
              wait(2000),
              expectNo("onEndGame"),
              wait(1000),

@@ -1132,25 +1132,31 @@ TEST_F(CachetaOnlineTest, CallsNamingCardsTheTableDoesNotHoldChangeNothing) {
 const std::vector<Ids> kUserMelds = {
     {"c02a01", "o02a01", "p03a02"}, {"e04a03", "c05a04", "o06a05"}, {"e07a06", "p08a07", "o09a08"}};
 
-TEST_F(CachetaOnlineTest, ANewDealWithdrawsAPendingRevealOfTheLastHandsCards) {
+TEST_F(CachetaOnlineTest, ARevealOfTheLastHandStillQueuedShowsItsCardsBeforeTheNextDealIsLaidOut) {
     connect();
     auto t = open("CACHETA");
     auto s = rummySession();
     std::vector<zt::test::SessionStep> script = withFourSeatsTheUserGoesOut(kUserMelds);
-    // The next deal comes before the melds have flown, so before the other hands would be turned.
+    // The next deal comes once the melds' flights and the reveal are queued, before they have run.
     const auto again = fourSeatDeal();
+    script.push_back(wait(300));
     script.push_back(again[1]);
     bool turned = false;
+    auto closed = [&] {
+        for (const auto* hand : {&t->westHandList, &t->northHandList, &t->eastHandList})
+            for (const auto& c : *hand)
+                if (!c->fliped()) return false;
+        return true;
+    };
     script.push_back(act("the table is watched until the new deal is laid out", [&] {
         for (int i = 0; i < 200; ++i) {
             advance(50);
-            for (const auto* hand : {&t->westHandList, &t->northHandList, &t->eastHandList})
-                for (const auto& c : *hand)
-                    if (!c->fliped()) turned = true;
+            if (!closed()) turned = true;
         }
     }));
-    script.push_back(check("no other seat's card was ever shown, and the new hands are dealt", [&] {
-        return !turned && t->westHandList.size() == 9 && t->northHandList.size() == 9 &&
+    script.push_back(check("the other hands were shown", [&] { return turned; }));
+    script.push_back(check("the new hands are dealt face down", [&] {
+        return closed() && t->westHandList.size() == 9 && t->northHandList.size() == 9 &&
                t->eastHandList.size() == 9 && t->southHandList.size() == 9;
     }));
     ASSERT_TRUE(s.run(script));
