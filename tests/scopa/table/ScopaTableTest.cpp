@@ -759,7 +759,7 @@ TEST_F(ScopaTableTest, AnUprightScoponeTableTakesItsOwnDeckAndBalloonPlacesAndTh
     auto picture = east->getChild<Avatar>("avatar");
     ASSERT_TRUE(picture);
     EXPECT_TRUE(picture->visible());
-    EXPECT_EQ(picture->monogramName, "caio");
+    EXPECT_EQ(picture->lastName, "caio");
     // The carpet takes the frame of the stake level the table knew before the call, at once: the
     // first call goes by the colour alone (green), the next by the level it recorded.
     auto carpet = t->getObjAs<pf::MovieClip>("carpet");
