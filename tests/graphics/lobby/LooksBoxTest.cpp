@@ -395,14 +395,16 @@ TEST_F(LooksBoxTest, AFeltNotOwnedOpensItsPreviewAndTodaysOneIsBoughtChosenAndMa
     // The play-now screen names the current game; here no game is current, as before any was chosen.
     ASSERT_EQ(GameType::getCurrentGame().value_or(""), "truco");
     GameType::setCurrentGame(std::nullopt);
-    const size_t balanceAsked = server.callsOf("MobileLoginHandler.getUserCoins").size();
     tap(preview->element("buyButton"));
     tap(preview->element("buyButton"));
     ASSERT_TRUE(waitForCalls("MobileLoginHandler.buyItem"));
     ASSERT_TRUE(runUntil([&] { return chooser().selectedTable == onSale; }, 3000));
     run(500);
-    EXPECT_EQ(server.callsOf("MobileLoginHandler.getUserCoins").size(), balanceAsked)
-        << "the answer asks for no balance of its own";
+    // The answer asks for no balance of its own: every balance request went out before the purchase.
+    const auto bought = server.callsOf("MobileLoginHandler.buyItem");
+    ASSERT_FALSE(bought.empty());
+    for (const auto& c : server.callsOf("MobileLoginHandler.getUserCoins"))
+        EXPECT_LT(c.callbackId, bought.front().callbackId);
     const auto calls = server.callsOf("MobileLoginHandler.buyItem");
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_EQ(calls[0].args[0].toInt(), CosmeticCatalogue::getTableId(onSale));

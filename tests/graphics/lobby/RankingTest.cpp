@@ -114,6 +114,17 @@ TEST_F(RankingTest, OpensOnThePageThatHoldsTheUserWithTheOwnRowOnTop) {
     ASSERT_TRUE(runUntil([&] { return active() && active()->is(zt::ScreenKind::UserInteraction); }, 3000));
 }
 
+TEST_F(RankingTest, BeforeTheFirstAnswerOnlyTheFirstRowStands) {
+    Register::getInstance().setValue("firstTimePlayedAGame", false);
+    answerRooms({Value("TREINO"), Value("GALERA")});
+    server.onCall("MobileLoginHandler.requestMyRankingPage", [](const ReceivedCall&) { return std::optional<Value>(); });
+    ASSERT_TRUE(startSignedIn());
+    ASSERT_TRUE(openRooms("truco"));
+    ASSERT_TRUE(runUntil([&] { return panel() && calls("MobileLoginHandler.requestMyRankingPage") > 0; }, 5000));
+    EXPECT_TRUE(part("card1")->visible());
+    EXPECT_EQ(visibleCards(), 1);
+}
+
 TEST_F(RankingTest, EachListChoiceAsksTheServerAgainAndRedrawsTheRows) {
     openTruco([](const ReceivedCall& c) {
         const std::string period = c.args.at(1).text();
@@ -433,10 +444,8 @@ TEST_F(RankingTest, SignedOutNoRowsShowAndASignInAsksForTheUsersPageAgain) {
     ASSERT_TRUE(openRooms("truco"));
     ASSERT_TRUE(runUntil([&] { return panel() && panel()->visible(); }, 5000));
     run(200);
-    // Nobody to rank: the title and the labels, only the first row as the clip holds it, and -1
-    // under a key without an alias.
-    EXPECT_EQ(visibleCards(), 1);
-    EXPECT_TRUE(part("card1")->visible());
+    // Nobody to rank: the title and the labels, no rows, and -1 under a key without an alias.
+    EXPECT_EQ(visibleCards(), 0);
     EXPECT_EQ(std::dynamic_pointer_cast<pf::TextField>(part("title"))->text(),
               zt::ResourceBundle::get("rankingUpper"));
     EXPECT_EQ(Register::getInstance().getValue("_truco_week_credits").toInt(), -1);
