@@ -257,6 +257,17 @@ TEST_F(RankingTest, BadAnswersAreLoggedAndLeaveThePanelUsable) {
     }
 }
 
+TEST_F(RankingTest, ALongNickAndValueAreShownAsTheServerGivesThem) {
+    const std::string nick(60, 'x');
+    const std::string value = "123456789012345678901234567890";
+    openTruco([&](const ReceivedCall&) {
+        return std::optional<Value>(Value(pf::List::make(
+            {Value("1:" + nick + ":" + value + ":0:false"), Value("2:ana:8000:0:false"), Value(2)})));
+    });
+    ASSERT_TRUE(runUntil([&] { return nickOf(2) == nick; }, 3000)) << nickOf(2);
+    EXPECT_EQ(textOf(part("card2"), "pts"), value);
+}
+
 TEST_F(RankingTest, ANickHoldingTheSeparatorKeepsItsFieldsInPlace) {
     openTruco([](const ReceivedCall&) {
         return std::optional<Value>(
