@@ -251,20 +251,10 @@ void Avatar::buildPlaceholder() {
 }
 
 void Avatar::buildSeated() {
-    // The white disc behind the picture; until a picture covers it, a monogram: the player's
-    // initial on a colour of the player's own.
+    // The white disc behind the picture: what shows while no picture came.
     auto white = std::make_shared<Sprite>();
     white->setName("avatarWhite");
     white->addChild(disc(R, 0xFFFFFF));
-    monogram_ = std::make_shared<Sprite>();
-    monogram_->setName("monogram");
-    monogram_->setVisible(false);
-    white->addChild(monogram_);
-    initial_ = ClipArt::text("initial", "", 40, 0xFFFFFF, true, "center", 2 * R, 56);
-    initial_->setX(-R);
-    initial_->setY(-28);
-    initial_->setMouseEnabled(false);
-    white->addChild(initial_);
     white->setMouseChildren(false);
     placeChild(white, IDLE, USER_BLOCK);
 
@@ -341,49 +331,6 @@ bool Avatar::hasPicture() const {
     return false;
 }
 
-void Avatar::showInitial(const std::string& displayName) {
-    monogramName = displayName;
-    if (!initial_) return;
-    // "bot-Name" and the like show the name's letter.
-    std::string name = displayName;
-    if (auto dash = name.rfind('-'); dash != std::string::npos && dash + 1 < name.size())
-        name = name.substr(dash + 1);
-    std::string letter;
-    if (!name.empty()) {
-        // One whole UTF-8 character.
-        size_t len = 1;
-        const auto lead = static_cast<unsigned char>(name[0]);
-        if (lead >= 0xF0)
-            len = 4;
-        else if (lead >= 0xE0)
-            len = 3;
-        else if (lead >= 0xC0)
-            len = 2;
-        letter = name.substr(0, std::min(len, name.size()));
-        if (len == 1) letter[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(letter[0])));
-    }
-    initial_->setText(letter);
-    initial_->setVisible(!hasPicture());
-    if (!monogram_) return;
-    auto& g = monogram_->graphics();
-    g.clear();
-    // A picture covers the monogram; it shows again when the picture goes.
-    monogram_->setVisible(!letter.empty() && !hasPicture());
-    if (letter.empty()) return;
-    g.beginFill(monogramColour(name));
-    g.drawCircle(0, 0, R - 4);
-    g.endFill();
-}
-
-uint32_t Avatar::monogramColour(const std::string& name) {
-    // Flat colours that read white letters well and stand apart from the felts.
-    static constexpr uint32_t colours[] = {0x3B82F6, 0x8B5CF6, 0xEC4899, 0xF59E0B,
-                                           0x0EA5A4, 0xEF4444, 0x6366F1, 0xF97316};
-    uint32_t hash = 2166136261u;
-    for (unsigned char c : name) hash = (hash ^ static_cast<uint32_t>(std::tolower(c))) * 16777619u;
-    return colours[hash % (sizeof colours / sizeof colours[0])];
-}
-
 void Avatar::loadAvatar(const std::string& nick, const pf::Value& bytesValue, const std::string& pos) {
     if (!nick.empty()) lastName = nick;
     auto holder = pictureHolder();
@@ -451,8 +398,6 @@ void Avatar::clearPictures(Sprite& holder) {
     // The loader takes the first child away with the old picture: without the box the next picture
     // would come in at its own size from the disc's middle.
     if (&holder == image_.get() && !holder.getChildByName(PICTURE_BOX)) holder.addChildAt(pictureBox(), 0);
-    if (monogram_ && initial_) monogram_->setVisible(!initial_->text().empty());
-    if (initial_) initial_->setVisible(true);
 }
 
 void Avatar::showPicture(const std::shared_ptr<BitmapData>& picture) {
@@ -464,9 +409,6 @@ void Avatar::showPicture(const std::shared_ptr<BitmapData>& picture) {
     bitmap->setScaleX(2 * R / picture->width());
     bitmap->setScaleY(2 * R / picture->height());
     holder->addChild(bitmap);
-    // The monogram would show through a picture that fades.
-    if (monogram_) monogram_->setVisible(false);
-    if (initial_) initial_->setVisible(false);
 }
 
 void Avatar::disableClick() {

@@ -56,11 +56,6 @@ class Avatar : public pf::MovieClip {
     void disableClick();
     /// Turns the standard press feedback on or off (and records it in `disableClickFeedback`).
     void setClickFeedback(bool on);
-    /// The monogram drawn on the white disc while no picture covers it: the name's initial on the
-    /// name's own colour.
-    void showInitial(const std::string& displayName);
-    /// The monogram's colour for a name: the same name has the same colour at every table.
-    static uint32_t monogramColour(const std::string& name);
     /// The picture holder `avatarImage` (kept on every frame, shown on all but "placeHolder").
     std::shared_ptr<pf::Sprite> pictureHolder() const;
     /// The holder shows a picture.
@@ -69,8 +64,6 @@ class Avatar : public pf::MovieClip {
     /// The nick shown; empty while the seat is empty.
     std::string playerName;
     std::string lastName;
-    /// The name the monogram was drawn from (it may differ from the nick: a bot's shown name).
-    std::string monogramName;
     bool exiting = false;
     bool disableClickFeedback = false;
     /// The picture last given as bytes, or null; `undecodedPicture()` when those bytes were no image.
@@ -91,8 +84,6 @@ class Avatar : public pf::MovieClip {
     void showPicture(const std::shared_ptr<pf::BitmapData>& picture);
     void clearPictures(pf::Sprite& holder);
 
-    std::shared_ptr<pf::TextField> initial_;
-    std::shared_ptr<pf::Sprite> monogram_;
     std::shared_ptr<pf::Sprite> image_;
 };
 

@@ -264,7 +264,7 @@ void ChessGameScreen::enterPlayer(const std::string& position, const std::string
                                   const std::string& avatar) {
     const std::string lower = position == "NORTH" ? "north" : "south";
     setText(lower + "_name", nick);
-    // The seat's picture (a bot's, fetched by name) or monogram; without it the seat shows a blank disc.
+    // The seat's picture (a bot's, fetched by name); without it the seat shows a blank disc.
     seats().handleBotAndAvatarNicks(position, nick, avatar);
     if (auto a = clip("avatar_hide_" + lower)) a->gotoAndStop("inGame");
     GameScreen::enterPlayer(position, nick, avatar);

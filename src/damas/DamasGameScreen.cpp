@@ -218,7 +218,7 @@ void DamasGameScreen::enterPlayer(const std::string& position, const std::string
                                   const std::string& avatar) {
     const bool north = position == "NORTH";
     setText(north ? "north_name" : "south_name", nick);
-    // The seat's picture (a bot's, fetched by name) or monogram; without it the seat looks empty.
+    // The seat's picture (a bot's, fetched by name); without it the seat looks empty.
     seats().handleBotAndAvatarNicks(position, nick, avatar);
     GameScreen::enterPlayer(position, nick, avatar);
     if (position != "SOUTH" && position != "NORTH") return;

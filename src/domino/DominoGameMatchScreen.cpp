@@ -164,7 +164,6 @@ void DominoGameMatchScreen::setPlayerNick(const std::string& position, const std
     avatar->disableClick();
     avatar->gotoAndStop("inGame");
     avatar->loadAvatar(nick, pf::Value::null(), position);
-    avatar->showInitial(nick);
     if (!newLayout_ && dominoMano && !landscape_) {
         avatar->setY(-45);
         if (name) name->setY(30);
@@ -184,7 +183,6 @@ void DominoGameMatchScreen::setPlayerImage(const Avatar& seatAvatar) {
             }
     avatar->gotoAndStop("inGame");
     avatar->loadAvatar(seatAvatar.lastName, picture, seatAvatar.position);
-    avatar->showInitial(seatAvatar.monogramName.empty() ? seatAvatar.lastName : seatAvatar.monogramName);
     avatar->disableClick();
 }
 

@@ -111,8 +111,6 @@ void ScopaGameMatchScreen::setPlayerNick(const std::string& position, const std:
     if (auto name = seat->getChild<pf::TextField>("playerName")) name->setText(nick);
     if (auto avatar = seat->getChild<Avatar>("avatar")) {
         avatar->gotoAndStop("inGame");
-        // The panel's picture waits hidden for a player; the name's letter shows until the picture comes.
-        avatar->showInitial(nick);
         avatar->loadAvatar(nick, pf::Value(), position);
         avatar->setVisible(!nick.empty());
     }

@@ -225,11 +225,12 @@ void DrawBoard::clearBoard() {
 // ---------------------------------------------------------------- replay and snapshot
 
 void DrawBoard::replay(const std::vector<DIVUPaintEventPtr>& events) {
-    // Received points are bounded to the canvas before they are converted, so nothing a peer sends
-    // can reach outside it, however large.
+    // Received points are used as given within a wide margin around the board, so a hostile peer
+    // cannot make a line walk run away. The margin holds the drawer's whole canvas, which can be
+    // larger than the board dimension the server hands on (a displayed size).
     const auto bound = [this](double v, bool horizontal) {
-        const double limit = horizontal ? boardW_ : boardH_;
-        return std::clamp(v, 0.0, limit);
+        const double limit = horizontal ? std::max(boardW_, WIDTH) : std::max(boardH_, HEIGHT);
+        return std::clamp(v, -limit, 2 * limit);
     };
     for (const auto& e : events) {
         if (!e) continue;

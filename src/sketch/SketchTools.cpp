@@ -41,8 +41,9 @@ void SketchTools::prepare() {
     for (int n = 1; n <= 13; ++n) {
         auto s = swatch(n);
         if (!s) continue;
+        // A press selects, as the keyboard's keys react on press.
         s->on<pf::MouseEvent>(
-            pf::MouseEvent::CLICK, [this, n](pf::MouseEvent&) { selectSwatch(n); }, table_.owner());
+            pf::MouseEvent::MOUSE_DOWN, [this, n](pf::MouseEvent&) { selectSwatch(n); }, table_.owner());
     }
     highlight(12);
     const auto& tools = toolButtons();

@@ -228,7 +228,7 @@ std::string TrilhaGameScreen::getBeganAvatarEnter(const std::string& pos) const 
 
 void TrilhaGameScreen::enterPlayer(const std::string& position, const std::string& nick,
                                    const std::string& avatar) {
-    // The seat's picture (a bot's, fetched by name) or monogram; without it the seat looks empty.
+    // The seat's picture (a bot's, fetched by name); without it the seat looks empty.
     seats().handleBotAndAvatarNicks(position, nick, avatar);
     GameScreen::enterPlayer(position, nick, avatar);
     if ((position == "SOUTH" || position == "NORTH") && scoreboard) {

@@ -160,6 +160,20 @@ TEST_F(DrawBoardTest, AReplayPaintsAFillThenStrokesAndKeepsPeerPointsOnTheCanvas
     EXPECT_EQ(board->color, 0x6F3198u);
 }
 
+TEST_F(DrawBoardTest, AReplayPaintsPointsPastTheBoardDimensionTheServerHandsOn) {
+    // The server hands on a displayed size (the board at 0.93), while the drawer's points are
+    // canvas pixels up to 824 x 424.
+    board->setScaleX(0.93);
+    board->setScaleY(0.93);
+    board->setCurrentBoardDimension(766, 394);
+    auto stroke = std::make_shared<DIVUPaintEvent>(PaintToolType::BRUSH.getId(), 0x2F3699);
+    for (auto [x, y] : {std::pair{700, 100}, {810, 100}, {810, 410}}) stroke->addPoint(x, y);
+    board->replay({stroke});
+    EXPECT_EQ(pixel(800, 100), 0x2F3699u) << "not flattened at x 766";
+    EXPECT_EQ(pixel(810, 405), 0x2F3699u) << "not flattened at y 394";
+    EXPECT_EQ(pixel(780, 300), 0xFFFFFFu);
+}
+
 TEST_F(DrawBoardTest, TheSnapshotIsOfTheCurrentBoardDimensionWhiteBeyondTheCanvas) {
     board->setCurrentBoardDimension(1000, 500);
     auto bytes = board->getBoardImage();

@@ -146,8 +146,17 @@ TEST_F(SketchTableTest, ARoundAsThePlayerWhoDraws) {
     host.pointerMove(c.x, c.y);
     host.pointerUp(c.x, c.y);
     ASSERT_TRUE(s.run({expect("onPaintEventsFromGUI", "a red pen stroke", stroke(1, 0xED1C24))}));
-    // A blue brush, the eraser and the bucket.
-    tapPart(*t, "color8", "colors");
+    // A blue brush (its swatch chosen by a press that slides off before release), the eraser and
+    // the bucket.
+    {
+        auto blue = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(part(*t, "colors"))->getChildByName("color8");
+        ASSERT_TRUE(blue);
+        const pf::Point at = pf::HeadlessHost::centerOf(*blue);
+        host.pointerDown(at.x, at.y);
+        // Into the gap before the next swatch.
+        host.pointerMove(at.x + 23, at.y);
+        host.pointerUp(at.x + 23, at.y);
+    }
     tapPart(*t, "brushTool");
     host.tap(b.x, b.y);
     tapPart(*t, "eraserTool");

@@ -83,12 +83,11 @@ std::shared_ptr<pf::BitmapData> photo(uint32_t backdrop, uint32_t shirt) {
     return picture;
 }
 
-/// A table's avatar widget of a seat: the photos of ana and rui, the others' monograms.
+/// A table's avatar widget of a seat: the photos of ana and rui, the others' blank discs.
 std::shared_ptr<Avatar> seatAvatar(const std::string& nick, const std::string& seat) {
     if (nick.empty()) return nullptr;
     auto a = std::make_shared<Avatar>();
     a->gotoAndStop("inGame");
-    a->showInitial(nick);
     if (nick == "ana")
         a->loadAvatar(nick, photo(0x5B8DEF, 0x2E4A7A), seat);
     else if (nick == "rui")

@@ -28,8 +28,8 @@ namespace zt {
 
 namespace {
 
-// The list's own colour behind its rows, which also lets a mouse wheel scroll it on a desktop.
-constexpr int64_t kListBackground = 0xF2F5FA;
+// The list is drawn without a colour of its own behind its rows.
+constexpr int64_t kListBackground = -1;
 
 Logger& achievLog() {
     static Logger& log = Logger::getLogger("AchievementScreen");
@@ -209,7 +209,6 @@ void AchievementScreen::onList(const pf::Value& rows) {
         next_ = 0;
         hideEmpty();
         if (auto none = a->getChild<pf::TextField>("noMsgText")) {
-            if (none->text() != ResourceBundle::get("loading3pt")) noMsgText_ = none->text();
             none->setText(ResourceBundle::get("loading3pt"));
             none->setVisible(true);
         }
@@ -273,12 +272,8 @@ pf::MovieClipPtr AchievementScreen::makeRow(const pf::Value& value) const {
 
 void AchievementScreen::showEmpty() {
     auto a = achiev();
-    // The text the clip holds; a list that came back empty left its loading text here, which would say
-    // "loading" for ever over an empty collection, so the clip's own text goes back.
-    if (auto none = a ? a->getChild<pf::TextField>("noMsgText") : nullptr) {
-        if (noMsgText_ && none->text() == ResourceBundle::get("loading3pt")) none->setText(*noMsgText_);
-        none->setVisible(true);
-    }
+    // The text shows with what it holds; the empty animation and its description tell the state.
+    if (auto none = a ? a->getChild<pf::TextField>("noMsgText") : nullptr) none->setVisible(true);
     std::weak_ptr<Screen> weak = self();
     listOwner_.delayedCall(0.1, [weak] {
         auto s = std::static_pointer_cast<AchievementScreen>(weak.lock());

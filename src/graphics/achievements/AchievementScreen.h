@@ -72,8 +72,6 @@ class AchievementScreen : public Screen {
     std::vector<double> standing_;
     pf::Value answer_;
     size_t next_ = 0;
-    /// The no-message text the clip held before a list put its loading text there.
-    std::optional<std::string> noMsgText_;
     std::vector<pf::MovieClipPtr> rowClips_;
     size_t rankingRows_ = 0;
     std::unique_ptr<DragableObject> drag_;

@@ -67,7 +67,8 @@ void RatingOverlay::onSendOpinion() {
 
 void RatingOverlay::onOpinionAnswered() {
     gotoAndStop(landscape() ? 6 : 3);
-    if (auto* stage = Screen::getStage(); stage && parent())
+    // To the front of the stage, also when it was closed while the ticket travelled: the thanks show.
+    if (auto* stage = Screen::getStage())
         stage->addChild(std::static_pointer_cast<pf::DisplayObject>(shared_from_this()));
     Screen::removeSimpleLoading();
     setTitle("messageSentWithSucess");

@@ -155,7 +155,6 @@ void MatchmakingScreen::enterPlayer(const std::string& pos, const std::string& a
             if (auto avatar = place->getChild<Avatar>("avatar")) {
                 avatar->gotoAndStop("inGame");
                 avatar->loadAvatar(alias, pf::Value::null(), "");
-                if (!avatar->hasPicture()) avatar->showInitial(alias);
             }
             place->setVisible(true);
         }

@@ -375,8 +375,6 @@ void SearchScreen::onGetSearch(const pf::Value& answer) {
         setRow(row, r);
         if (auto avatar = row->getChild<Avatar>("avatar")) {
             avatar->gotoAndStop("inGame");
-            // The name's letter shows until the picture comes.
-            avatar->showInitial(r.nick);
             if (auto holder = avatar->pictureHolder()) DIVUUser::getUserAvatar(r.nick, holder);
             // The row's button is the one way to the player card.
             avatar->disableClick();

@@ -190,8 +190,7 @@ class GameFinalScreen : public Screen, public FinalScreenView {
     /// The avatar widget of a player panel, or none.
     AvatarPtr panelAvatar(size_t panel) const;
     void facebookShareImpl();
-    /// A player's panel shows the player's face by the nick until the table's avatar comes: the
-    /// picture, or the monogram of the nick.
+    /// A player's panel shows the player's face by the nick until the table's avatar comes.
     void showFace(pf::DisplayObjectContainer& playerPanel, const std::string& nick);
     void initThreePlayerFinalScreenFrame();
     void initScoreElements();

@@ -15,14 +15,13 @@ using namespace pf;
 
 namespace {
 
-/// A widget of the screen shows the player of a table's widget: the picture, nick and seat, the
-/// monogram the seat showed, no taps, and the badge where the player holds the pass or VIP.
+/// A widget of the screen shows the player of a table's widget: the picture, nick and seat, no taps,
+/// and the badge where the player holds the pass or VIP.
 void fillAvatar(Avatar& widget, const Avatar& from, bool badge) {
     widget.gotoAndStop("inGame");
     widget.loadAvatar(from.lastName, from.avatarImg, from.position);
     // The seat goes with the copy also when the picture comes by name.
     widget.position = from.position;
-    widget.showInitial(from.monogramName.empty() ? from.lastName : from.monogramName);
     widget.disableClick();
     if (auto b = widget.getChildByName("top_right")) b->setVisible(badge);
 }
@@ -51,7 +50,6 @@ void GameFinalScreen::showFace(DisplayObjectContainer& playerPanel, const std::s
     face->gotoAndStop("inGame");
     face->loadAvatar(nick, Value::null(), seated ? seated->position : "");
     face->position = seated ? seated->position : "";
-    face->showInitial(seated && !seated->monogramName.empty() ? seated->monogramName : nick);
     face->disableClick();
 }
 

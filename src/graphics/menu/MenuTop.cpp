@@ -125,7 +125,12 @@ void MenuTop::wire() {
         Screen* a = Screen::activeScreen();
         if (auto login = LoginScreen::getInstance(true, true); a && login) a->addScreen(login);
     });
-    menuTap(button("rules"), wiring_, [] { BottomBar::openRules(); });
+    menuTap(button("rules"), wiring_, [] {
+        // The game chosen in the lobby as it stands, none included: no stand-in of the edition's.
+        BottomBar::closeWebViewer();
+        BottomBar::webViewer =
+            WebViewer::open(BottomBar::rulesAddress(LobbySelection::selectedGameType.value_or("")));
+    });
     menuTap(button("chat"), wiring_, [] {
         if (Screen* a = Screen::activeScreen()) a->openChat();
     });
@@ -287,7 +292,7 @@ void MenuTop::openBugReport() {
 }
 
 void MenuTop::openMatchReportWebView() {
-    BottomBar::askPage("MobileLoginHandler.getGameScoreReportLink", {pf::Value(BottomBar::selectedGame())},
+    BottomBar::askPage("MobileLoginHandler.getGameScoreReportLink", {pf::Value(LobbySelection::selectedGameType.value_or(""))},
                        BottomBar::REPORT_CACHE_MS, &MenuTop::openWebViewer);
 }
 

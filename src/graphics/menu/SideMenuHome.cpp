@@ -206,12 +206,12 @@ std::string SideMenuHome::rulesAddress(const std::string& given) {
 }
 
 std::string SideMenuHome::termsAddress() {
-    return ResourceBundle::siteLink("/download/term" + ResourceBundle::getUserPreferredLocale() +
-                                    ".jsp?app=true");
+    // The site's address as configured, then the path, slash and all.
+    return siteAddress() + "/download/term" + ResourceBundle::getUserPreferredLocale() + ".jsp?app=true";
 }
 
 std::string SideMenuHome::privacyAddress() {
-    return ResourceBundle::siteLink("/download/privacy" + ResourceBundle::getLocaleFrame() + ".jsp?app=true");
+    return siteAddress() + "/download/privacy" + ResourceBundle::getLocaleFrame() + ".jsp?app=true";
 }
 
 std::string SideMenuHome::rulesGame() {

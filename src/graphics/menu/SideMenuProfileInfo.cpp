@@ -167,8 +167,7 @@ void SideMenuProfile::onGotMyLevel(const pf::Value& value) {
         return;
     }
     const int level = static_cast<int>(value.toNumber());
-    // "level" in the bundles is the ranking period's label ("of all time"): the level reads "Level 12".
-    if (auto t = field("level")) t->setText(ResourceBundle::get("playerCardLevel") + " " + std::to_string(level));
+    if (auto t = field("level")) t->setText(ResourceBundle::get("level") + " " + std::to_string(level));
     auto holder = levelInfo_ ? levelInfo_->getChild<pf::Sprite>("gem") : nullptr;
     const std::string base = ResourceBundle::getConf("imgs_url");
     if (!holder || base.empty() || base == ResourceBundle::NO_HAVS) return;

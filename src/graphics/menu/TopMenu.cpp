@@ -409,12 +409,12 @@ void TopMenu::goBack() {
     Screen* before = Screen::activeScreen();
     const bool fromAvatarMaker = before && before->is(ScreenKind::AvatarMaker);
     ExtensionManager::getAds().showAd();
-    // A credits menu a coin widget opened closes with the bar's.
+    // The in-game avatar chooser first, then a credits menu a coin widget opened.
+    if (GameMenu::choice && GameMenu::choice->parent()) GameMenu::closeChoiceOverlay();
     if (auto widgetMenu = std::dynamic_pointer_cast<SideMenu>(UserCredit::sideMenu)) {
         if (widgetMenu->open) widgetMenu->toggle(true);
         UserCredit::sideMenu.reset();
     }
-    if (GameMenu::choice && GameMenu::choice->parent()) GameMenu::closeChoiceOverlay();
     if (home_) {
         home_->closeSearchScreen();
         if (home_->open) home_->toggle(true);

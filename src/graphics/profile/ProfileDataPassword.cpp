@@ -8,6 +8,8 @@
 #include "platform/display/FocusEvent.h"
 #include "platform/display/KeyboardEvent.h"
 #include "platform/display/Stage.h"
+#include "platform/value/Utf8Text.h"
+#include "platform/value/Value.h"
 #include "utils/ResourceBundle.h"
 #include "utils/ZTStringUtils.h"
 
@@ -17,6 +19,26 @@ namespace {
 
 std::string passMsg(const std::string& key) {
     return ResourceBundle::get(key);
+}
+
+/// Password lengths count characters as the text fields do (UTF-16 units), not bytes.
+size_t passLength(const std::string& text) {
+    return pf::utf16Length(text);
+}
+
+/// The text cut to at most `units` UTF-16 units, never inside a character.
+std::string cutToUnits(const std::string& text, size_t units) {
+    size_t at = 0, used = 0;
+    while (at < text.size()) {
+        char32_t cp = 0;
+        size_t bytes = pf::Utf8Text::charAt(text, at, &cp);
+        const size_t width = bytes && cp > 0xFFFF ? 2 : 1;
+        if (!bytes) bytes = 1;
+        if (used + width > units) break;
+        used += width;
+        at += bytes;
+    }
+    return text.substr(0, at);
 }
 
 }  // namespace
@@ -100,7 +122,7 @@ void ProfileDataScreen::wirePasswordField(const std::string& name, const std::st
         t->addEventListener(
             pf::Event::CHANGE,
             [t](pf::Event&) {
-                if (t->text().size() > PASS_CUT) t->setText(t->text().substr(0, PASS_CUT));
+                if (passLength(t->text()) > PASS_CUT) t->setText(cutToUnits(t->text(), PASS_CUT));
             },
             formOwner_);
     std::weak_ptr<ProfileDataScreen> weak = weakSelf();
@@ -152,7 +174,7 @@ void ProfileDataScreen::checkMismatch() {
 
 bool ProfileDataScreen::storedPasswordGoes() {
     auto user = DIVUUser::getInstance();
-    return user && user->password.size() > PASS_MAX;
+    return user && passLength(user->password) > PASS_MAX;
 }
 
 std::optional<std::string> ProfileDataScreen::checkNewPassword(std::string& out, bool lengthRule) const {
@@ -162,7 +184,7 @@ std::optional<std::string> ProfileDataScreen::checkNewPassword(std::string& out,
     if (confirma.empty() || confirma == passMsg("confirmPassword")) return "confirmPasswordText";
     if (nova != confirma) return "differentPasswordsText";
     // The change form only: a first password may be of any length.
-    if (lengthRule && (nova.size() < PASS_MIN || nova.size() > PASS_MAX)) return "invalidPasswordText";
+    if (lengthRule && (passLength(nova) < PASS_MIN || passLength(nova) > PASS_MAX)) return "invalidPasswordText";
     out = nova;
     return std::nullopt;
 }

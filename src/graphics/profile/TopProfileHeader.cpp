@@ -362,7 +362,14 @@ void TopProfileHeader::updateCoins() {
 
 std::vector<std::string> TopProfileHeader::merged(const pf::Value& list) const {
     // withLocal copies the records, so the cached answer is never appended to; the recap is the
-    // notification screen's, not the header's.
+    // notification screen's, not the header's. The app's own records are the signed-in user's: an
+    // answer that comes after a sign-out gets none.
+    if (DIVUUser::isNotLogged()) {
+        std::vector<std::string> out;
+        if (list.isList())
+            for (const auto& n : *list.list()) out.push_back(n.toText());
+        return out;
+    }
     return MenuNotifications::withLocal(list, false);
 }
 

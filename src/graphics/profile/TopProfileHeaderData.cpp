@@ -22,7 +22,6 @@
 #include "platform/loop/EventLoop.h"
 #include "utils/Register.h"
 #include "utils/ResourceBundle.h"
-#include "utils/ZTStringUtils.h"
 
 namespace zt {
 
@@ -75,7 +74,8 @@ pf::TextFieldPtr TopProfileHeaderData::field(const std::string& name) const {
 
 std::string TopProfileHeaderData::text(const std::string& name) const {
     auto t = field(name);
-    return t ? ZTStringUtils::trim(t->text()) : std::string();
+    // Sent as typed: the server judges the blanks.
+    return t ? t->text() : std::string();
 }
 
 // ---------------------------------------------------------------- opening

@@ -221,15 +221,14 @@ bool TopProfileHeader::goBack(pf::Event* e, bool backIcon) {
     if (sideMenuProfile && sideMenuProfile->dailyMissionScreen) {
         auto missions = sideMenuProfile->dailyMissionScreen;
         // Portrait closes them however they stand; landscape takes them off only while they show.
+        // Either way the press is spent on them, even when they had already gone.
         if (landscape_) {
             sideMenuProfile->dailyMissionScreen.reset();
-            if (missions->stage()) {
-                missions->parent()->removeChild(missions.get());
-                return true;
-            }
-        } else if (sideMenuProfile->closeDailyMissions()) {
-            return true;
+            if (missions->stage()) missions->parent()->removeChild(missions.get());
+        } else {
+            sideMenuProfile->closeDailyMissions();
         }
+        return true;
     }
     if (sideMenuProfile && sideMenuProfile->open) {
         sideMenuProfile->toggle(true);

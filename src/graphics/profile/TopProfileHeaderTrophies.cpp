@@ -143,10 +143,15 @@ void TopProfileHeaderTrophies::onGotTrophies(const pf::Value& answer) {
     std::weak_ptr<TopProfileHeader> weak =
         std::static_pointer_cast<TopProfileHeader>(header_.shared_from_this());
     pf::OwnerRef alive = requestOwner_.ref();
-    // Every address settles, arrived or failed, so a picture that fails still lets the page draw.
-    trophyMap_.fetch(addresses, [weak, alive](bool) {
+    // A picture that fails is not fetched again: the page waits for all of them, so it stays undrawn
+    // and the spinner goes at its own time-out.
+    trophyMap_.fetch(addresses, [weak, alive](bool allArrived) {
         auto h = weak.lock();
         if (!h || !alive.alive()) return;
+        if (!allArrived) {
+            trophiesLog().warn("A trophy picture did not arrive; the page is not drawn");
+            return;
+        }
         if (!h->trophiesPanel().onShow()) {
             Screen::removeSimpleLoading();
             return;

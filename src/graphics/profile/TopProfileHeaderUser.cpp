@@ -58,8 +58,7 @@ void TopProfileHeader::onGotMyLevel(const pf::Value& value) {
                                                     "-zoom.png");
     if (!bottom) return;
     if (auto t = bottom->getChild<pf::TextField>("level")) {
-        // "level" in the bundles is the ranking period's label ("of all time"): the level reads "Level 12".
-        t->setText(ResourceBundle::get("playerCardLevel") + " " + std::to_string(level));
+        t->setText(ResourceBundle::get("level") + " " + std::to_string(level));
         t->setVisible(true);
     }
     if (levelBadge_ && levelBadge_->parent()) levelBadge_->parent()->removeChild(levelBadge_.get());

@@ -127,8 +127,8 @@ void RankingPanel::init(DIVUShared* endpoint, const std::string& game, bool land
         if (auto combo = getChildByName("combo" + std::to_string(i + 1)))
             combo->addEventListener(
                 pf::MouseEvent::CLICK, [this, i](pf::Event&) { openList(i); }, taps_);
-    // No row shows before the first answer: a blank first card would read as a player without a name.
-    for (int i = 1; i <= 6; ++i)
+    // The first card stays for the first answer to fill; the others show only when a page has them.
+    for (int i = 2; i <= 6; ++i)
         if (auto card = getChildByName("card" + std::to_string(i))) card->setVisible(false);
     drawLabels();
     rankingData.clear();

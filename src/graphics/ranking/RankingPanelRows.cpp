@@ -4,7 +4,6 @@
 #include "game/DIVUUser.h"
 #include "graphics/ranking/RankingPanel.h"
 #include "graphics/screen/Screen.h"
-#include "graphics/util/ClipArt.h"
 #include "platform/display/InteractiveObject.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/display/TextField.h"
@@ -24,19 +23,6 @@ void setText(const pf::DisplayObjectContainer& clip, const std::string& name, co
     if (auto tf = clip.getChild<pf::TextField>(name)) tf->setText(value);
 }
 
-/// Shows the text on the field's one line, cut with an ellipsis where it is wider than the field.
-void setFitted(const pf::DisplayObjectContainer& clip, const std::string& name, std::string value) {
-    auto tf = clip.getChild<pf::TextField>(name);
-    if (!tf) return;
-    constexpr size_t MOST = 48;  // more never fits a row: the rest goes at once, before any layout
-    if (value.size() > MOST) {
-        // Cut on a character's first byte.
-        size_t end = MOST;
-        while (end > 0 && (static_cast<unsigned char>(value[end]) & 0xC0) == 0x80) --end;
-        value = value.substr(0, end) + "…";
-    }
-    ClipArt::cutToWidth(*tf, value);
-}
 
 }  // namespace
 
@@ -116,8 +102,9 @@ void RankingPanel::fillCard(const pf::MovieClipPtr& card, const RankingRow& row,
     card->gotoAndStop(std::string(landscape ? "land" : "port") + (own ? "2" : "1"));
     card->setVisible(true);
     setText(*card, "pos", std::to_string(row.position));
-    setFitted(*card, "nick", row.nick.empty() ? "-" : row.nick);
-    setFitted(*card, "pts", row.value.empty() ? "0" : row.value);
+    // Shown as the server gives them; the field's box bounds what shows.
+    setText(*card, "nick", row.nick.empty() ? "-" : row.nick);
+    setText(*card, "pts", row.value.empty() ? "0" : row.value);
     auto user = DIVUUser::getInstance();
     if (auto vip = card->getChildByName("vip"))
         vip->setVisible(row.vip || (own && user && user->passportUser()));

@@ -352,7 +352,8 @@ int StorePreview::markedSwatch() const {
 void StorePreview::previewTable(const std::shared_ptr<StoreTile>& tile) {
     if (!tile || tile->state == StoreTile::State::Owned) return;
     const bool vip = previewVip();
-    auto dialog = CosmeticPurchase::preview("BURACO", "table", tile->name, !vip, nullptr, nullptr);
+    // The title as the tile shows it, in upper case.
+    auto dialog = CosmeticPurchase::preview("BURACO", "table", tile->name, !vip, nullptr, nullptr, true);
     if (!dialog) return;
     closePreviewItem();
     dialog->stop();
@@ -363,11 +364,12 @@ void StorePreview::previewTable(const std::shared_ptr<StoreTile>& tile) {
         menuTap(findNamed(dialog, name), owner_, [this] { closePreviewTable(); });
     // The felt's colour as its tile names it.
     text(dialog, "msg", textOf(named(named(tile->clip, "itemSelection"), "table"), "title"));
-    if (vip) {
-        text(dialog, "btnText", ResourceBundle::get("unlockedItem"));
-        return;
-    }
-    text(dialog, "btnText", ResourceBundle::get("buyNow"));
+    // The price plate's price and the buy button, with VIP status too (the shared preview hides them
+    // for an item it does not sell).
+    shown(dialog, "price", true);
+    text(dialog, "price", ZTStringUtils::formatInt(StoreScreen::getItemPrice(tile->category, tile->id)));
+    shown(dialog, "buyButton", true);
+    text(dialog, "btnText", ResourceBundle::get(vip ? "unlockedItem" : "buyNow"));
     if (auto anim = named(dialog, "purchaseAnimation")) {
         // The themed felts share the classic green's coins.
         const std::string label = CosmeticPurchase::themedFelt(tile->name) ? "classico-green" : tile->name;

@@ -122,9 +122,7 @@ void GameMenu::onEndFriendlyPropose(GameScreen&, const std::string& playerId,
     } else {
         p->gotoAndStop(3);
         if (auto avatar = p->getChild<Avatar>("avatar")) {
-            // The proposer as the seats show players: the monogram until the picture covers it.
             avatar->gotoAndStop("inGame");
-            avatar->showInitial(playerNick);
             avatar->loadAvatar(playerNick, pf::Value::null());
         }
         if (tournament) setPanelText(p, "description", ResourceBundle::get("chatUnblockProposeDesc"));

@@ -211,7 +211,6 @@ std::vector<std::string> TableSeats::handleBotAndAvatarNicks(const std::string& 
     seatAvatar->gotoAndStop("inGame");
     for (const char* part : {"avatarImage", "avatarWhite", "border", "avatarOff"})
         if (auto p = seatAvatar->getChildByName(part)) p->setVisible(false);
-    seatAvatar->showInitial(display);
     auto holder = seatAvatar->pictureHolder();
     // The loader may answer after the table has gone: the owner's tie says whether it is still here.
     pf::OwnerRef alive = table_.owner();

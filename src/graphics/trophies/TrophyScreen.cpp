@@ -33,8 +33,8 @@ namespace zt {
 
 namespace {
 
-// The list's own colour behind its rows, which also lets a mouse wheel scroll it on a desktop.
-constexpr int64_t kListBackground = 0xF2F5FA;
+// The list is drawn without a colour of its own behind its rows.
+constexpr int64_t kListBackground = -1;
 
 Logger& trophyLog() {
     static Logger& log = Logger::getLogger("TrophyScreen");

@@ -329,16 +329,15 @@ TEST_F(BuracoEndOfHandTest, TheEndScreenShowsEachPlayersFaceAndTheMatchesTime) {
     auto timer = std::dynamic_pointer_cast<pf::TextField>(findNamed(*screen, "timer"));
     ASSERT_TRUE(timer);
     EXPECT_EQ(timer->text(), "01:05");
-    const char* faces[] = {"A", "B", "C", "D"};
+    const char* faces[] = {"ana", "bia", "caio", "duda"};
     for (int i = 0; i < 4; ++i) {
         auto panel = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(
             findNamed(*screen, "player_" + std::to_string(i)));
         ASSERT_TRUE(panel) << i;
         auto face = std::dynamic_pointer_cast<zt::Avatar>(findNamed(*panel, "avatar"));
         ASSERT_TRUE(face) << "player " << i << " shows an empty figure";
-        auto initial = std::dynamic_pointer_cast<pf::TextField>(findNamed(*face, "initial"));
-        ASSERT_TRUE(initial) << i;
-        EXPECT_EQ(initial->text(), faces[i]) << i;
+        EXPECT_EQ(face->lastName, faces[i]) << i;
+        EXPECT_EQ(face->currentLabel(), "inGame") << i;
     }
 }
 

@@ -197,12 +197,12 @@ TEST_P(DominoTablePartsRoadTest, AHandShowsEveryPartClearOfTheOthersToItsEndOfHa
                         << seat << "'s pip total stands on its tile";
                     EXPECT_TRUE(stageBox.containsRect(at)) << seat << "'s pip total is off the stage";
                 }
-            // Every seat's slot shows its player: a picture or the initial, and the VIP mark as the seat's.
+            // Every seat's slot shows its player, and the VIP mark as the seat's.
             for (const auto& seat : table->directions) {
                 auto avatar = table->matchScreen->slotAvatar(seat);
                 ASSERT_TRUE(avatar) << seat;
                 EXPECT_TRUE(shown(avatar)) << seat;
-                EXPECT_FALSE(avatar->monogramName.empty() && !avatar->hasPicture()) << seat;
+                EXPECT_EQ(avatar->lastName, table->getSeatAvatar(seat)->lastName) << seat;
                 auto mark = avatar->getChildByName("bottom_right");
                 ASSERT_TRUE(mark);
                 EXPECT_EQ(mark->visible(), table->seats().getUserVip(seat)) << seat;

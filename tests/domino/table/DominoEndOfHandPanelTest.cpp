@@ -69,7 +69,7 @@ TEST_P(DominoEndOfHandPanelTest, EverySlotShowsItsSeatsPictureAndVipMarkAPicture
         auto avatar = table->matchScreen->slotAvatar(seat);
         ASSERT_TRUE(avatar) << seat;
         EXPECT_EQ(avatar->currentLabel(), "inGame") << seat;
-        EXPECT_TRUE(avatar->hasPicture() || !avatar->monogramName.empty()) << seat << " shows nobody";
+        EXPECT_FALSE(avatar->lastName.empty()) << seat << " shows nobody";
         EXPECT_FALSE(avatar->mouseEnabled()) << seat << "'s picture takes taps";
         auto mark = avatar->getChildByName("bottom_right");
         ASSERT_TRUE(mark) << seat;

@@ -399,8 +399,12 @@ TEST_F(LooksBoxTest, AFeltNotOwnedOpensItsPreviewAndTodaysOneIsBoughtChosenAndMa
     tap(preview->element("buyButton"));
     ASSERT_TRUE(waitForCalls("MobileLoginHandler.buyItem"));
     ASSERT_TRUE(runUntil([&] { return chooser().selectedTable == onSale; }, 3000));
-    // The balance shown afterwards is the server's: asked for again after the answer.
-    ASSERT_TRUE(runUntil([&] { return UserCredit::userCoinsCache == 68000; }, 3000));
+    run(500);
+    // The answer asks for no balance of its own: every balance request went out before the purchase.
+    const auto bought = server.callsOf("MobileLoginHandler.buyItem");
+    ASSERT_FALSE(bought.empty());
+    for (const auto& c : server.callsOf("MobileLoginHandler.getUserCoins"))
+        EXPECT_LT(c.callbackId, bought.front().callbackId);
     const auto calls = server.callsOf("MobileLoginHandler.buyItem");
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_EQ(calls[0].args[0].toInt(), CosmeticCatalogue::getTableId(onSale));

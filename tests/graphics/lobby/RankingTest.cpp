@@ -114,6 +114,17 @@ TEST_F(RankingTest, OpensOnThePageThatHoldsTheUserWithTheOwnRowOnTop) {
     ASSERT_TRUE(runUntil([&] { return active() && active()->is(zt::ScreenKind::UserInteraction); }, 3000));
 }
 
+TEST_F(RankingTest, BeforeTheFirstAnswerOnlyTheFirstRowStands) {
+    Register::getInstance().setValue("firstTimePlayedAGame", false);
+    answerRooms({Value("TREINO"), Value("GALERA")});
+    server.onCall("MobileLoginHandler.requestMyRankingPage", [](const ReceivedCall&) { return std::optional<Value>(); });
+    ASSERT_TRUE(startSignedIn());
+    ASSERT_TRUE(openRooms("truco"));
+    ASSERT_TRUE(runUntil([&] { return panel() && calls("MobileLoginHandler.requestMyRankingPage") > 0; }, 5000));
+    EXPECT_TRUE(part("card1")->visible());
+    EXPECT_EQ(visibleCards(), 1);
+}
+
 TEST_F(RankingTest, EachListChoiceAsksTheServerAgainAndRedrawsTheRows) {
     openTruco([](const ReceivedCall& c) {
         const std::string period = c.args.at(1).text();
@@ -244,6 +255,17 @@ TEST_F(RankingTest, BadAnswersAreLoggedAndLeaveThePanelUsable) {
         choose(2, 1);
         ASSERT_TRUE(runUntil([&] { return nickOf(2) == "p26" && nickOf(1) == "ana"; }, 3000));
     }
+}
+
+TEST_F(RankingTest, ALongNickAndValueAreShownAsTheServerGivesThem) {
+    const std::string nick(60, 'x');
+    const std::string value = "123456789012345678901234567890";
+    openTruco([&](const ReceivedCall&) {
+        return std::optional<Value>(Value(pf::List::make(
+            {Value("1:" + nick + ":" + value + ":0:false"), Value("2:ana:8000:0:false"), Value(2)})));
+    });
+    ASSERT_TRUE(runUntil([&] { return nickOf(2) == nick; }, 3000)) << nickOf(2);
+    EXPECT_EQ(textOf(part("card2"), "pts"), value);
 }
 
 TEST_F(RankingTest, ANickHoldingTheSeparatorKeepsItsFieldsInPlace) {

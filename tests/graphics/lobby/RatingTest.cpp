@@ -305,6 +305,29 @@ TEST_F(RatingTest, TwoStarsSendTheFeedbackAsATicket) {
     EXPECT_EQ(server.callsOf("MobileLoginHandler.sendTicket").size(), 1u);
 }
 
+TEST_F(RatingTest, APromptClosedWhileTheTicketTravelsComesBackWithItsThanks) {
+    matches(3, true);
+    startLobby();
+    std::vector<zt::test::ReceivedCall> held;
+    server.onCall("MobileLoginHandler.sendTicket", [&](const zt::test::ReceivedCall& c) {
+        held.push_back(c);
+        return std::optional<pf::Value>();
+    });
+    tap(part("star2"));
+    run(100);
+    type("As mesas demoram muito para encher a noite.");
+    tap(part("send"));
+    ASSERT_TRUE(runUntil([&] { return !held.empty(); }, 3000));
+    auto shown = prompt();
+    ASSERT_TRUE(shown);
+    tap(part("close"));
+    ASSERT_FALSE(shown->stage());
+    server.sendResult("MobileLoginHandler.sendTicket", pf::Value(true), held.back().callbackId);
+    ASSERT_TRUE(runUntil([&] { return shown->stage() != nullptr; }, 3000));
+    EXPECT_EQ(shown->parent(), &host.stage());
+    EXPECT_EQ(shown->currentFrame(), 3 + landscapeOffset());
+}
+
 TEST_F(RatingTest, DismissingRaisesTheThresholdEachTime) {
     matches(3, true);
     startLobby();

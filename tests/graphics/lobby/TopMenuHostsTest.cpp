@@ -360,14 +360,14 @@ TEST_F(TopMenuRowsTest, TheProfileMenuShowsTheLevelItsProgressAndTheCountsFromTh
     ASSERT_TRUE(runUntil([&] { return menu->trophiesText() == "7"; }, 3000));
     EXPECT_EQ(menu->achievementsText(), "18");
     ASSERT_TRUE(runUntil([&] { return !menu->levelText().empty(); }, 3000));
-    EXPECT_EQ(menu->levelText(), ResourceBundle::get("playerCardLevel") + " 12");
+    EXPECT_EQ(menu->levelText(), ResourceBundle::get("level") + " 12");
     ASSERT_TRUE(runUntil([&] { return menu->progressWidth() > 0; }, 3000));
     EXPECT_DOUBLE_EQ(menu->progressWidth(), 98);
     // Answers that are not what they should be change nothing.
     menu->onGotMyLevel(pf::Value("doze"));
     menu->onGotMyLevelProgress(pf::Value::null());
     menu->onGotData(pf::Value(pf::List::make({pf::Value(1)})));
-    EXPECT_EQ(menu->levelText(), ResourceBundle::get("playerCardLevel") + " 12");
+    EXPECT_EQ(menu->levelText(), ResourceBundle::get("level") + " 12");
     EXPECT_DOUBLE_EQ(menu->progressWidth(), 98);
     EXPECT_EQ(menu->trophiesText(), "7");
 

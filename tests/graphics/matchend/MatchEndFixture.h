@@ -55,7 +55,6 @@ class MatchEndTest : public TableTest {
         a->playerName = nick;
         a->lastName = nick;
         a->position = seat;
-        a->showInitial(nick);
         return a;
     }
 

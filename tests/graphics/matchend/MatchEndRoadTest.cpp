@@ -167,7 +167,6 @@ TEST_P(MatchEndCloseRoadTest, TheTableHidesBehindTheEndScreenAndShowsAgainWhenIt
         ASSERT_TRUE(shown) << seat;
         EXPECT_EQ(shown->lastName, seatWidget->lastName) << seat;
         EXPECT_EQ(shown->position, seat);
-        EXPECT_EQ(shown->monogramName, seatWidget->monogramName) << seat;
     }
     switch (GetParam()) {
         case Road::Next:

@@ -84,11 +84,11 @@ TEST_F(MenuRowsRoadTest, EveryRowOpensItsScreenOrPage) {
         {"menu", "sideMenuHelp", [&] { return pageUrl() == site.base() + "/suporte?app=true"; }},
         {"menu", "gameMenuModernBugReport",
          [&] { return BugReportScreen::currentInstance && BugReportScreen::currentInstance->comboBox; }},
-        // The site's address ends in a slash: its pages follow it with no second one.
+        // The site's address, which ends in a slash, then the path with its own.
         {"menu", "privacyPolitics",
-         [&] { return pageUrl() == site.base() + "/download/term_pt_BR.jsp?app=true"; }},
+         [&] { return pageUrl() == site.base() + "//download/term_pt_BR.jsp?app=true"; }},
         {"menu", "sideMenuPrivacy",
-         [&] { return pageUrl() == site.base() + "/download/privacy_pt_BR.jsp?app=true"; }},
+         [&] { return pageUrl() == site.base() + "//download/privacy_pt_BR.jsp?app=true"; }},
         {"menu", "sideMenuDisconnect",
          [&] { return stageShows(ResourceBundle::get("sideMenuDisconnectText")); }},
         {"perfil", "sideMenuEditProfile",
@@ -298,7 +298,7 @@ TEST_F(MenuRowsRoadTest, TheProfileMenuShowsTheLevelWithItsGemSmoothedInItsBox) 
         auto side = menu->getChild<pf::MovieClip>("sideMenu");
         auto info = side ? side->getChild<pf::Sprite>("levelInfo") : nullptr;
         ASSERT_TRUE(info);
-        EXPECT_EQ(textOf(info, "level"), ResourceBundle::get("playerCardLevel") + " 12");
+        EXPECT_EQ(textOf(info, "level"), ResourceBundle::get("level") + " 12");
         auto holder = info->getChild<pf::Sprite>("gem");
         ASSERT_TRUE(holder);
         std::shared_ptr<AsyncImage> gem;

@@ -7,6 +7,7 @@
 #include "graphics/menu/BottomBar.h"
 #include "graphics/menu/MenuTop.h"
 #include "graphics/menu/MenuTopClips.h"
+#include "graphics/util/LobbySelection.h"
 #include "graphics/report/BugReportScreen.h"
 #include "utils/ScreenServices.h"
 #include "utils/WebViewer.h"
@@ -223,6 +224,15 @@ TEST_F(MenuTopRoadTest, TheReportPagesOpenInTheViewerAsTheServerGivesThem) {
     closePage();
     ASSERT_TRUE(tapAt(button(*menu, "rules"), 300));
     EXPECT_TRUE(runUntil([&] { return pageUrl() == BottomBar::rulesAddress("truco"); }, 3000)) << pageUrl();
+    // With no game chosen in the lobby, both go without a game: not the edition's.
+    closePage();
+    LobbySelection::selectedGameType.reset();
+    ASSERT_TRUE(tapAt(button(*menu, "rules"), 300));
+    EXPECT_TRUE(runUntil([&] { return pageUrl() == BottomBar::rulesAddress(""); }, 3000)) << pageUrl();
+    closePage();
+    ASSERT_TRUE(tapAt(button(*menu, "matchReport"), 300));
+    EXPECT_TRUE(runUntil([&] { return pageUrl() == site.base() + "/relatorio?g="; }, 3000)) << pageUrl();
+    EXPECT_EQ(server.callsOf("MobileLoginHandler.getGameScoreReportLink").back().args.at(0).text(), "");
     // An address that is no web page opens nothing.
     closePage();
     MenuTop::openWebViewer("javascript:alert(1)");

@@ -58,6 +58,11 @@ TEST_F(PasswordFormsRoadTest, AChangeSendsTheCurrentPasswordAndTheDeviceKeepsThe
     // A 37th character is cut at once.
     typePassword(*s, "nova", std::string(37, 'x'));
     EXPECT_EQ(s->fieldText("nova")->text().size(), 36u);
+    // Characters are counted, not bytes: an accented 37th goes, and no character is split.
+    std::string accented;
+    for (int i = 0; i < 37; ++i) accented += "é";
+    typePassword(*s, "nova", accented);
+    EXPECT_EQ(s->fieldText("nova")->text(), accented.substr(0, 72));
 
     struct Case {
         const char *atual, *nova, *confirma, *notice;
@@ -88,6 +93,13 @@ TEST_F(PasswordFormsRoadTest, AChangeSendsTheCurrentPasswordAndTheDeviceKeepsThe
     ASSERT_TRUE(closeDialog());
     EXPECT_EQ(active(), s);
     EXPECT_EQ(stored("lastPassword"), "segredo");
+    // Thirty-five accented characters are within the limit: they go to the server.
+    const std::string accented35 = accented.substr(0, 70);
+    fill(*s, "segredo", accented35.c_str(), accented35.c_str());
+    ASSERT_TRUE(tapAt(s->control("atualizar")));
+    ASSERT_TRUE(runUntil([&] { return dialogText() == ResourceBundle::get("uxPassError"); }, 3000));
+    EXPECT_EQ(server.callsOf("MobileLoginHandler.changePass").back().args[1].toText(), accented35);
+    ASSERT_TRUE(closeDialog());
 
     server.answer("MobileLoginHandler.changePass", pf::Value(true));
     fill(*s, "segredo", "novaSenha1", "novaSenha1");
@@ -116,7 +128,7 @@ TEST_F(PasswordFormsRoadTest, AChangeSendsTheCurrentPasswordAndTheDeviceKeepsThe
     EXPECT_FALSE(again->control("atual"));
     fill(*again, "", "outraSenha2", "outraSenha2");
     ASSERT_TRUE(tapAt(again->control("atualizar")));
-    ASSERT_TRUE(runUntil([&] { return server.callsOf("MobileLoginHandler.changePass").size() == 3; }, 3000));
+    ASSERT_TRUE(runUntil([&] { return server.callsOf("MobileLoginHandler.changePass").size() == 4; }, 3000));
     EXPECT_EQ(server.callsOf("MobileLoginHandler.changePass").back().args[0].toText(), token);
 }
 

@@ -220,7 +220,7 @@ TEST_F(ProfileHeaderRoadTest, TheHeaderShowsTheUsersPanelFilledFromTheServer) {
         ASSERT_TRUE(runUntil([&] { return panelCount(*h, "trophyCounter") == "7"; }, 3000));
         EXPECT_EQ(panelCount(*h, "achievementsCounter"), "23");
         auto bottom = in(h->user(), "bottom");
-        EXPECT_EQ(textOf(bottom, "level"), ResourceBundle::get("playerCardLevel") + " 12");
+        EXPECT_EQ(textOf(bottom, "level"), ResourceBundle::get("level") + " 12");
         EXPECT_TRUE(in(bottom, "progress")->visible());
         EXPECT_DOUBLE_EQ(in(in(bottom, "progress"), "bar")->width(), 196 * 0.25);
         // Two of the server's and the reminder of a profile without name, sex or birth date.
@@ -319,6 +319,18 @@ TEST_F(ProfileHeaderRoadTest, TheBoxListsTheRecordsAndEachEntryLeadsWhereItsLink
     ASSERT_TRUE(h->dataPanel().panel() && h->dataPanel().panel()->stage());
 }
 
+TEST_F(ProfileHeaderRoadTest, AListThatArrivesAfterTheSignOutGetsNoneOfTheAppsOwnRecords) {
+    auto h = openHeader(false);
+    ASSERT_TRUE(h);
+    ASSERT_TRUE(runUntil([&] { return !h->notificationData.empty(); }, 3000));
+    EXPECT_EQ(h->notificationData.back(), ResourceBundle::get("completeYourProfile") + ";0xFF0000;app//profile;Zentaro");
+    // Signed out while the list was on its way: the local record "-1" is in place.
+    DIVUUser::setInstance(DIVUUser::makePlaceholder());
+    h->onGotNotifications(pf::Value::list({pf::Value("Regras novas;0xFF0000;/regras.jsp;Zentaro")}));
+    EXPECT_EQ(h->notificationData, (std::vector<std::string>{"Regras novas;0xFF0000;/regras.jsp;Zentaro"}));
+    EXPECT_EQ(textOf(barChild(*h, "notification"), "text"), "1");
+}
+
 TEST_F(ProfileHeaderRoadTest, InLandscapeTheBarsBadgeOpensTheBoxUnderTheProfileBlock) {
     serve({"Oi!;65280;app//user_message;bia"});
     auto h = openHeader(true);
@@ -403,6 +415,27 @@ TEST_F(ProfileHeaderRoadTest, TheMenusItOpensCloseOneBackPressAtATimeBeforeTheSc
     // Nothing more of the header's is open: the press leaves the screen.
     ASSERT_TRUE(tapAt(back, 600));
     EXPECT_FALSE(onProfileScreen());
+}
+
+TEST_F(ProfileHeaderRoadTest, DailyMissionsGoneFromViewButHeldTakeOneBackPressBeforeTheirMenu) {
+    auto h = openHeader(false);
+    ASSERT_TRUE(h);
+    ASSERT_TRUE(tapAt(barChild(*h, "avatar"), 600));
+    auto profile = h->sideMenuProfile;
+    ASSERT_TRUE(profile && profile->open);
+    ASSERT_TRUE(tapAt(profile->row("sideMenuDailyMissions"), 600));
+    ASSERT_TRUE(runUntil([&] { return profile->dailyMissionScreen != nullptr; }, 3000));
+    // Gone from view but still held: a press forgets them and the menu stays; the next closes it.
+    auto missions = profile->dailyMissionScreen;
+    missions->parent()->removeChild(missions.get());
+    host.pressKey(pf::Keyboard::BACK);
+    run(600);
+    EXPECT_FALSE(profile->dailyMissionScreen);
+    EXPECT_TRUE(profile->open) << "the press went to the missions";
+    host.pressKey(pf::Keyboard::BACK);
+    run(600);
+    EXPECT_FALSE(profile->open);
+    EXPECT_TRUE(onProfileScreen());
 }
 
 TEST_F(ProfileHeaderRoadTest, InLandscapeTheOlderMenuIsTheSettingsScreenAndBackClosesIt) {
@@ -649,7 +682,7 @@ TEST_F(ProfileHeaderRoadTest, TheHeadersFormSavesTheDataAndTheFirstNameAsksForTh
     EXPECT_EQ(percent(*form), "25%") << "only the e-mail counts";
     EXPECT_DOUBLE_EQ(in(in(form->panel()->getChildByName("top"), "progress"), "bar")->width(), 49);
 
-    typeField(*form, "userName", "Ana Lima");
+    typeField(*form, "userName", "Ana Lima ");
     ASSERT_TRUE(tapAt(form->control("female")));
     typeField(*form, "day", "07");
     typeField(*form, "month", "3x");
@@ -662,7 +695,7 @@ TEST_F(ProfileHeaderRoadTest, TheHeadersFormSavesTheDataAndTheFirstNameAsksForTh
     auto call = server.callsOf("MobileLoginHandler.updateUserData")[0];
     ASSERT_EQ(call.args.size(), 6u);
     EXPECT_EQ(call.args[0].toText(), "ana");
-    EXPECT_EQ(call.args[1].toText(), "Ana Lima");
+    EXPECT_EQ(call.args[1].toText(), "Ana Lima ") << "as typed, blank and all";
     EXPECT_EQ(call.args[2].toText(), "") << "the guest password field, empty for an account that is none";
     EXPECT_EQ(call.args[3].toText(), "ana@mail.com");
     EXPECT_EQ(call.args[4].toText(), "F");
@@ -674,7 +707,7 @@ TEST_F(ProfileHeaderRoadTest, TheHeadersFormSavesTheDataAndTheFirstNameAsksForTh
     ASSERT_NO_FATAL_FAILURE(expectResult(*h, ResourceBundle::get("updateDataSucess")));
     ASSERT_TRUE(
         runUntil([&] { return !server.callsOf("MobileLoginHandler.onProfileUpdate").empty(); }, 3000));
-    EXPECT_EQ(DIVUUser::getInstance()->name, "Ana Lima");
+    EXPECT_EQ(DIVUUser::getInstance()->name, "Ana Lima ");
     EXPECT_EQ(DIVUUser::getInstance()->sex, "F");
     EXPECT_EQ(DIVUUser::getInstance()->birthDate, call.args[5].toNumber());
     EXPECT_EQ(percent(*form), "100%");

@@ -290,8 +290,7 @@ TEST_F(ProfileHeaderTrophiesTest, TheDropDownOffersTheTwoOtherKindsAndAsksForThe
         << "one request a choice";
 }
 
-TEST_F(ProfileHeaderTrophiesTest,
-       APictureThatFailsStillDrawsThePageWithItsPlaceEmptyAndIsNotFetchedAgainOnAPage) {
+TEST_F(ProfileHeaderTrophiesTest, APictureThatFailsIsNotFetchedAgainAndThePageWaitsForTheSpinnersTimeOut) {
     auto list = pf::List::make();
     for (int i = 1; i <= 102; ++i)
         list->push(pf::Value::list({pf::Value(i % 2 ? site.base() + "/missing.png" : cup(0)),
@@ -300,20 +299,13 @@ TEST_F(ProfileHeaderTrophiesTest,
     auto h = openHeader(false);
     ASSERT_TRUE(h);
     ASSERT_TRUE(openPanel(*h));
-    ASSERT_TRUE(drawnWith(*h, "Taça 1"));
-    EXPECT_FALSE(Screen::hasSimpleLoading());
-    EXPECT_EQ(shown(*h).size(), 100u);
-    auto [lost, lostText] = cell(*h, 0);
-    auto [found, foundText] = cell(*h, 1);
-    ASSERT_TRUE(lost && found);
-    EXPECT_EQ(std::dynamic_pointer_cast<pf::Sprite>(lost)->numChildren(), 0)
-        << "the failed picture's place stays empty";
-    EXPECT_EQ(lostText->text(), "Taça 1");
-    EXPECT_EQ(std::dynamic_pointer_cast<pf::Sprite>(found)->numChildren(), 1);
-    EXPECT_EQ(site.hits("/missing.png"), 1);
-    ASSERT_TRUE(tapPage(*h, 2));
-    ASSERT_TRUE(drawnWith(*h, "Taça 101"));
-    EXPECT_EQ(site.hits("/missing.png"), 1) << "a page change draws from memory only";
+    ASSERT_TRUE(runUntil([&] { return site.hits("/missing.png") == 1 && site.hits("/cup0.png") == 1; }, 5000));
+    run(1000);
+    EXPECT_TRUE(shown(*h).empty()) << "the page is not drawn";
+    EXPECT_TRUE(Screen::hasSimpleLoading());
+    ASSERT_TRUE(runUntil([&] { return !Screen::hasSimpleLoading(); }, 46000)) << "it goes at its time-out";
+    EXPECT_TRUE(shown(*h).empty());
+    EXPECT_EQ(site.hits("/missing.png"), 1) << "not fetched again";
 }
 
 TEST_F(ProfileHeaderTrophiesTest, AServerErrorLeavesThePanelEmptyAndAnAnswerAfterLeavingTouchesNothing) {

@@ -179,6 +179,10 @@ TEST_F(StoreCatalogueTest, EachGameOffersItsDecksInOrderWithItsFreeOnesFirstAndI
         ASSERT_FALSE(felts.empty());
         EXPECT_EQ(felts.front(), "classico-green");
     }
+    // The domino sets' six title keys, in set order, whether or not the season offers its set.
+    EXPECT_EQ(CustomItemsAvailable::getDominoPiecesNames(),
+              (std::vector<std::string>{"traditional", "dominoeskids", "dominoesblack", "dominoeswood", "dominoeschocolate",
+                             "dominoescarnaval2026"}));
 }
 
 TEST_F(StoreCatalogueTest, TheOwnedLooksAreHandedOutOnlyWhenThereAreSome) {

@@ -11,6 +11,7 @@
 #include "graphics/matchend/cosmetics/StoreScreenAvailableItems.h"
 #include "graphics/menu/MenuSeams.h"
 #include "graphics/menu/SideMenuCredits.h"
+#include "graphics/screen/Dialog.h"
 #include "graphics/screen/DialogKit.h"
 #include "graphics/shell/UserCredit.h"
 #include "graphics/store/StoreListing.h"
@@ -224,6 +225,38 @@ TEST_F(StoreRoadTest, ADeckPreviewedByAPassHolderStandsOnThePasssFrameAsUnlocked
     EXPECT_EQ(dialog->currentLabel(), std::string("item_preview_nocolor_") +
                                           (Screen::isLandscape() ? "landscape" : "portrait") + "_vip_store");
     EXPECT_TRUE(stageShows(ResourceBundle::get("confirmBuyItemVip")));
+}
+
+TEST_F(StoreRoadTest, AFeltsPreviewTakesItsTilesTitleAndPriceWithOrWithoutThePass) {
+    signInAs("ana", "segredo", "ana@mail.com");
+    auto* s = openStore();
+    ASSERT_TRUE(s);
+    auto felt = firstTile("table");
+    ASSERT_TRUE(felt);
+    bringIntoView(felt->tapTarget);
+    for (const bool vip : {false, true}) {
+        SCOPED_TRACE(vip ? "pass holder" : "no pass");
+        // The preview takes the status of the moment it opens.
+        DIVUUser::getInstance()->setPassportUser(vip);
+        ASSERT_TRUE(tapAt(felt->tapTarget, 300));
+        auto dialog = s->previews().previewTableDialog;
+        ASSERT_TRUE(dialog && dialog->stage());
+        const std::string land = Screen::isLandscape() ? "landscape" : "portrait";
+        EXPECT_EQ(dialog->currentLabel(), vip ? "preview_table_" + land + "_vip" : "preview_table_new_" + land);
+        EXPECT_EQ(textOf(dialog, "title"), textOf(felt->clip, "title"));
+        auto price = dialog->getChildByName("price");
+        ASSERT_TRUE(price);
+        EXPECT_TRUE(price->visible());
+        EXPECT_EQ(textOf(dialog, "price"), ZTStringUtils::formatInt(StoreScreen::getItemPrice("table", felt->id)));
+        auto buy = dialog->getChildByName("buyButton");
+        ASSERT_TRUE(buy);
+        EXPECT_TRUE(buy->visible());
+        auto label = std::dynamic_pointer_cast<Dialog>(dialog)->textField("btnText");
+        ASSERT_TRUE(label);
+        EXPECT_EQ(label->text(), ResourceBundle::get(vip ? "unlockedItem" : "buyNow"));
+        s->previews().closePreviewTable();
+        run(300);
+    }
 }
 
 TEST_F(StoreRoadTest, ARefusedPurchaseSaysWhyAndCancelLetsTheUserTryAgain) {

@@ -418,12 +418,7 @@ TEST_F(SeatsTest, TheAvatarShowsItsPartsOnTheirFramesAndCanGiveUpItsTaps) {
         ASSERT_TRUE(part) << label;
         EXPECT_TRUE(std::dynamic_pointer_cast<pf::TextField>(part->getChildByName(name + "_txt"))) << name;
     }
-    a->showInitial("bot-limpo");
     a->gotoAndStop("inGame");
-    auto initial = std::dynamic_pointer_cast<pf::TextField>(
-        std::dynamic_pointer_cast<pf::DisplayObjectContainer>(a->getChildByName("avatarWhite"))
-            ->getChildByName("initial"));
-    EXPECT_EQ(initial->text(), "L");
     a->disableClick();
     EXPECT_FALSE(a->mouseEnabled());
     EXPECT_TRUE(a->disableClickFeedback);

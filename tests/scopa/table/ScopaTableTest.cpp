@@ -806,7 +806,7 @@ TEST_F(ScopaTableTest, AnUprightScoponeTableTakesItsOwnDeckAndBalloonPlacesAndTh
     auto picture = east->getChild<Avatar>("avatar");
     ASSERT_TRUE(picture);
     EXPECT_TRUE(picture->visible());
-    EXPECT_EQ(picture->monogramName, "caio");
+    EXPECT_EQ(picture->lastName, "caio");
     // It answers taps as any seated player's picture does.
     EXPECT_TRUE(picture->mouseEnabled());
     // The carpet takes the frame of the stake level the table knew before the call, at once: the

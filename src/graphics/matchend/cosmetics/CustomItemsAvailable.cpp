@@ -83,9 +83,9 @@ CatalogueList CustomItemsAvailable::getDominoPieces() {
 }
 
 CatalogueList CustomItemsAvailable::getDominoPiecesNames() {
-    CatalogueList out = {"traditional", "dominoeskids", "dominoesblack", "dominoeswood", "dominoeschocolate"};
-    if (SeasonalEvent::isItemEnabledByEvent("carnaval")) out.push_back("dominoescarnaval2026");
-    return out;
+    // Every set's title, whichever sets the season offers: the titles are looked up by position.
+    return {"traditional",  "dominoeskids",      "dominoesblack",
+            "dominoeswood", "dominoeschocolate", "dominoescarnaval2026"};
 }
 
 std::optional<std::vector<int>> CustomItemsAvailable::getCardsBought() {

@@ -10,7 +10,6 @@
 #include "graphics/matchend/cosmetics/CustomItemsSelection.h"
 #include "graphics/screen/Dialog.h"
 #include "graphics/screen/Screen.h"
-#include "graphics/shell/CoinsManager.h"
 #include "graphics/shell/UserCredit.h"
 #include "graphics/table/GameScreen.h"
 #include "graphics/table/TableSound.h"
@@ -104,15 +103,17 @@ void CustomItemsSelection::buy(const std::string& category, const std::string& i
     auto* table = dynamic_cast<GameScreen*>(GameFactory::currentGame.get());
     pendingPurchase = record;
     pendingEntry_ = item;
-    if (!CosmeticPurchase::send(category, id, table, [weak](bool bought) {
-            if (auto self = weak.lock()) self->buyResult(bought);
-        }))
+    // The new-item mark reaches the disk with the save of the applied choice.
+    if (!CosmeticPurchase::send(
+            category, id, table,
+            [weak](bool bought) {
+                if (auto self = weak.lock()) self->buyResult(bought);
+            },
+            false))
         pendingPurchase.reset();
 }
 
 void CustomItemsSelection::buyResult(bool bought) {
-    // The balance shown afterwards is the one the server holds.
-    CoinsManager::updateCredits();
     auto record = pendingPurchase;
     pendingPurchase.reset();
     const std::string entry = std::move(pendingEntry_);

@@ -175,8 +175,8 @@ const std::vector<std::string>& fullOf(const std::string& category) {
     return CosmeticCatalogue::getForSaleTable();
 }
 
-/// The looks of one seed, from the edition's own lists.
-std::vector<Look> drawLooks(uint32_t seed) {
+/// The looks' categories that the edition offers, in draw order.
+std::vector<std::string> lookCategories() {
     const std::string k = TableText::upperKey(Entry::getAppGameType());
     const bool single = Screen::isSingle(), pro = Screen::isSinglePRO();
     std::vector<std::string> categories = {"card", "dominoPiece", "table"};
@@ -188,6 +188,14 @@ std::vector<Look> drawLooks(uint32_t seed) {
         categories.erase(std::remove(categories.begin(), categories.end(), "card"), categories.end());
     if (dropDomino)
         categories.erase(std::remove(categories.begin(), categories.end(), "dominoPiece"), categories.end());
+    return categories;
+}
+
+/// The looks of one seed, from the edition's own lists.
+std::vector<Look> drawLooks(uint32_t seed) {
+    const std::string k = TableText::upperKey(Entry::getAppGameType());
+    const bool single = Screen::isSingle(), pro = Screen::isSinglePRO();
+    std::vector<std::string> categories = lookCategories();
     if (categories.empty()) return {};
     const std::string game = editionGame(k);
 
@@ -365,11 +373,12 @@ std::vector<Look> StoreScreenAvailableItems::getOnRotationCustom() {
     const uint32_t seed = seedOfTheDay();
     const std::string key = "randomCustomItemsOfTheDay";
     std::vector<Look> out;
+    // An edition that offers no category has nothing to draw, and nothing is kept for the day.
+    if (lookCategories().empty()) return out;
     if (auto kept = cached(key, seed)) {
         for (size_t i = 0; i + 1 < kept->size(); i += 2) out.emplace_back((*kept)[i], (*kept)[i + 1]);
         return out;
     }
-    // An empty draw is kept too, so that the day does not draw again on every request.
     out = drawLooks(seed);
     std::vector<std::string> parts;
     for (const auto& [category, name] : out) {
