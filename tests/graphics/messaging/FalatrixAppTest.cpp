@@ -9,10 +9,12 @@
 #include "graphics/chat/messaging/Falatrix.h"
 #include "graphics/chat/messaging/FriendListScreen.h"
 #include "graphics/chat/messaging/PrivateMessages.h"
+#include "graphics/lobby/PlayNowOverlay.h"
 #include "graphics/lobby/RoomChoiceScreen.h"
 #include "graphics/lobby/RoomScreen.h"
 #include "graphics/menu/TopMenu.h"
 #include "graphics/screen/Dialog.h"
+#include "graphics/util/LobbySelection.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/loop/EventLoop.h"
 #include "support/StandInTable.h"
@@ -362,6 +364,31 @@ TEST_F(FalatrixRoadTest, AnAcceptedInvitationOpensTheGamesRoomsAndThenTheRoomsTa
     EXPECT_TRUE(list->parentScreen()->is(zt::ScreenKind::RoomChoice) ||
                 list->parentScreen()->is(zt::ScreenKind::PlayNow));
     EXPECT_EQ(zt::RoomChoiceScreen::selectedRoomType(), "GALERA");
+}
+
+}  // namespace
+
+namespace {
+
+// The play-now screen of another game goes back itself (not only the rooms it holds): the game choice
+// picks the invited game, whose rooms open the table list.
+TEST_F(FalatrixRoadTest, AnAcceptedInvitationLeavesAnotherGamesPlayNowScreenForTheInvitedRooms) {
+    server.answer("MobileLoginHandler.getAvaibleRooms", Value::list({Value("TREINO"), Value("GALERA")}));
+    zt::LobbySelection::selectedGameType = "buraco";
+    auto playNow = std::make_shared<zt::PlayNowOverlay>();
+    active()->addScreen(playNow);
+    run(300);
+    ASSERT_EQ(Screen::activeScreen(), playNow.get());
+    server.call("Falatrix.showInviteGameNotification",
+                {Value("bia"), Value("TRUCO"), Value("GALERA"), Value(5)});
+    run(300);
+    Screen* top = Screen::activeScreen();
+    ASSERT_TRUE(top && top->optionDialogMc && top->optionDialogMc->stage());
+    ASSERT_TRUE(tapWhereHit(top->optionDialogMc->element("confirm")));
+    ASSERT_TRUE(
+        runUntil([] { return dynamic_cast<zt::RoomScreen*>(Screen::activeScreen()) != nullptr; }, 5000));
+    EXPECT_EQ(dynamic_cast<zt::RoomScreen*>(Screen::activeScreen())->getGameType(), "truco");
+    EXPECT_TRUE(playNow->deleted || !playNow->stage()) << "the other game's play-now screen went back";
 }
 
 }  // namespace
