@@ -443,6 +443,42 @@ TEST(BuracoBotTurn, AReplayedTurnLaysItsCanastraFirst) {
     EXPECT_GE(e.getCardsMelds(team).at(0)->getLenght(), 7);
 }
 
+// A replayed turn with melds only for after the foot and none before it lays nothing: those melds
+// follow the first ones only.
+TEST(BuracoBotTurn, AReplayedTurnWithoutFirstMeldsLaysNoneOfItsAfterFootMelds) {
+    BotMatch match("BURACO", 4, 3, 3);
+    match.playToTurn(2);
+    auto& e = *match.engine;
+    auto seat = e.currentPlayer();
+    ASSERT_TRUE(seat && seat->isIA);
+    const std::string team = seat->getTeam();
+    auto hand = e.getHand(seat->position);
+    const SysCardPtr spare = hand->getTopCard();
+    ASSERT_TRUE(spare);
+    auto card = [](const char* id) { return SysCard2::createSysCard2WithId(id); };
+    hand->keepJustTheseCards({card("c05a"), card("c06a"), card("c07a"), card("o10a"), spare});
+    e.melds[team].clear();
+    const SysCardList fresh = {card("c05a"), card("c06a"), card("c07a")};
+    BuracoReplay::clear();
+    auto& r = BuracoReplay::get();
+    r.setDeck("--- deck: c01a00");
+    r.setFirstPlayer(0);
+    r.startCurrentPlayer();
+    r.setReplayFirstBuyOrDiscard("1");
+    r.addCombination(true, "3," + BuracoUtils::getIdsFromCardAsString(fresh), std::nullopt, 0);
+    r.setCurrentDiscardCard(spare->getCardId(true));
+    r.finishCurrentPlayer();
+    r.resetAndInputReplay(r.toString());
+    ASSERT_TRUE(r.hasReplay());
+    const int meldsBefore = match.table->counts["meldPlayed"];
+    for (int i = 0; i < 2000 && e.currentPlayer() == seat && !e.gameEnded && match.timers->runNext(); ++i) {
+    }
+    BuracoReplay::clear();
+    EXPECT_NE(e.currentPlayer(), seat) << "the turn ended with its discard";
+    EXPECT_EQ(match.table->counts["meldPlayed"], meldsBefore);
+    EXPECT_TRUE(e.getCardsMelds(team).empty());
+}
+
 TEST(BuracoBotTurn, AStepOfAnotherSeatsTurnDoesNothing) {
     BotMatch match("BURACOMANO", 6, 3, 3);
     match.play(5);
