@@ -43,6 +43,15 @@ class FalatrixRoadTest : public zt::test::AppTest {
         ASSERT_TRUE(runUntil([&] { return lobbyShown(); }));
     }
     void TearDown() override { Falatrix::closeCurrent(); }
+
+    /// The server invites the user from "bia" to the game's room and table; the user says yes.
+    void acceptInvitation(const std::string& game, const std::string& room, int table) {
+        server.call("Falatrix.showInviteGameNotification", {Value("bia"), Value(game), Value(room), Value(table)});
+        run(300);
+        Screen* top = Screen::activeScreen();
+        ASSERT_TRUE(top && top->optionDialogMc && top->optionDialogMc->stage());
+        ASSERT_TRUE(tapWhereHit(top->optionDialogMc->element("confirm")));
+    }
 };
 
 /// The same app, the roads into rooms and tournaments recorded instead of taken.
@@ -379,12 +388,7 @@ TEST_F(FalatrixRoadTest, AnAcceptedInvitationLeavesAnotherGamesPlayNowScreenForT
     active()->addScreen(playNow);
     run(300);
     ASSERT_EQ(Screen::activeScreen(), playNow.get());
-    server.call("Falatrix.showInviteGameNotification",
-                {Value("bia"), Value("TRUCO"), Value("GALERA"), Value(5)});
-    run(300);
-    Screen* top = Screen::activeScreen();
-    ASSERT_TRUE(top && top->optionDialogMc && top->optionDialogMc->stage());
-    ASSERT_TRUE(tapWhereHit(top->optionDialogMc->element("confirm")));
+    ASSERT_NO_FATAL_FAILURE(acceptInvitation("TRUCO", "GALERA", 5));
     ASSERT_TRUE(
         runUntil([] { return dynamic_cast<zt::RoomScreen*>(Screen::activeScreen()) != nullptr; }, 5000));
     EXPECT_EQ(dynamic_cast<zt::RoomScreen*>(Screen::activeScreen())->getGameType(), "truco");
@@ -406,12 +410,7 @@ TEST_F(FalatrixRoadTest, AnAcceptedInvitationToAGameOfAnotherEditionAsksForItsSt
     } restore;
     auto& list = zt::GameType::allGamesList;
     list.erase(std::remove(list.begin(), list.end(), "buraco"), list.end());
-    server.call("Falatrix.showInviteGameNotification",
-                {Value("bia"), Value("BURACO"), Value("GALERA"), Value(5)});
-    run(300);
-    Screen* top = Screen::activeScreen();
-    ASSERT_TRUE(top && top->optionDialogMc && top->optionDialogMc->stage());
-    ASSERT_TRUE(tapWhereHit(top->optionDialogMc->element("confirm")));
+    ASSERT_NO_FATAL_FAILURE(acceptInvitation("BURACO", "GALERA", 5));
     run(600);
     EXPECT_TRUE(stageShows(ResourceBundle::get("external_link")));
     EXPECT_TRUE(server.callsOf("MobileLoginHandler.getAvaibleRooms").empty());
@@ -422,12 +421,7 @@ TEST_F(FalatrixRoadTest, AnAcceptedInvitationLeavesTheOneToOneScreenOpen) {
     active()->addScreen(one);
     run(300);
     ASSERT_EQ(Screen::activeScreen(), one.get());
-    server.call("Falatrix.showInviteGameNotification",
-                {Value("bia"), Value("TRUCO"), Value("GALERA"), Value(5)});
-    run(300);
-    Screen* top = Screen::activeScreen();
-    ASSERT_TRUE(top && top->optionDialogMc && top->optionDialogMc->stage());
-    ASSERT_TRUE(tapWhereHit(top->optionDialogMc->element("confirm")));
+    ASSERT_NO_FATAL_FAILURE(acceptInvitation("TRUCO", "GALERA", 5));
     run(1000);
     EXPECT_EQ(Screen::activeScreen(), one.get());
     EXPECT_TRUE(one->stage());
