@@ -591,6 +591,17 @@ std::vector<Shot> shots() {
              Screen::rootScreen()->addScreen(rooms);
              return rooms;
          }},
+        {"room_choice_bingo", "the three bingo halls with their card prices, the panels right under the third",
+         [] {
+             Entry::offlineMode = false;
+             LobbySelection::selectedGameType = "bingo";
+             auto rooms = std::make_shared<RoomChoiceScreen>("bingo");
+             Screen::rootScreen()->addScreen(rooms);
+             rooms->onGotAvaibleRooms(Value(list({Value("LEVEL_1"), Value("LEVEL_2"), Value("LEVEL_3")})));
+             rooms->setUsersOnline(
+                 pf::Map::make({{"bingo_level_1", 210}, {"bingo_level_2", 64}, {"bingo_level_3", 12}}));
+             return rooms;
+         }},
         {"room_choice_saved_game", "the saved-game dialog over the room choice: continue or new game",
          [] {
              Entry::offlineMode = false;

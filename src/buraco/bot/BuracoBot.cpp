@@ -181,11 +181,6 @@ void BuracoBot::pass(BuracoPlayer& seat) {
         autoPlay(seat, "too many passes in one turn");
         return;
     }
-    // A restored second pass of a closed pile (the top card taken, or justified) is played as one.
-    if (seat.alreadyJustifiedPassCount == 1 && engine_->stateComprou && !seat.alreadyJustifiedThisPlay) {
-        resumeTakenTurn(seat);
-        return;
-    }
     bool mustStock = false;
     if (!ZeraruRirfile::isTrashOpen() && !seat.alreadyJustifiedThisPlay && engine_->discard &&
         engine_->discard->getLenght() > 0) {
@@ -204,21 +199,6 @@ void BuracoBot::pass(BuracoPlayer& seat) {
     turn_.replayed = false;
     request("decide", seat, mustStock, [this, token](BuracoPlayer&, const pf::Value& answer) {
         onDecision(token, BuracoBotCodec::decisionOf(answer));
-    });
-}
-
-void BuracoBot::resumeTakenTurn(BuracoPlayer& seat) {
-    // The take of this turn was made before the game was saved and restored
-    // (its melds with it), or a last red three counted as the draw.
-    if (!ZeraruRirfile::isTrashOpen() && engine_->cardToJustify) {
-        autoPlay(seat, "a restored turn still owes the top card its meld");
-        return;
-    }
-    // The turn starts again from its thinking: with the take made, the seat plans its melds from the
-    // hand it holds now and lays them before its discard.
-    engine_->cardToJustify = nullptr;
-    request("plan", seat, false, [this](BuracoPlayer& s, const pf::Value& answer) {
-        layAndFinish(s, BuracoBotCodec::combinationsOf(answer));
     });
 }
 
@@ -266,7 +246,8 @@ std::optional<BotDecision> BuracoBot::replayDecision(BuracoPlayer& seat, bool mu
     try {
         if (!seat.alreadyJustifiedThisPlay) {
             add(line->combinations);
-            add(line->combinationsAfterMorto);
+            // The combinations for after the foot follow only combinations laid before it.
+            if (!line->combinations.empty()) add(line->combinationsAfterMorto);
         }
     } catch (const std::exception& e) {
         // A card id the kernel cannot read ends the replay like any other bad line.
@@ -289,7 +270,8 @@ void BuracoBot::doBotMove(BuracoPlayer& seat, const BotDecision& decision) {
             seat.buyDiscard();
         } else if (!engine_->deck || engine_->deck->getLenght() == 0) {
             engine_->stateComprou = true;
-        } else if (!engine_->stateComprou) {
+        } else {
+            // A turn restored after its take draws nothing more: the engine refuses a second draw.
             seat.buyDeckCardHandler();
         }
         if (engine_->gameEnded) return;

@@ -73,8 +73,6 @@ class BuracoBot : public BuracoSeatBot, public std::enable_shared_from_this<Bura
     void layAndFinish(BuracoPlayer& seat, const std::vector<Combination>& combos);
     void lay(BuracoPlayer& seat, const std::vector<Combination>& combos);
     void finishPass(BuracoPlayer& seat);
-    /// A turn whose take was made before its first pass: it goes on from there.
-    void resumeTakenTurn(BuracoPlayer& seat);
     /// During the guided tutorial a bot does not go out before the user's side had its foot.
     bool tutorialHoldsBack(const BuracoPlayer& seat, int cardsToLay) const;
     void discardStep(BuracoPlayer& seat);

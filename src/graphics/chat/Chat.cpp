@@ -293,16 +293,18 @@ void Chat::setupControls(bool resetFlagra) {
     if (auto holder = std::dynamic_pointer_cast<TextField>(part("bottom/chatPlaceHolder"));
         holder && resetFlagra)
         holder->setText(ResourceBundle::get("typeHere"));
-    auto closeAndLower = [weak] {
-        if (auto c = weak.lock()) {
-            c->closePanels();
-            resetChat();
-        }
+    auto closePicker = [weak] {
+        if (auto c = weak.lock()) c->closePanels();
     };
-    bindTap(part("sc"), closeAndLower, "sc");
-    bindTap(part("top"), closeAndLower, "top");
-    bindTap(
-        part("bg"), [] { resetChat(); }, "bg");
+    bindTap(part("sc"), closePicker, "sc");
+    bindTap(part("top"), closePicker, "top");
+    // The lowering taps go with the first lowering; only a lift outside a table binds them again.
+    auto lowerIt = [weak] {
+        if (weak.lock()) resetChat();
+    };
+    bindTap(part("bg"), lowerIt, "liftBg");
+    bindTap(part("sc"), lowerIt, "liftSc");
+    bindTap(part("top"), lowerIt, "liftTop");
     bindTap(
         part("top/closeButton"),
         [weak] {

@@ -17,6 +17,7 @@
 #include "graphics/util/ExternalMovieClipsLoader.h"
 #include "platform/tween/Ease.h"
 #include "platform/tween/Tween.h"
+#include "sound/AudiosDownloader.h"
 #include "utils/Random.h"
 #include "utils/Register.h"
 #include "utils/RemoteConfigFirebase.h"
@@ -206,7 +207,8 @@ void ChatInteractions::playReactionSounds(const pf::MovieClip& reaction) {
     const std::string label = reaction.currentLabel();
     const auto& names = reactionNames();
     if (std::find(names.begin(), names.end(), label) == names.end()) return;
-    TableSound::play(reactionSound(label));
+    // Silent while sounds are off or the file is not downloaded yet.
+    AudiosDownloader::getIntance().playSound(reactionSound(label));
 }
 
 void ChatInteractions::playReactionPreview(const pf::MovieClipPtr& reaction,

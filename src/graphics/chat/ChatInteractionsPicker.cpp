@@ -561,7 +561,7 @@ void ChatInteractions::setShopButton() {
 void ChatInteractions::goToStoreScreenItens() {
     cleanExternalClips();
     if (DIVUUser::isNotLogged()) {
-        if (auto login = ScreenHooks::hooks().loginScreen(true); login && Screen::activeScreen())
+        if (auto login = ScreenHooks::hooks().openLoginScreen(); login && Screen::activeScreen())
             Screen::activeScreen()->addScreen(login, true);
         return;
     }

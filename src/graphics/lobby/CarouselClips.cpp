@@ -417,6 +417,14 @@ MovieClipPtr LobbyClips::playNowOverlay() {
             mc->placeChild(gameColorBackdrop(w, h), f, f);
         }
         K::place(*mc, K::iconButton("back", "back", 56, K::BRAND_DARK), 20, 20, f, f);
+        // The menu icon of the orientation, at the top right, under the notification badge.
+        auto menu = std::make_shared<MovieClip>();
+        menu->setName(land ? "menuLand" : "menuPort");
+        menu->addChild(K::roundRect(56, 56, 28, 0x0B2748, 0.55));
+        menu->addChild(K::menuIcon(56));
+        menu->setButtonMode(true);
+        menu->setMouseChildren(false);
+        K::place(*mc, menu, w - 56 - 20, 20, f, f);
         auto logo = std::make_shared<Sprite>();
         logo->setName("gameLogo");
         if (cosmetics) {

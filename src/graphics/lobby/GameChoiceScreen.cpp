@@ -25,6 +25,8 @@
 #include "graphics/shell/Entry.h"
 #include "graphics/shell/ShellHooks.h"
 #include "graphics/util/LobbySelection.h"
+#include "platform/display/Bitmap.h"
+#include "platform/display/BitmapData.h"
 #include "platform/loop/EventLoop.h"
 #include "platform/native/AccessibilityKit.h"
 #include "utils/AppShell.h"
@@ -164,6 +166,15 @@ bool GameChoiceScreen::mustShowPlayNowOverlay(const std::string& game) {
     auto user = DIVUUser::getInstance();
     if (user && !user->isNewUser()) return false;
     return RemoteConfigFirebase::isConfEnabled("PLAYNOW_SCREEN_ENABLED_" + LobbyText::upper(key), true);
+}
+
+pf::DisplayObjectPtr GameChoiceScreen::getBitmapFromMC(const pf::DisplayObject& obj, int width, int height,
+                                                       bool transparent) {
+    // A picture needs a pixel at least.
+    auto data = pf::BitmapData::create(std::max(1, width), std::max(1, height), transparent,
+                                       transparent ? 0x00000000 : 0xFFFFFFFF);
+    data->draw(obj, pf::Matrix(), nullptr, "", nullptr, true);
+    return std::make_shared<pf::Bitmap>(data, "auto", true);
 }
 
 ScreenPtr GameChoiceScreen::createRoomChoiceOrPlayNow(const std::string& game) {

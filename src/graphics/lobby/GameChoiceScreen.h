@@ -51,6 +51,9 @@ class GameChoiceScreen : public Screen {
     static ScreenPtr createRoomChoiceOrPlayNow(const std::string& game);
     /// Whether the game opens its play-now screen first (new users and users not yet seen by the server).
     static bool mustShowPlayNowOverlay(const std::string& game);
+    /// The object drawn, smoothed, into a picture of the size given: transparent, or on opaque white.
+    static pf::DisplayObjectPtr getBitmapFromMC(const pf::DisplayObject& obj, int width, int height,
+                                                bool transparent = false);
     /// Players online per game as the server sent them last; null until the first answer.
     static inline pf::MapPtr onlineMap{};
     /// Forgets the shared state of a run (tests, and a fresh start).

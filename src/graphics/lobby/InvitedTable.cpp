@@ -26,27 +26,6 @@ RoomChoiceScreen* roomChoiceOnTop(const std::string& game) {
     return rooms && invitedLower(rooms->gameType) == game ? rooms : nullptr;
 }
 
-/// How long the room choice may take to come up from behind its loading screen (its room list
-/// from the server) before the road ends.
-constexpr int WAIT_STEPS = 100;
-constexpr double WAIT_STEP_S = 0.1;
-
-/// Runs then once the game's room choice is on top, looking again every tenth of a second.
-void whenShown(const std::weak_ptr<Screen>& holder, const std::string& game,
-               const std::function<void(RoomChoiceScreen&)>& then, int stepsLeft) {
-    if (RoomChoiceScreen* rooms = roomChoiceOnTop(game)) {
-        then(*rooms);
-        return;
-    }
-    auto screen = holder.lock();
-    if (!screen || stepsLeft <= 0) {
-        invitedLog().info("The rooms of {} did not come up; the invitation ends here", game);
-        return;
-    }
-    screen->owner().delayedCall(
-        WAIT_STEP_S, [holder, game, then, stepsLeft] { whenShown(holder, game, then, stepsLeft - 1); });
-}
-
 void chooseOnGameChoice(const std::string& game, const std::function<void(RoomChoiceScreen&)>& then) {
     auto* choice = dynamic_cast<GameChoiceScreen*>(Screen::activeScreen());
     if (!choice) {
@@ -54,7 +33,13 @@ void chooseOnGameChoice(const std::string& game, const std::function<void(RoomCh
         return;
     }
     choice->selectGame(game);
-    whenShown(choice->self(), game, then, WAIT_STEPS);
+    // The game's rooms are entered only when the choice put them on top (a sign-in first, or a game
+    // that opens its table at once, ends the road).
+    if (RoomChoiceScreen* rooms = roomChoiceOnTop(game)) {
+        then(*rooms);
+        return;
+    }
+    invitedLog().info("The rooms of {} did not come up; the invitation ends here", game);
 }
 
 }  // namespace
@@ -78,12 +63,13 @@ void InvitedTable::reachRoomChoice(const std::string& gameType, const std::strin
             return;
         }
     }
-    if (Screen* rooms = Screen::getRoomChoiceScreen()) {
+    if (Screen::getRoomChoiceScreen()) {
         if (RoomChoiceScreen* same = roomChoiceOnTop(game)) {
             then(*same);
             return;
         }
-        rooms->goBack();
+        // The screen on top goes back: the room choice itself, or the play-now screen holding one.
+        Screen::activeScreen()->goBack();
     }
     chooseOnGameChoice(game, then);
 }

@@ -344,8 +344,8 @@ void MobileRoomScreen::changeSession(int newSession, int oldSession) {
             currentPage = newSession + 1;
             previousPageCallback(false);
         }
+        // The indicator stays as the tap left it.
         if (drag_) drag_->setCurrentPanelIndex(currentPage - 1);
-        if (sessions_) sessions_->changeSessionSelection(newSession);
     } else {
         if (auto* c = content()) {
             pf::Tween::killTweensOf(*c);
@@ -453,7 +453,7 @@ void MobileRoomScreen::setSessionPageHeight(double) {
         if (auto f = grey->getChildByName("fechar")) f->setVisible(false);
     }
     const double H = getMaxH();
-    const double barH = 70;
+    const double barH = SessionsBar::indicatorHeight();
     if (grey && AdvertsExtension::canShowAdInGame() && !rs::hasPass()) {
         grey->gotoAndStop(isLandscape() ? 2 : 1);
         grey->setVisible(true);

@@ -495,24 +495,8 @@ void PlayNowOverlay::placeTopMenu() {
     addChild(topMenu);
     // The menu icon of the orientation, at the top right.
     if (!clip) return;
-    auto icon = lobbyPart<pf::MovieClip>(clip, "menuIcon");
-    if (!icon) {
-        const double d = 56;
-        icon = std::make_shared<pf::MovieClip>();
-        icon->setName("menuIcon");
-        icon->addChild(ShellClipKit::roundRect(d, d, d / 2, 0x0B2748, 0.55));
-        for (int i = 0; i < 3; ++i) {
-            auto bar = ShellClipKit::roundRect(d * 0.5, 4, 2, 0xFFFFFF);
-            bar->setX(d * 0.25);
-            bar->setY(d * 0.3 + i * d * 0.18);
-            icon->addChild(bar);
-        }
-        icon->setButtonMode(true);
-        icon->setMouseChildren(false);
-        clip->addChild(icon);
-    }
-    icon->setX((isLandscape() ? 1137 : 640) - 56 - 20);
-    icon->setY(20);
+    auto icon = lobbyPart<pf::MovieClip>(clip, isLandscape() ? "menuLand" : "menuPort");
+    if (!icon) return;
     icon->addEventListener(
         pf::MouseEvent::CLICK,
         [this](pf::Event& e) {

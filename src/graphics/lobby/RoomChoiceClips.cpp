@@ -292,10 +292,20 @@ MovieClipPtr content(bool land) {
     const char* buttons[] = {"treinoButton", "rankeadaProButton", "torneioButton", "galeraButton",
                              "rankeadaButton"};
     const double bh = 104;
-    for (int i = 0; i < 5; ++i) K::place(*mc, roomButton(buttons[i], w, bh), 0, 16 + i * (bh + 14), 1, n);
-    const double below = 16 + 5 * (bh + 14) + 10;
+    // The bingo layouts (frames 2 and 3) have three halls: no casual or old ranked room slot, and the
+    // panels come up under the third hall.
+    const int bingoFirst = mc->frameOfLabel("bingo_com_video"), bingoLast = mc->frameOfLabel("bingo_sem_video");
+    auto isBingo = [&](int f) { return f >= bingoFirst && f <= bingoLast; };
+    for (int i = 0; i < 3; ++i) K::place(*mc, roomButton(buttons[i], w, bh), 0, 16 + i * (bh + 14), 1, n);
+    for (int i = 3; i < 5; ++i) {
+        K::place(*mc, roomButton(buttons[i], w, bh), 0, 16 + i * (bh + 14), 1, bingoFirst - 1);
+        K::place(*mc, roomButton(buttons[i], w, bh), 0, 16 + i * (bh + 14), bingoLast + 1, n);
+    }
+    const double below = 16 + 5 * (bh + 14) + 10, bingoBelow = 16 + 3 * (bh + 14) + 10;
+    auto belowOn = [&](int f) { return isBingo(f) ? bingoBelow : below; };
     auto reward = RewardBtn::clip();
     K::place(*mc, reward, 0, below, 1, n);
+    for (int f = 1; f <= n; ++f) mc->setKeyframe(reward.get(), f, {.y = belowOn(f)});
     auto ranking = std::make_shared<RankingPanel>();
     ranking->gotoAndStop(land ? "land" : "port");
     // The layouts with a video leave the button its row above the panels.
@@ -306,7 +316,7 @@ MovieClipPtr content(bool land) {
         for (int f = 1; f <= n; ++f) {
             mc->gotoAndStop(f);
             const bool video = mc->currentLabel().find("com_video") != std::string::npos;
-            mc->setKeyframe(panel.get(), f, {.y = below + dy + (video ? 100 : 0)});
+            mc->setKeyframe(panel.get(), f, {.y = belowOn(f) + dy + (video ? 100 : 0)});
         }
     }
     mc->gotoAndStop(1);

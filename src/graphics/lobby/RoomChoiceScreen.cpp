@@ -289,6 +289,17 @@ std::string RoomChoiceScreen::layoutLabel() const {
            suffix;
 }
 
+void RoomChoiceScreen::hideRoomSlots() {
+    if (!content) return;
+    const std::string& ownFrames = GameTraits::of(gameType).roomChoiceFrames;
+    const bool ownLayout = !ownFrames.empty() && content->currentLabel().rfind(ownFrames, 0) == 0;
+    for (const auto* name : SLOTS) {
+        const std::string slot = name;
+        if (ownLayout && (slot == "galeraButton" || slot == "rankeadaButton")) continue;
+        if (auto b = lobbyPart(content, name)) b->setVisible(false);
+    }
+}
+
 void RoomChoiceScreen::buildLayout() {
     layoutOwner_.cancelAll();
     dragObj_.reset();
@@ -318,8 +329,7 @@ void RoomChoiceScreen::buildLayout() {
     content = pf::ClipLibrary::createAs<pf::MovieClip>(land ? "RoomChoiceContentHoriz" : "RoomChoiceContent");
     content->setName("content");
     content->gotoAndStop(layoutLabel());
-    for (const auto* name : SLOTS)
-        if (auto b = lobbyPart(content, name)) b->setVisible(false);
+    hideRoomSlots();
     holder_ = lobbyPart<pf::Sprite>(background, "sc");
     if (holder_) {
         // In landscape the list starts under the top bar and, offline, under the status bar; upright it
@@ -488,8 +498,7 @@ void RoomChoiceScreen::onGotAvaibleRooms(const pf::Value& answer) {
         for (const auto& r : defaultRooms()) rows->push(r);
     }
     if (!content) return;
-    for (const auto* name : SLOTS)
-        if (auto b = lobbyPart(content, name)) b->setVisible(false);
+    hideRoomSlots();
     drawnRooms.clear();
     for (size_t i = 0; i < rows->size() && i < 5; ++i) {
         const std::string row = (*rows)[i].toText();

@@ -164,6 +164,8 @@ class RoomChoiceScreen : public Screen {
 
   private:
     void buildLayout();
+    /// The room slots start hidden, except the two a bingo layout leaves as it has them.
+    void hideRoomSlots();
     /// A single-game edition's news banner above the rooms, which move down below it.
     void drawNewsBanner();
     void requestRooms();

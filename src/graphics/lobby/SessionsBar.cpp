@@ -144,6 +144,10 @@ void SessionsBar::setSelectedPage(int page) {
     selectedPage = page;
 }
 
+double SessionsBar::indicatorHeight() {
+    return SESSION_BAR_H;
+}
+
 void SessionsBar::changeSessionSelection(int page) {
     const int size = groupSize();
     auto position = [&] { return page - (group - 1) * size - 1; };

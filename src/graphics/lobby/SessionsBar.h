@@ -32,6 +32,9 @@ class SessionsBar : public pf::MovieClip {
     void setSelectedPage(int page);
     /// Selects a page without telling the listener, moving at most one group.
     void changeSessionSelection(int page);
+    /// The height of the indicator's row of buttons (its band reaches further down, behind what lies
+    /// below it).
+    static double indicatorHeight();
     /// Wires the two arrows afresh.
     void updateEventButtons();
     /// Page buttons of the shown layout.

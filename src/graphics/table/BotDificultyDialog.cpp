@@ -320,6 +320,12 @@ void BotDificultyDialog::onPlay() {
 void BotDificultyDialog::start(int level) {
     started_ = true;
     auto keep = std::static_pointer_cast<DisplayObject>(shared_from_this());
+    // The level goes to the table first; then the choice is remembered and the set-up leaves.
+    if (callback_) {
+        auto callback = std::move(callback_);
+        callback_ = nullptr;
+        callback(level);
+    }
     if (!GameTraits::of(game_).botSetUpSkippedOnce) {
         botDialogStore().setValue("skipBotSelection" + game_, true);
         botDialogStore().save();
@@ -332,11 +338,6 @@ void BotDificultyDialog::start(int level) {
     }
     if (parent()) parent()->removeChild(this);
     stopConnectionCheck();
-    if (callback_) {
-        auto callback = std::move(callback_);
-        callback_ = nullptr;
-        callback(level);
-    }
 }
 
 void BotDificultyDialog::onPlayEasy() {

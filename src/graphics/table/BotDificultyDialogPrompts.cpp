@@ -102,11 +102,9 @@ void BotDificultyDialog::removeListeners() {
 
 void BotDificultyDialog::onAddedToStage() {
     auto* t = table();
-    if (t) {
-        table_ = t->self();
-        t->bots().botDificultyDialog = std::static_pointer_cast<DisplayObject>(shared_from_this());
-    }
+    if (t) table_ = t->self();
     showRakeadaOverlay();
+    if (t) t->bots().botDificultyDialog = std::static_pointer_cast<DisplayObject>(shared_from_this());
     if (!connected() && !connectionCheck_) startConnectionCheck();
     // Players who are not signed in watch a video every few training matches.
     const bool pass = botPromptStore().getBoolean("passportUser");

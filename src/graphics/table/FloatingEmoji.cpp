@@ -45,13 +45,10 @@ void FloatingEmoji::show(const std::string& code, const pf::DisplayObjectPtr& av
 
     auto* avatarParent = avatar->parent();
     pf::DisplayObjectContainer* parent = &container;
-    pf::Point at{x, startY};
     if (table) {
         if (avatar->name().find("north") != std::string::npos || !avatarParent) {
-            // Placed in the avatar's space, then carried onto the table so that it still
-            // rises from the avatar wherever the avatar's layer stands.
+            // Above the scoreboard, at the scale of the avatar's layer.
             if (avatarParent) {
-                at = table->globalToLocal(avatarParent->localToGlobal(at));
                 emoji->setScaleX(avatarParent->scaleX());
                 emoji->setScaleY(avatarParent->scaleY());
             }
@@ -60,11 +57,11 @@ void FloatingEmoji::show(const std::string& code, const pf::DisplayObjectPtr& av
             parent = avatarParent;
         }
     }
-    emoji->setX(at.x);
-    emoji->setY(at.y);
+    emoji->setX(x);
+    emoji->setY(startY);
     parent->addChild(emoji);
 
-    const double endY = emoji->y() - rise * emoji->scaleY();
+    const double endY = emoji->y() - rise;
     std::weak_ptr<pf::MovieClip> weak = emoji;
     const pf::OwnerRef owner = table ? table->owner().ref() : pf::OwnerRef{};
     pf::Tween::to(*emoji, 0.6, {{"y", endY}, {"alpha", 1}},

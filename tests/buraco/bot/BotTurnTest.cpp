@@ -1,3 +1,4 @@
+#include <functional>
 #include <gtest/gtest.h>
 
 #include "BotMatch.h"
@@ -396,51 +397,91 @@ TEST(BuracoBotTurn, PassiveBotsDrawAndDiscardAtTheirLevelsPace) {
     }
 }
 
+/// A bot seat at its second turn holding c05 c06 c07 o10 and a card of its own to throw, about to
+/// play a one-turn record that takes from the stock and throws that card.
+struct ReplayedTurn {
+    BotMatch match{"BURACO", 4, 3, 3};
+    BuracoPlayerPtr seat;
+    SysCardPtr spare;
+    std::string team;
+
+    /// False when the second turn is no bot's.
+    bool start() {
+        match.playToTurn(2);
+        seat = match.engine->currentPlayer();
+        if (!seat || !seat->isIA) return false;
+        team = seat->getTeam();
+        auto hand = match.engine->getHand(seat->position);
+        spare = hand->getTopCard();
+        if (!spare) return false;
+        hand->keepJustTheseCards({card("c05a"), card("c06a"), card("c07a"), card("o10a"), spare});
+        match.engine->melds[team].clear();
+        return true;
+    }
+    static SysCardPtr card(const char* id) { return SysCard2::createSysCard2WithId(id); }
+    static std::string listed(const SysCardList& cards) {
+        return std::to_string(cards.size()) + "," + BuracoUtils::getIdsFromCardAsString(cards);
+    }
+    /// Loads the record, its combinations added by the caller; false when it does not load.
+    bool record(const std::function<void(BuracoReplay&)>& combinations) {
+        BuracoReplay::clear();
+        auto& r = BuracoReplay::get();
+        r.setDeck("--- deck: c01a00");
+        r.setFirstPlayer(0);
+        r.startCurrentPlayer();
+        r.setReplayFirstBuyOrDiscard("1");
+        combinations(r);
+        r.setCurrentDiscardCard(spare->getCardId(true));
+        r.finishCurrentPlayer();
+        r.resetAndInputReplay(r.toString());
+        return r.hasReplay();
+    }
+    /// Plays the seat's turn to its end; the indices of the melds laid meanwhile.
+    std::vector<int> playTurn() {
+        auto& e = *match.engine;
+        const size_t before = match.table->calls.size();
+        for (int i = 0; i < 2000 && e.currentPlayer() == seat && !e.gameEnded && match.timers->runNext(); ++i) {
+        }
+        BuracoReplay::clear();
+        std::vector<int> laid;
+        for (size_t i = before; i < match.table->calls.size(); ++i)
+            if (match.table->calls[i].method == "meldPlayed")
+                laid.push_back(match.table->calls[i].args.at(1).toInt());
+        return laid;
+    }
+};
+
 // A replayed turn lays its melds as a bot's own do: an addition that makes a canastra goes first,
 // even where the record has it after a new meld.
 TEST(BuracoBotTurn, AReplayedTurnLaysItsCanastraFirst) {
-    BotMatch match("BURACO", 4, 3, 3);
-    match.playToTurn(2);
-    auto& e = *match.engine;
-    auto seat = e.currentPlayer();
-    ASSERT_TRUE(seat && seat->isIA);
-    const std::string team = seat->getTeam();
-    auto hand = e.getHand(seat->position);
-    const SysCardPtr spare = hand->getTopCard();
-    ASSERT_TRUE(spare);
-    auto card = [](const char* id) { return SysCard2::createSysCard2WithId(id); };
-    hand->keepJustTheseCards({card("c05a"), card("c06a"), card("c07a"), card("o10a"), spare});
+    ReplayedTurn turn;
+    ASSERT_TRUE(turn.start());
+    auto& e = *turn.match.engine;
     auto run = SysCardFactory::create();
     run->addCards(BuracoUtils::createSequenceWithIds({"o04a", "o05a", "o06a", "o07a", "o08a", "o09a"}));
-    e.melds[team].clear();
-    e.melds[team].push_back(run);
-    auto listed = [](const SysCardList& cards) {
-        return std::to_string(cards.size()) + "," + BuracoUtils::getIdsFromCardAsString(cards);
-    };
-    const SysCardList fresh = {card("c05a"), card("c06a"), card("c07a")};
+    e.melds[turn.team].push_back(run);
+    const SysCardList fresh = {ReplayedTurn::card("c05a"), ReplayedTurn::card("c06a"), ReplayedTurn::card("c07a")};
     SysCardList grown = *run->getCards();
-    grown.push_back(card("o10a"));
-    BuracoReplay::clear();
-    auto& r = BuracoReplay::get();
-    r.setDeck("--- deck: c01a00");
-    r.setFirstPlayer(0);
-    r.startCurrentPlayer();
-    r.setReplayFirstBuyOrDiscard("1");
-    r.addCombination(false, listed(fresh), std::nullopt, 1);
-    r.addCombination(false, listed(grown), listed(*run->getCards()), 0);
-    r.setCurrentDiscardCard(spare->getCardId(true));
-    r.finishCurrentPlayer();
-    r.resetAndInputReplay(r.toString());
-    ASSERT_TRUE(r.hasReplay());
-    const size_t before = match.table->calls.size();
-    for (int i = 0; i < 2000 && e.currentPlayer() == seat && !e.gameEnded && match.timers->runNext(); ++i) {
-    }
-    BuracoReplay::clear();
-    std::vector<int> laid;
-    for (size_t i = before; i < match.table->calls.size(); ++i)
-        if (match.table->calls[i].method == "meldPlayed") laid.push_back(match.table->calls[i].args.at(1).toInt());
-    EXPECT_EQ(laid, (std::vector<int>{0, 1}));
-    EXPECT_GE(e.getCardsMelds(team).at(0)->getLenght(), 7);
+    grown.push_back(ReplayedTurn::card("o10a"));
+    ASSERT_TRUE(turn.record([&](BuracoReplay& r) {
+        r.addCombination(false, ReplayedTurn::listed(fresh), std::nullopt, 1);
+        r.addCombination(false, ReplayedTurn::listed(grown), ReplayedTurn::listed(*run->getCards()), 0);
+    }));
+    EXPECT_EQ(turn.playTurn(), (std::vector<int>{0, 1}));
+    EXPECT_GE(e.getCardsMelds(turn.team).at(0)->getLenght(), 7);
+}
+
+// A replayed turn with melds only for after the foot and none before it lays nothing: those melds
+// follow the first ones only.
+TEST(BuracoBotTurn, AReplayedTurnWithoutFirstMeldsLaysNoneOfItsAfterFootMelds) {
+    ReplayedTurn turn;
+    ASSERT_TRUE(turn.start());
+    const SysCardList fresh = {ReplayedTurn::card("c05a"), ReplayedTurn::card("c06a"), ReplayedTurn::card("c07a")};
+    ASSERT_TRUE(turn.record(
+        [&](BuracoReplay& r) { r.addCombination(true, ReplayedTurn::listed(fresh), std::nullopt, 0); }));
+    EXPECT_TRUE(turn.playTurn().empty());
+    EXPECT_NE(turn.match.engine->currentPlayer(), turn.seat) << "the turn ended with its discard";
+    EXPECT_TRUE(turn.match.engine->getCardsMelds(turn.team).empty());
 }
 
 TEST(BuracoBotTurn, AStepOfAnotherSeatsTurnDoesNothing) {

@@ -24,10 +24,26 @@ TEST(BuracoBotRestore, ARestoredHandEndsAsTheUnbrokenOne) {
     }
 }
 
-// Saved after the turn's take and restored: the turn starts again from its thinking, so the seat lays
-// the melds its hand holds before it discards, and takes nothing more.
+/// The searches as the match runs them, their functions recorded in order.
+class RecordingRunner : public BuracoBotRunner {
+  public:
+    RecordingRunner(const pf::Clock& clock, Random& rng) : inner(clock, rng) {}
+    void run(const std::string& function, const pf::List& view, Answer answer, Failure failure) override {
+        functions.push_back(function);
+        inner.run(function, view, std::move(answer), std::move(failure));
+    }
+    BuracoInlineRunner inner;
+    std::vector<std::string> functions;
+};
+
+// Saved after the turn's take and restored: the turn starts again from its first pass, deciding
+// afresh; the engine refuses a second take, so the seat lays the melds its hand holds before it
+// discards, and takes nothing more.
 TEST(BuracoBotRestore, ARestoredTurnWhoseTakeWasMadeLaysItsMeldsBeforeItsDiscard) {
-    BotMatch match("BURACO", 4, 3, 3);
+    pf::ManualClock clock;
+    Random rng(4);
+    auto runner = std::make_shared<RecordingRunner>(clock, rng);
+    BotMatch match("BURACO", 4, 3, 3, runner);
     match.playToTurn(2);
     auto seat = match.engine->currentPlayer();
     ASSERT_TRUE(seat && seat->isIA);
@@ -40,6 +56,7 @@ TEST(BuracoBotRestore, ARestoredTurnWhoseTakeWasMadeLaysItsMeldsBeforeItsDiscard
          SysCard2::createSysCard2WithId("p12a")});
     match.engine->melds[team].clear();
     match.saveAndRestore();
+    runner->functions.clear();
     auto& e = *match.engine;
     const int draws = match.table->counts["boughtFromDrawDeck"];
     for (int i = 0; i < 2000 && e.currentPlayer() && e.currentPlayer()->position == position && !e.gameEnded &&
@@ -52,6 +69,8 @@ TEST(BuracoBotRestore, ARestoredTurnWhoseTakeWasMadeLaysItsMeldsBeforeItsDiscard
     EXPECT_EQ(match.table->counts["boughtFromDrawDeck"], draws);
     EXPECT_EQ(match.table->counts["boughtDiscardPile"], 0);
     EXPECT_EQ(match.bot->fallbacks(), 0);
+    ASSERT_FALSE(runner->functions.empty());
+    EXPECT_EQ(runner->functions.front(), "decide");
 }
 
 }  // namespace

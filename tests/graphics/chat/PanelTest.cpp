@@ -8,6 +8,8 @@
 #include "graphics/chat/ChatText.h"
 #include "graphics/component/DragableObject.h"
 #include "graphics/chat/MessageScreen.h"
+#include "graphics/account/AccountSeams.h"
+#include "graphics/account/LoginScreen.h"
 #include "graphics/screen/Dialog.h"
 #include "graphics/screen/DialogKit.h"
 #include "graphics/shell/Entry.h"
@@ -216,6 +218,27 @@ TEST_F(Panel, APickerShowsLocksForAUserWithoutPassAndNoneForAPassHolder) {
     EXPECT_FALSE(locked(picker->emojisPanel, "emoji11", "vip2"));
     tap(at(picker->getPanel(), "tabs/msgTab"));
     EXPECT_FALSE(locked(picker->quickChatPanel, "msg1", "vip"));
+}
+
+// Signed out, the picker's store button opens the sign-in as the store's own road does: the quick game
+// set-up of a first visit is switched off.
+TEST_F(Panel, SignedOutThePickersStoreButtonOpensTheSignInAndEndsTheFirstVisitsQuickGame) {
+    AccountSeams::install();
+    auto shop = ChatShop::hooks();
+    shop.storeButtonEnabled = [] { return true; };
+    ChatShop::set(shop);
+    Register::getInstance().setValue("first_access_fast_game_config_enable", true);
+    auto chat = openPanel();
+    DIVUUser::setInstance(std::make_shared<DIVUUser>(DIVUUser::PLACEHOLDER_ID, "guest"));
+    tap(at(chat->clip(), "bottom/emojiButton"));
+    auto picker = chat->chatInteraction;
+    ASSERT_TRUE(picker);
+    auto store = at(picker->getPanel(), "goToStoreBtn");
+    ASSERT_TRUE(store && store->visible());
+    tap(store);
+    EXPECT_TRUE(dynamic_cast<LoginScreen*>(Screen::activeScreen()));
+    EXPECT_FALSE(Register::getInstance().getBoolean("first_access_fast_game_config_enable"));
+    LoginScreen::clearInstance();
 }
 
 TEST_F(Panel, ThePickerPagesAndRemembersTheLastPage) {

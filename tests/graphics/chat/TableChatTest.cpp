@@ -52,6 +52,34 @@ TEST_F(TableChat, TypedLinesQuickChatsEmojisAndReactionsGoOutByTheTablesMessageM
     EXPECT_FALSE(chat->isOpen());
 }
 
+// At a table a tap on the list lowers a lifted panel once: the lowering takes its taps away, and a
+// later lift at the table does not give them back. (The tap is sent to the list itself: a tap through
+// the stage also takes the focus from the input, and the keyboard going down lowers the panel anyway.)
+TEST_F(TableChat, AtATableOnlyTheFirstLiftIsLoweredByATapOnTheList) {
+    auto t = onlineTable();
+    auto chat = chatOf(*t);
+    ASSERT_TRUE(chat);
+    chat->openChat();
+    advance(400);
+    auto bg = at(chat->clip(), "bg"), list = at(chat->clip(), "sc");
+    ASSERT_TRUE(bg && list);
+    const double rest = bg->y();
+    tap(at(chat->clip(), "bottom/chatImputHitBox"));
+    advance(300);
+    ASSERT_DOUBLE_EQ(bg->y(), rest - Chat::LIFT);
+    tap(list);
+    advance(300);
+    EXPECT_DOUBLE_EQ(bg->y(), rest);
+    EXPECT_FALSE(Chat::KEYBOARD_ACTIVE());
+    tap(at(chat->clip(), "bottom/chatImputHitBox"));
+    advance(300);
+    ASSERT_DOUBLE_EQ(bg->y(), rest - Chat::LIFT);
+    tap(list);
+    advance(300);
+    EXPECT_DOUBLE_EQ(bg->y(), rest - Chat::LIFT);
+    EXPECT_TRUE(Chat::KEYBOARD_ACTIVE());
+}
+
 // While the panel slides in, a tap on the table's felt reaches nothing of the table; once it stands,
 // the felt takes taps again.
 TEST_F(TableChat, TheFeltTakesNoTapsWhileThePanelSlidesIn) {

@@ -13,7 +13,9 @@
 #include "graphics/screen/DesignSpace.h"
 #include "graphics/screen/Dialog.h"
 #include "graphics/util/StageMetrics.h"
+#include "platform/display/Bitmap.h"
 #include "platform/display/BitmapData.h"
+#include "platform/display/Shape.h"
 #include "platform/display/InputManager.h"
 #include "platform/display/Matrix.h"
 #include "platform/native/AnalyticsKit.h"
@@ -483,6 +485,22 @@ TEST_F(GameChoiceTest, BehindTheSplashTheTilesComeAFewATurnAndTheRestAsTheSplash
     EXPECT_EQ(inTurns.size(), lobby()->gameTypes.size());
     lobby()->reinit();
     EXPECT_EQ(describe(), inTurns);
+}
+
+// A picture of a display object: its pixels on opaque white, or on nothing when asked for transparency.
+TEST(GameChoicePicture, AnObjectIsDrawnOnWhiteUnlessTransparencyIsAsked) {
+    pf::Shape square;
+    square.graphics().beginFill(0xFF0000);
+    square.graphics().drawRect(0, 0, 10, 10);
+    square.graphics().endFill();
+    for (bool transparent : {false, true}) {
+        SCOPED_TRACE(transparent);
+        auto picture = std::dynamic_pointer_cast<pf::Bitmap>(GameChoiceScreen::getBitmapFromMC(square, 20, 20, transparent));
+        ASSERT_TRUE(picture && picture->bitmapData());
+        EXPECT_EQ(picture->bitmapData()->width(), 20);
+        EXPECT_EQ(picture->bitmapData()->getPixel32(5, 5), 0xFFFF0000u);
+        EXPECT_EQ(picture->bitmapData()->getPixel32(15, 15), transparent ? 0x00000000u : 0xFFFFFFFFu);
+    }
 }
 
 }  // namespace

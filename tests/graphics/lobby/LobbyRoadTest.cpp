@@ -758,6 +758,14 @@ TEST_F(LobbyRoadTest, BingoHallsAreNamedByTheirRowsKeysWithTheirCardPrices) {
         EXPECT_EQ(textOf(b, "desc"), zt::ResourceBundle::get(row + "Desc", prices[i]));
         EXPECT_NE(textOf(b, "desc").find(prices[i]), std::string::npos);
     }
+    // The bingo layout has three halls: no casual or old ranked room slot, and the panels come up
+    // under the third hall.
+    EXPECT_FALSE(child(bingo->content, "galeraButton"));
+    EXPECT_FALSE(child(bingo->content, "rankeadaButton"));
+    auto third = child(bingo->content, "torneioButton");
+    auto stats = child(bingo->content, "stats");
+    ASSERT_TRUE(third && stats);
+    EXPECT_LT(stats->y(), third->y() + 2 * third->height());
 }
 
 // An edition of one game builds its rooms behind the splash, which they take away as they come.

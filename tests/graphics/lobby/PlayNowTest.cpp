@@ -78,8 +78,9 @@ TEST_P(PlayNowLayoutTest, OnlyThePlainLayoutShowsTheBadgeAndItAsksForNoCountsOfI
     EXPECT_EQ(badge->visible(), plain);
     EXPECT_EQ(countsAsked() - before, plain ? 0u : 1u);
     // The menu icon shows the top menu over the layout, whose back button stays as it was; only the
-    // plain layout's backdrop takes the menu away again.
-    tap(child(playNow()->clip, "menuIcon"));
+    // plain layout's backdrop takes the menu away again. The layout carries the icon of its orientation.
+    EXPECT_FALSE(child(playNow()->clip, zt::Screen::isLandscape() ? "menuPort" : "menuLand"));
+    tap(child(playNow()->clip, zt::Screen::isLandscape() ? "menuLand" : "menuPort"));
     ASSERT_TRUE(playNow()->topMenu->visible());
     EXPECT_TRUE(child(playNow()->clip, "back")->visible());
     // The plain layout is tinted with the game's colour; the others show the game's own backdrop.
@@ -171,7 +172,7 @@ TEST_F(PlayNowTest, BackOnReturnFromAScreenOfTheHomeMenuClosesTheMenuAndThenLeav
     zt::DIVUUser::getInstance()->newUser = pf::Value(true);
     zt::Register::getInstance().deleteKey("oldUser");
     ASSERT_TRUE(openPlayNow("sueca"));
-    tap(child(playNow()->clip, "menuIcon"));
+    tap(child(playNow()->clip, zt::Screen::isLandscape() ? "menuLand" : "menuPort"));
     runUntil([] { return false; }, 400);
     auto& bar = *playNow()->topMenu;
     tap(bar.top->getChildByName("menu"));

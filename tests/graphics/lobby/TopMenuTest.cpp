@@ -231,7 +231,7 @@ TEST_F(TopMenuTest, ThePlayNowTopMenuWaitsBehindTheMenuIcon) {
     ASSERT_EQ(active(), playNow.get());
     ASSERT_TRUE(playNow->topMenu);
     EXPECT_FALSE(playNow->topMenu->visible());
-    tap(child(playNow->clip, "menuIcon"));
+    tap(child(playNow->clip, zt::Screen::isLandscape() ? "menuLand" : "menuPort"));
     EXPECT_TRUE(playNow->topMenu->visible());
     EXPECT_EQ(playNow->getTopMenu().get(), static_cast<ScreenTopMenu*>(playNow->topMenu.get()));
     ASSERT_TRUE(

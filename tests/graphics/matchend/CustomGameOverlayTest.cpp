@@ -229,6 +229,27 @@ TEST_F(CustomGameOverlayTest, AwayFromStakeTablesTheServerDecidesAndARefusalOffe
     EXPECT_TRUE(c->parent());  // the chooser stays for another try
 }
 
+// At a stake table about to start, a purchase the balance cannot pay beside the stake is refused here
+// and leaves the parameters of the purchase still waiting for its answer.
+TEST_F(CustomGameOverlayTest, APurchaseTheStakeTableRefusesKeepsTheWaitingPurchasesParameters) {
+    connect();
+    signIn();
+    server.onCall("MobileLoginHandler.buyItem", [](const ReceivedCall&) { return std::optional<pf::Value>(); });
+    auto t = looksTable("TRUCO", "RANKEADAPRO");
+    auto c = chooser(*t);
+    UserCredit::userCoinsCache = 100000;
+    c->selectedTableToBuy = "cassino-blue";
+    c->buySelected();
+    ASSERT_TRUE(waitForCalls("MobileLoginHandler.buyItem"));
+    const int waiting = CosmeticCatalogue::getTableId("cassino-blue");
+    ASSERT_EQ(c->eventAnalyticsParametersMap->get("item_id").toInt(), waiting);
+    UserCredit::userCoinsCache = 0;
+    c->selectedTableToBuy = "cassino-red";
+    c->buySelected();
+    EXPECT_EQ(server.callsOf("MobileLoginHandler.buyItem").size(), 1u);
+    EXPECT_EQ(c->eventAnalyticsParametersMap->get("item_id").toInt(), waiting);
+}
+
 TEST_F(CustomGameOverlayTest, ANewPageSlidesInWhileTheOldOneSlidesOutAndTheArrowsWaitForIt) {
     signIn();
     auto t = looksTable("TRUCO");

@@ -26,7 +26,12 @@ class TrainingSetupTest : public MatchEndTest {
         LobbySelection::selectedGameType = game;
         if (!table) table = open(upperOf(game), "TREINO");
         auto d = std::make_shared<BotDificultyDialog>();
-        d->init([this](int level) { chosen.push_back(level); });
+        std::weak_ptr<BotDificultyDialog> weak = d;
+        d->init([this, weak](int level) {
+            chosen.push_back(level);
+            auto shown = weak.lock();
+            onTableAtChoice.push_back(shown && shown->parent());
+        });
         table->guiLayer->addChild(d);
         return d;
     }
@@ -57,6 +62,8 @@ class TrainingSetupTest : public MatchEndTest {
 
     std::shared_ptr<StandInTable> table;
     std::vector<int> chosen;
+    /// Whether the set-up was still on the table when the level reached the table.
+    std::vector<bool> onTableAtChoice;
     std::vector<std::string> shown;
     std::shared_ptr<NotedPurposes> button = std::make_shared<NotedPurposes>();
 };
@@ -98,6 +105,8 @@ TEST_F(TrainingSetupTest, ALevelTapOnlySelectsAndPlayStartsTheMatch) {
     EXPECT_EQ(chosen, std::vector<int>{2});
     EXPECT_FALSE(d->parent());
     EXPECT_EQ(store().getNumber(BotDificultyDialog::STORE_KEY), 2);
+    // The level reaches the table first; the set-up leaves after it.
+    EXPECT_EQ(onTableAtChoice, std::vector<bool>{true});
     EXPECT_TRUE(store().getBoolean("skipBotSelectiontruco"));
     EXPECT_TRUE(table->gameBegan);
     // A second tap on play starts nothing more.

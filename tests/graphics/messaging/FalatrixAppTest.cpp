@@ -9,10 +9,12 @@
 #include "graphics/chat/messaging/Falatrix.h"
 #include "graphics/chat/messaging/FriendListScreen.h"
 #include "graphics/chat/messaging/PrivateMessages.h"
+#include "graphics/lobby/PlayNowOverlay.h"
 #include "graphics/lobby/RoomChoiceScreen.h"
 #include "graphics/lobby/RoomScreen.h"
 #include "graphics/menu/TopMenu.h"
 #include "graphics/screen/Dialog.h"
+#include "graphics/util/LobbySelection.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/loop/EventLoop.h"
 #include "support/StandInTable.h"
@@ -41,6 +43,15 @@ class FalatrixRoadTest : public zt::test::AppTest {
         ASSERT_TRUE(runUntil([&] { return lobbyShown(); }));
     }
     void TearDown() override { Falatrix::closeCurrent(); }
+
+    /// The server invites the user from "bia" to the game's room and table; the user says yes.
+    void acceptInvitation(const std::string& game, const std::string& room, int table) {
+        server.call("Falatrix.showInviteGameNotification", {Value("bia"), Value(game), Value(room), Value(table)});
+        run(300);
+        Screen* top = Screen::activeScreen();
+        ASSERT_TRUE(top && top->optionDialogMc && top->optionDialogMc->stage());
+        ASSERT_TRUE(tapWhereHit(top->optionDialogMc->element("confirm")));
+    }
 };
 
 /// The same app, the roads into rooms and tournaments recorded instead of taken.
@@ -368,6 +379,26 @@ TEST_F(FalatrixRoadTest, AnAcceptedInvitationOpensTheGamesRoomsAndThenTheRoomsTa
 
 namespace {
 
+// The play-now screen of another game goes back itself (not only the rooms it holds): the game choice
+// picks the invited game, whose rooms open the table list.
+TEST_F(FalatrixRoadTest, AnAcceptedInvitationLeavesAnotherGamesPlayNowScreenForTheInvitedRooms) {
+    server.answer("MobileLoginHandler.getAvaibleRooms", Value::list({Value("TREINO"), Value("GALERA")}));
+    zt::LobbySelection::selectedGameType = "buraco";
+    auto playNow = std::make_shared<zt::PlayNowOverlay>();
+    active()->addScreen(playNow);
+    run(300);
+    ASSERT_EQ(Screen::activeScreen(), playNow.get());
+    ASSERT_NO_FATAL_FAILURE(acceptInvitation("TRUCO", "GALERA", 5));
+    ASSERT_TRUE(
+        runUntil([] { return dynamic_cast<zt::RoomScreen*>(Screen::activeScreen()) != nullptr; }, 5000));
+    EXPECT_EQ(dynamic_cast<zt::RoomScreen*>(Screen::activeScreen())->getGameType(), "truco");
+    EXPECT_TRUE(playNow->deleted || !playNow->stage()) << "the other game's play-now screen went back";
+}
+
+}  // namespace
+
+namespace {
+
 // Only the friend list and the messaging screen are closed for an invitation: the one-to-one screen
 // stays, and with no rooms or game choice below it on top, nothing is entered.
 // An invitation to a game this edition lacks, once accepted, asks whether to go to the store page
@@ -379,12 +410,7 @@ TEST_F(FalatrixRoadTest, AnAcceptedInvitationToAGameOfAnotherEditionAsksForItsSt
     } restore;
     auto& list = zt::GameType::allGamesList;
     list.erase(std::remove(list.begin(), list.end(), "buraco"), list.end());
-    server.call("Falatrix.showInviteGameNotification",
-                {Value("bia"), Value("BURACO"), Value("GALERA"), Value(5)});
-    run(300);
-    Screen* top = Screen::activeScreen();
-    ASSERT_TRUE(top && top->optionDialogMc && top->optionDialogMc->stage());
-    ASSERT_TRUE(tapWhereHit(top->optionDialogMc->element("confirm")));
+    ASSERT_NO_FATAL_FAILURE(acceptInvitation("BURACO", "GALERA", 5));
     run(600);
     EXPECT_TRUE(stageShows(ResourceBundle::get("external_link")));
     EXPECT_TRUE(server.callsOf("MobileLoginHandler.getAvaibleRooms").empty());
@@ -395,12 +421,7 @@ TEST_F(FalatrixRoadTest, AnAcceptedInvitationLeavesTheOneToOneScreenOpen) {
     active()->addScreen(one);
     run(300);
     ASSERT_EQ(Screen::activeScreen(), one.get());
-    server.call("Falatrix.showInviteGameNotification",
-                {Value("bia"), Value("TRUCO"), Value("GALERA"), Value(5)});
-    run(300);
-    Screen* top = Screen::activeScreen();
-    ASSERT_TRUE(top && top->optionDialogMc && top->optionDialogMc->stage());
-    ASSERT_TRUE(tapWhereHit(top->optionDialogMc->element("confirm")));
+    ASSERT_NO_FATAL_FAILURE(acceptInvitation("TRUCO", "GALERA", 5));
     run(1000);
     EXPECT_EQ(Screen::activeScreen(), one.get());
     EXPECT_TRUE(one->stage());

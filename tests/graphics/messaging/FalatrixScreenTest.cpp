@@ -5,6 +5,7 @@
 #include "extension/ExtensionManager.h"
 #include "graphics/chat/Chat.h"
 #include "graphics/chat/ChatDynamicTextBox.h"
+#include "graphics/chat/ChatText.h"
 #include "graphics/chat/messaging/Falatrix.h"
 #include "graphics/chat/messaging/FalatrixScreen.h"
 #include "graphics/chat/messaging/PrivateMessages.h"
@@ -312,6 +313,27 @@ TEST_F(FalatrixScreenTest, ARefusedMessageIsNeitherShownNorStoredAndEmptiesTheFi
     ASSERT_TRUE(runUntil([&] { return s->field("messageBar/input")->text().empty(); }, 3000));
     EXPECT_TRUE(messages().history("bia").empty());
     EXPECT_EQ(transcript(*s), before);
+}
+
+// The confirmation reads the field when it arrives: emptied or back to the placeholder meanwhile, the
+// field's text is what is stored (no bubble for an empty one).
+TEST_F(FalatrixScreenTest, TheConfirmationStoresWhatTheFieldHoldsWhenItArrives) {
+    auto s = openWith({Value("bia")}, {});
+    ASSERT_TRUE(s);
+    s->initChatWith("bia");
+    const auto before = transcript(*s);
+    server.answer("MobileLoginHandler.sendFalatrixMessage", Value(true));
+    typeAndSend(*s, "oi");
+    s->field("messageBar/input")->setText("");
+    ASSERT_TRUE(runUntil([&] { return messages().history("bia").size() == 1; }, 3000));
+    EXPECT_EQ(messages().history("bia")[0].text, "");
+    EXPECT_TRUE(messages().history("bia")[0].mine);
+    EXPECT_EQ(transcript(*s), before);
+    typeAndSend(*s, "tudo bem?");
+    s->field("messageBar/input")->setText(ResourceBundle::get("chatTypeHere"));
+    ASSERT_TRUE(runUntil([&] { return messages().history("bia").size() == 2; }, 3000));
+    EXPECT_EQ(messages().history("bia")[1].text, zt::ChatText::trim(ResourceBundle::get("chatTypeHere")));
+    EXPECT_EQ(s->field("messageBar/input")->text(), "");
 }
 
 TEST_F(FalatrixScreenTest, UnblockingSaysSoOnAnyAnswer) {

@@ -385,11 +385,10 @@ void FalatrixScreen::onMsgOK(const pf::Value& answer) {
         msg = emojiToSend;
         emojiToSend.clear();
     } else if (f) {
+        // Read now, not when the message left: the field is not locked meanwhile.
         msg = ChatText::trim(f->text());
-        if (msg == RB::get("chatTypeHere")) msg.clear();
     }
     if (f) f->setText("");
-    if (msg.empty()) return;
     sendMsg(msg, true, formatTime(now()));
     saveMsg(msg, true);
 }

@@ -643,10 +643,9 @@ void CustomGameOverlay::purchase(const std::string& category, int id, GameScreen
                                {"item_id", Value(id)},
                                {"item_type", Value(category)},
                                {"item_buy_location", Value("customgame")}});
-    if (parameters) *parameters = recorded;
     // Every answer is handled when it comes, also after the chooser has closed; the buy button stays
-    // active until the item is bought.
-    CosmeticPurchase::send(
+    // active until the item is bought. A purchase the stake table refuses records nothing.
+    const bool sent = CosmeticPurchase::send(
         category, id, t,
         [dialog, chooser, recorded](bool bought) {
             if (auto me = chooser.lock()) {
@@ -656,6 +655,7 @@ void CustomGameOverlay::purchase(const std::string& category, int id, GameScreen
             purchaseAnswered(bought, dialog, nullptr, *recorded);
         },
         false);
+    if (sent && parameters) *parameters = recorded;
 }
 
 void CustomGameOverlay::buyResult(bool bought) {
