@@ -332,7 +332,7 @@ SelectSquarePtr ChessGameScreen::drawSquareBorder(int square, const std::string&
     mark->gotoAndStop(frame);
     if (auto hit = mark->getChildByName("hitbox")) hit->setVisible(false);
     mark->addEventListener(
-        pf::MouseEvent::MOUSE_DOWN,
+        pf::MouseEvent::CLICK,
         [this](pf::Event& e) {
             e.stopPropagation();
             boardClicked();

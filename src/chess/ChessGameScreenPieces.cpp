@@ -217,8 +217,8 @@ void ChessGameScreen::piecePromotion(const std::string& colour, int square) {
                     if (auto io = std::dynamic_pointer_cast<pf::InteractiveObject>(child))
                         io->setMouseEnabled(false);
                     child->addEventListener(
-                        pf::MouseEvent::CLICK, [this, piece, square](pf::Event&) { promoted(piece, square); },
-                        owner());
+                        pf::MouseEvent::MOUSE_DOWN,
+                        [this, piece, square](pf::Event&) { promoted(piece, square); }, owner());
                     buttons.push_back(child);
                 }
             for (const auto& [name, suffix] : previews)

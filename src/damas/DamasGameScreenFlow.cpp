@@ -10,6 +10,7 @@
 #include "damas/DamasMoveTargets.h"
 #include "damas/system/DamasSystem.h"
 #include "graphics/matchend/GameFinalScreen.h"
+#include "graphics/screen/ScreenHooks.h"
 #include "graphics/shell/Entry.h"
 #include "graphics/table/BuracoScoreboard.h"
 #include "graphics/table/PlaceGlide.h"
@@ -263,17 +264,33 @@ void DamasGameScreen::initFinalScreen(const pf::MapPtr& gameInfo) {
     if (mapData_) matchEnd().rankingData = mapData_;
     auto finalInfo = matchEnd().teamsFinalInfo({"SOUTH"}, {"NORTH"}, {south, north});
     gameBegan = false;
-    // A stake match cancelled in its first minutes leaves its end screen longer in coming.
-    owner().delayedCall(cancelled ? CANCELLED_SHOW_DELAY_S : SHOW_DELAY_S, [this, finalInfo, cancelled] {
-        if (!matchEnd().finalScreen) openFinalScreen(finalInfo);
-        if (auto screen = matchEnd().finalScreen) {
-            if (auto score = screen->getChildByName("score")) score->setVisible(false);
-            // No ranking comes for a cancelled match: the user leaves by the next button.
-            if (cancelled && !mapData_)
-                if (auto final = std::dynamic_pointer_cast<GameFinalScreen>(screen)) final->showNextButton();
+    // The end screen is made now and shown later; the match ends now (saves, timers, chat).
+    if (!matchEnd().finalScreen) {
+        const auto& make = ScreenHooks::hooks().newFinalScreen;
+        try {
+            if (auto screen = make ? make(*this, finalInfo) : nullptr) matchEnd().finalScreen = screen;
+        } catch (const std::exception& e) {
+            // Without it the base ends the match by itself.
+            Logger::getLogger("DamasGameScreen")
+                .error("The end-of-match screen cannot be built: {}", e.what());
         }
-        GameScreen::endGame(finalInfo);
+    }
+    std::weak_ptr<Screen> made = matchEnd().finalScreen;
+    // A stake match cancelled in its first minutes leaves its end screen longer in coming.
+    owner().delayedCall(cancelled ? CANCELLED_SHOW_DELAY_S : SHOW_DELAY_S, [this, made, cancelled] {
+        auto screen = made.lock();
+        if (!screen || matchEnd().finalScreen != screen) return;
+        if (auto score = screen->getChildByName("score")) score->setVisible(false);
+        // No ranking comes for a cancelled match: the user leaves by the next button.
+        if (cancelled && !mapData_)
+            if (auto final = std::dynamic_pointer_cast<GameFinalScreen>(screen)) final->showNextButton();
+        if (!screen->stage()) {
+            addScreen(screen);
+            Screen::scaleObj(screen);
+        }
+        setVisible(false);
     });
+    GameScreen::endGame(finalInfo);
 }
 
 void DamasGameScreen::setFinalScreenRankingData(const pf::MapPtr& map, const std::string& myPoints) {

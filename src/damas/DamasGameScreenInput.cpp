@@ -52,7 +52,7 @@ void DamasGameScreen::buildSquares() {
         const pf::Point mark = Geo::markPoint(n, italian);
         square->setX(mark.x);
         square->setY(mark.y);
-        square->boardPos = k;
+        square->index = k;
         square->setAlpha(0);
         if (auto hit = square->getChildByName("hitbox")) hit->setAlpha(0);
         square->addEventListener(

@@ -9,13 +9,11 @@
 #include "graphics/screen/Dialog.h"
 #include "graphics/screen/ScreenHooks.h"
 #include "graphics/shell/EntryInternal.h"
-#include "graphics/shell/ShellClips.h"
-#include "graphics/shell/ShellLinks.h"
-#include "graphics/util/ClipArt.h"
 #include "platform/display/ClipLibrary.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/TextField.h"
 #include "sound/SoundMananger.h"
+#include "utils/CoreServices.h"
 #include "utils/RateUtils.h"
 #include "utils/RemoteConfigFirebase.h"
 
@@ -110,18 +108,7 @@ void Entry::pushOfflineLobby() {
 void Entry::setStatusText(const std::string& text) {
     auto bar = std::dynamic_pointer_cast<pf::MovieClip>(Screen::topBarStatus);
     if (!bar) return;
-    auto msg = bar->getChild<pf::TextField>("msg");
-    if (!msg) return;
-    // Back to the bar's own size first, so that a short text after a long one is not left small;
-    // then smaller until it fits (the upright bar is too narrow for some languages' countdown).
-    auto format = msg->defaultTextFormat();
-    format.size = ShellClips::STATUS_TEXT_SIZE;
-    msg->setDefaultTextFormat(format);
-    msg->setText(text);
-    pf::TextFormat size;
-    size.size = ShellClips::STATUS_TEXT_SIZE;
-    msg->setTextFormat(size);
-    ClipArt::fitToWidth(*msg);
+    if (auto msg = bar->getChild<pf::TextField>("msg")) msg->setText(text);
 }
 
 void Entry::removeStatusBar() {
@@ -170,7 +157,8 @@ void Entry::stopLoopSound() {
 }
 
 void Entry::closeWebViewer() {
-    ShellLinks::closeWebView();
+    // Only the bottom bar's page: one another screen opened stays where it is.
+    CoreServices::closeWebViewer();
 }
 
 void Entry::destroyAd() {

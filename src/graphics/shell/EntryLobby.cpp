@@ -96,10 +96,9 @@ void Entry::buildGameChoiceScreen() {
         });
     }
     if (c) {
-        c->propagateMethodCallback(
-            "MobileLoginHandler.checkAppVersion",
-            [this](const pf::Value& ok) { appVersionOk(ok.isNullish() || ok.toBoolean()); },
-            {getAppVersion(), DeviceID::getDeviceOS(), getAppGameType(), getAppId()});
+        c->propagateMethodCallback("MobileLoginHandler.checkAppVersion",
+                                   [this](const pf::Value& ok) { appVersionOk(ok.toBoolean()); },
+                                   {getAppVersion(), DeviceID::getDeviceOS(), getAppGameType(), getAppId()});
         if (ShellHooks::hooks().streakEnabled())
             c->propagateMethod("MobileLoginHandler.setTimezoneOffset",
                                {ShellLayout::timezoneOffsetMinutes()});

@@ -205,7 +205,8 @@ MovieClipPtr ShellClips::topBarStatus() {
     for (int frame = 1; frame <= 2; ++frame) {
         const double w = frame == 1 ? K::LAND_H : K::LAND_W;
         mc->placeChild(K::rect(w, 46, 0xE07B25), frame, frame);
-        auto msg = K::text("msg", "", STATUS_TEXT_SIZE, K::WHITE, true, "center", w - 40);
+        auto msg = K::text("msg", "", frame == 1 ? STATUS_TEXT_SIZE_UPRIGHT : STATUS_TEXT_SIZE, K::WHITE,
+                           true, "center", w - 40);
         msg->setX(20);
         msg->setY(10);
         mc->placeChild(msg, frame, frame);

@@ -17,8 +17,10 @@ class ShellClips {
     static pf::MovieClipPtr newSplashScreen();
     static pf::MovieClipPtr alertMsg();
     static pf::MovieClipPtr topBarStatus();
-    /// The offline status bar's text size, which a longer text shrinks from.
+    /// The offline status bar's text sizes, lying and upright: the longest countdown of every
+    /// language stands on one line of the bar.
     static constexpr double STATUS_TEXT_SIZE = 19;
+    static constexpr double STATUS_TEXT_SIZE_UPRIGHT = 15;
 
     /// A digit clip: the digit d on frame d + 1, the percent sign on frame 12.
     static pf::MovieClipPtr digit(const std::string& name, double size, uint32_t color);

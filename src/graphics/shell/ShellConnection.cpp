@@ -69,11 +69,6 @@ void ShellConnection::onConnectionChecked() {
 void ShellConnection::onConnectionError() {
     auto* c = controller();
     const bool allowed = !c || c->reconnectionAllowed;
-    if (connectedAt_ >= 0) {
-        const bool soon = pf::EventLoop::current().now() - connectedAt_ < STABLE_CONNECTION_MS;
-        dropsInARow = soon ? dropsInARow + 1 : 1;
-        connectedAt_ = -1;
-    }
     onServerCallCompleted = true;
     restoreOrientationOffTable();
     onConnectionChecked();
@@ -160,11 +155,6 @@ void ShellConnection::showOfflineMode() {
     }
     offlineMode = true;
     tryCount = 1;
-    if (dropsInARow > QUICK_DROPS_BOUND) {
-        tryCount = std::min(dropsInARow - QUICK_DROPS_BOUND + 1, MAX_TRIES);
-        // Past the bound only the immediate attempt is skipped: the user signs out as at any start.
-        if (!shell_.solitaireTableActive()) DIVUUser::setInstance(nullptr);
-    }
     configureReconnectTimer();
     shell_.removeAllScreens();
     UserCredit::userCoinsCache = 0;
@@ -253,7 +243,6 @@ void ShellConnection::onCompleted() {
         c->propagateMethod("MobileLoginHandler.setDeviceLocale", {ResourceBundle::getUserPreferredLocale()});
     for (auto& check : pendingChecks_) check.cancel();
     pendingChecks_.clear();
-    connectedAt_ = pf::EventLoop::current().now();
     onServerCallCompleted = true;
     const bool wasOffline = offlineMode;
     offlineMode = false;

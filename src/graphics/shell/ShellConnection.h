@@ -18,8 +18,7 @@ class DIVUSharedController;
 /// a lobby of offline games and a countdown to the next attempt; attempts
 /// wait longer and longer and after 40 that failed the user is asked whether
 /// to go on (never while a game table is on screen).
-/// A connection that comes back rebuilds the lobby. A server that drops again
-/// and again the connections it has just accepted gets the same growing waits.
+/// A connection that comes back rebuilds the lobby.
 class ShellConnection {
   public:
     /// What the life cycle asks of the root screen.
@@ -76,12 +75,6 @@ class ShellConnection {
     static constexpr int DROP_WAIT_MS = 3000;
     static constexpr int TICK_MS = 1000;
     static constexpr int EXIT_DELAY_MS = 1000;
-    /// A connection that drops sooner than this after it was made drops "in a row" with the one before.
-    static constexpr int STABLE_CONNECTION_MS = 60000;
-    /// Quick drops in a row past which the next attempt waits as after as many failed ones: far more
-    /// than a poor network gives, so that only a server that drops every connection it accepts is not
-    /// called again at once, without end.
-    static constexpr int QUICK_DROPS_BOUND = 10;
 
     explicit ShellConnection(Shell& shell);
     ~ShellConnection();
@@ -122,8 +115,6 @@ class ShellConnection {
     int successConnectionCount = 0;
     bool waitingFirebaseToCreateGameChoice = false;
     bool mandatoryUpdateShown = false;
-    /// Connections in a row that dropped soon after they were made.
-    int dropsInARow = 0;
     /// The running countdown, or none.
     const pf::Timer* checkIfOnlineTimer() const { return timer_.get(); }
     bool reconnectOverlayShown() const { return static_cast<bool>(closeReconnectOverlay_); }
@@ -138,8 +129,6 @@ class ShellConnection {
     std::unique_ptr<pf::Timer> timer_;
     /// The offline checks of the drops since the last connection.
     std::vector<pf::TaskHandle> pendingChecks_;
-    /// When the connection in use was made, or -1 when there is none.
-    int64_t connectedAt_ = -1;
     std::function<void()> closeReconnectOverlay_;
 };
 

@@ -173,6 +173,23 @@ TEST_F(ChessMarksTest, ASecondQuickTapOnTheSelectedPieceKeepsItSelectedAndSendsN
     EXPECT_EQ(table->engine->notations[0], "e4");
 }
 
+// A hint mark takes the move when the finger lifts on it: a press alone sends nothing.
+TEST_F(ChessMarksTest, AHintMarkMakesItsMoveOnTheClickNotOnThePress) {
+    connect();
+    ASSERT_NO_FATAL_FAILURE(openTraining("easy", true));
+    tapSquare(E2);
+    run(100);
+    ASSERT_EQ(marked().count(E4), 1u);
+    const pf::Point p = zt::test::chessSquarePoint(*table, E4);
+    host.pointerDown(p.x, p.y);
+    run(300);
+    EXPECT_TRUE(table->engine->notations.empty());
+    host.pointerUp(p.x, p.y);
+    run(600);
+    ASSERT_EQ(table->engine->notations.size(), 1u);
+    EXPECT_EQ(table->engine->notations[0], "e4");
+}
+
 // Games from seeds, the user with white and with black: at every turn of the user each of his
 // pieces is tapped and its marks compared with the controller's moves, then one of the marked moves,
 // drawn from the seed, is made by taps and must be made.

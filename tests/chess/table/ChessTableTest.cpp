@@ -369,10 +369,13 @@ TEST_F(ChessTableTest, ThePromotionChooserOpensPressableOnlyAfterItsFadeAndSends
     host.tapObject(*queen);
     ASSERT_TRUE(s.run({wait(1000), expectNo("piecePromoved2")}));
     EXPECT_TRUE(t->showingPiecePromotion);
-    ASSERT_TRUE(s.run({wait(800), act("tap the knight", [&] { host.tapObject(*queen); }),
+    // The choice is taken on the press, before the finger lifts.
+    const pf::Point knight = pf::HeadlessHost::centerOf(*queen);
+    ASSERT_TRUE(s.run({wait(800), act("press the knight", [&] { host.pointerDown(knight.x, knight.y); }),
                        expect("piecePromoved2", {"KNIGHT", 60})}));
     EXPECT_FALSE(t->showingPiecePromotion);
     EXPECT_FALSE(t->promotionChooser);
+    host.pointerUp(knight.x, knight.y);
     // The server's exchange of the pawn, after the move's animation.
     ASSERT_TRUE(s.run({send("movePiece", {12, 60, true}), send("promovePiece", {60, "C"}), wait(1000)}));
     ASSERT_TRUE(t->getPieceAt(60));

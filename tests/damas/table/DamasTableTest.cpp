@@ -91,6 +91,11 @@ TEST_F(DamasTableTest, EitherColourLaysOutTwelvePiecesASideWithTheUsersAtTheBott
         EXPECT_NEAR(t->pieceAt(0)->y(), 477.2, 1e-9);
         EXPECT_NEAR(t->pieceAt(31)->x(), 485.6, 1e-9);
         EXPECT_NEAR(t->pieceAt(31)->y(), 11, 1e-9);
+        // The square layer's k-th square carries square index k.
+        ASSERT_EQ(t->selectLayer->numChildren(), 32);
+        for (int k = 0; k < 32; ++k)
+            EXPECT_EQ(std::dynamic_pointer_cast<zt::SelectSquareClip>(t->selectLayer->getChildAt(k))->index,
+                      k);
         t->close(false);
     }
 }
@@ -393,10 +398,17 @@ TEST_F(DamasTableTest, AStakeMatchUnderThreeMinutesIsCancelledAndItsEndScreenCom
                    send("endGame", {pf::Value(pf::Map::make({{"winner", "ana"}, {"END_TYPE", "MATE"}}))}),
                    wait(200)}));
         EXPECT_FALSE(t->pieceAt(0)) << c.matchMs;  // the board is cleared at once
-        advance(1000);
-        EXPECT_EQ(*caught == nullptr, c.cancelled) << c.matchMs;
-        advance(5000);
+        // The match ends at once: its end screen is made, off the stage, and the table saves no more.
         ASSERT_TRUE(*caught) << c.matchMs;
+        EXPECT_FALSE(t->canSave) << c.matchMs;
+        const auto screen = t->matchEnd().finalScreen;
+        ASSERT_TRUE(screen) << c.matchMs;
+        EXPECT_FALSE(screen->stage()) << c.matchMs;
+        advance(1000);
+        EXPECT_EQ(screen->stage() == nullptr, c.cancelled) << c.matchMs;
+        advance(5000);
+        EXPECT_TRUE(screen->stage()) << c.matchMs;
+        EXPECT_FALSE(t->visible()) << c.matchMs;
         t->close(false);
     }
     Register::getInstance().setValue("extraAnimation", pf::Value::null());

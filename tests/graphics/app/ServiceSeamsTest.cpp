@@ -116,6 +116,28 @@ TEST_F(ServiceSeamsTest, OpeningATableLeavesAPageAnotherScreenOpenedWhereItIs) {
     zt::WebViewer::closeWebView();
 }
 
+// A drop closes the bottom bar's page; a page another screen opened stays where it is.
+TEST_F(ServiceSeamsTest, ADropClosesTheBottomBarsWebViewerOnly) {
+    // The resume flag of a drop, which each lobby build clears.
+    auto dropped = [] { return Register::getInstance().getBoolean("disconected"); };
+    ASSERT_TRUE(startSignedIn());
+    ASSERT_FALSE(dropped());
+    zt::WebViewer::open("https://www.example.com/noticias?app=true");
+    ASSERT_TRUE(zt::WebViewer::isOpen());
+    server.dropClient();
+    ASSERT_TRUE(runUntil([&] { return dropped(); }, 2000));
+    EXPECT_TRUE(zt::WebViewer::isOpen());
+    zt::WebViewer::closeWebView();
+    // The app comes back and signs in again: now the bottom bar's page is the one open.
+    ASSERT_TRUE(runUntil([&] { return DIVUUser::isLogged() && lobbyShown() && !Entry::offlineMode; }, 40000));
+    zt::BottomBar::openWebViewer("https://www.example.com/regras");
+    ASSERT_TRUE(zt::WebViewer::isOpen());
+    server.dropClient();
+    ASSERT_TRUE(runUntil([&] { return dropped(); }, 2000));
+    EXPECT_FALSE(zt::WebViewer::isOpen());
+    EXPECT_FALSE(zt::BottomBar::webViewer);
+}
+
 TEST_F(ServiceSeamsTest, ThePushPermissionDialogIsHeldByTheRootAndTheBackKeyTakesItAway) {
     Register::getInstance().setValue("firstTimePlayedAGame", false);  // a match was counted on this device
     ASSERT_TRUE(startSignedIn());

@@ -171,6 +171,18 @@ TEST_F(EntryRoadTest, ARefusedAppVersionOffersTheUpdate) {
     EXPECT_FALSE(Entry::offlineMode);
 }
 
+// The check's callback takes a yes or no: an error answer reaches it as no answer, which is no yes.
+TEST_F(EntryRoadTest, AnErrorAnswerToTheVersionCheckOffersTheUpdate) {
+    server.onCall("MobileLoginHandler.checkAppVersion", [this](const zt::test::ReceivedCall& call) {
+        server.sendException("MobileLoginHandler.checkAppVersion", Value("boom"), call.callbackId);
+        return std::optional<Value>();
+    });
+    startToLobby();
+    ASSERT_TRUE(runUntil([&] { return stageShows(zt::ResourceBundle::get("updateWarning")); }, 5000));
+    EXPECT_TRUE(consoleHas("VERSION BAD"));
+    EXPECT_FALSE(consoleHas("VERSION OK"));
+}
+
 TEST_F(EntryRoadTest, TheBackKeyOnTheLobbyKeepsTheApp) {
     startToLobby();
     host.pressKey(pf::Keyboard::BACK);

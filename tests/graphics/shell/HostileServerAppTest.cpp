@@ -121,18 +121,15 @@ TEST_F(HostileServerAppTest, DropsComingSoonAfterEachOtherEachGetTheirImmediateR
     }
 }
 
-// Each quick drop gets its immediate reconnection, but a server that drops every connection it accepts
-// is not called again at once without end: past a bound no poor network reaches, the schedule's waits.
-TEST_F(HostileServerAppTest, AServerThatDropsEveryConnectionIsCalledOnTheScheduleOnceItsDropsRunPastTheBound) {
+// A server that drops every connection it accepts: each drop goes offline and tries again at once, and
+// a server that behaves again keeps the connection.
+TEST_F(HostileServerAppTest, AServerThatDropsEveryConnectionIsCalledAgainAtEachDropAndKeptOnceItBehaves) {
     server.setDropAfterVersionCheck(true);
     start();
     ASSERT_TRUE(runUntil([&] { return server.clientsAccepted() > 0; }, 40000));
-    const auto times = acceptTimes(180000);
-    const size_t bound = zt::ShellConnection::QUICK_DROPS_BOUND;
-    ASSERT_GT(times.size(), bound);
-    EXPECT_LE(times.size(), bound + 14);
-    EXPECT_GE(times.back() - times[times.size() - 2], 25000);
-    // A server that behaves again keeps the connection.
+    const auto times = acceptTimes(20000);
+    ASSERT_GT(times.size(), 3u);
+    for (size_t i = 1; i < times.size(); ++i) EXPECT_LT(times[i] - times[i - 1], 1000) << "attempt " << i;
     server.setDropAfterVersionCheck(false);
     ASSERT_TRUE(runUntil([&] { return !Entry::offlineMode && lobbyShown() && c->isConnected(); }, 60000));
 }

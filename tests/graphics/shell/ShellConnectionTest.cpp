@@ -310,6 +310,22 @@ TEST_F(ShellConnectionTest, AnAttemptThatFindsTheConnectionOpenStopsTheCountdown
     EXPECT_FALSE(sc->checkIfOnlineTimer()->running());
     EXPECT_EQ(shell.builds, 1);
     EXPECT_TRUE(ShellConnection::offlineMode);
+    // That connection drops in turn: offline, the drop turns the stage back, takes the banner away and
+    // is told; and with no countdown left running, the next attempt's countdown starts, so that the app
+    // does not sit offline for good under a status bar that says it is reconnecting.
+    const size_t attempts = shell.attempts.size();
+    const int restores = shell.restores, tries = sc->tryCount;
+    shell.showCheckingBanner("checking");
+    shell.log.clear();
+    server.dropClient();
+    ASSERT_TRUE(pumpUntil([&] { return !shell.log.empty(); }));
+    EXPECT_FALSE(c->isConnected());
+    EXPECT_EQ(shell.restores, restores + 1);
+    EXPECT_FALSE(shell.connectionBannerShown());
+    EXPECT_EQ(shell.log, std::vector<std::string>{"track app_disconnected"});
+    EXPECT_EQ(shell.attempts.size(), attempts);
+    EXPECT_TRUE(sc->checkIfOnlineTimer()->running());
+    EXPECT_EQ(sc->tryCount, tries + 1);
 }
 
 TEST_F(ShellConnectionTest, CheckingBanner) {
