@@ -106,6 +106,47 @@ TEST_F(AvatarMakerRulesTest, TheFeatureMapItsCountsAndItsKeys) {
     EXPECT_EQ(store.getValue("ana_av_hair").toInt(), 0) << "a hidden hair is kept as none";
 }
 
+TEST_F(AvatarMakerRulesTest, AnItemWithoutAColourPartStillWritesItsColourAndLeavesTheBackLayerAlone) {
+    ASSERT_TRUE(open());
+    auto& store = Register::getInstance();
+    // Face, clothes, background and a worn "access2" always write their colour, in the store and in
+    // the map, so an older stored colour never outlives the item.
+    for (const char* cat : {"face", "clothes", "bgcolor", "access2"}) {
+        auto l = layer(cat);
+        l->setVisible(true);
+        l->removeChild(AvatarLayers::colourPart(*l));
+        store.setValue(std::string("ana_av_") + cat + "_color", pf::Value(5));
+    }
+    const auto map = AvatarFeatureMap::saveToRegister(*e()->preview());
+    for (const char* cat : {"face", "clothes", "bgcolor", "access2"}) {
+        const std::string k = std::string("av_") + cat + "_color";
+        EXPECT_EQ(map->get(k).toInt(), 1) << k;
+        EXPECT_EQ(store.getValue("ana_" + k).toInt(), 1) << k;
+    }
+    // A slot without its colour part does not recolour its back layer when read back.
+    auto slot = layer("access1");
+    auto back = AvatarLayers::back(*e()->preview(), *slot);
+    ASSERT_TRUE(back && AvatarLayers::colourPart(*back));
+    slot->removeChild(AvatarLayers::colourPart(*slot));
+    AvatarLayers::setColour(*back, 2);
+    store.setValue("ana_av_access1", pf::Value(3));
+    store.setValue("ana_av_access1_color", pf::Value(4));
+    std::vector<int> worn;
+    AvatarFeatureMap::restore(*e()->preview(), worn, nullptr);
+    EXPECT_EQ(slot->currentFrame(), 3);
+    EXPECT_EQ(back->currentFrame(), 3);
+    EXPECT_EQ(AvatarLayers::colour(*back), 2);
+    // With its colour part the slot paints both.
+    auto withPart = layer("access1b");
+    ASSERT_TRUE(AvatarLayers::colourPart(*withPart));
+    store.setValue("ana_av_access1b", pf::Value(2));
+    store.setValue("ana_av_access1b_color", pf::Value(3));
+    worn.clear();
+    AvatarFeatureMap::restore(*e()->preview(), worn, nullptr);
+    EXPECT_EQ(AvatarLayers::colour(*withPart), 3);
+    EXPECT_EQ(AvatarLayers::colour(*AvatarLayers::back(*e()->preview(), *withPart)), 3);
+}
+
 TEST_F(AvatarMakerRulesTest, TheDeviceAvatarOfAUserNotSignedInIsAlwaysTheSameAndKeptUnderItsAlias) {
     DIVUUser::setInstance(DIVUUser::makePlaceholder());
     DeviceID::setDeviceID("device-one");
