@@ -77,8 +77,7 @@ void RewardSeams::install() {
     auto& h = ScreenHooks::hooks();
     h.newDailyBonusPopUp = [](int value, int streak, const pf::Value& next,
                               bool haveNewBonus) -> pf::DisplayObjectPtr {
-        // Values it cannot show as they are open nothing, and leave an open popup open.
-        if (!DailyBonusPopUp::showable(value, streak, next)) return nullptr;
+        DailyBonusPopUp::noteOddValues(value, streak, next);
         // One popup at a time: a second call takes the place of the first.
         DailyBonusPopUp::replaceOpen();
         auto popup = std::make_shared<DailyBonusPopUp>();
