@@ -48,7 +48,7 @@ class TournamentScreensTest : public TournamentTest {
         const std::string expected = ResourceBundle::get(accepted ? "enterQueueOk" : "enterQueueFailed");
         EXPECT_TRUE(runUntil([&] { return stageShows(expected); }, 3000));
         ASSERT_TRUE(round->heldMessage());
-        EXPECT_TRUE(round->heldMessage()->dialog->parent()) << "the offer stays under the answer";
+        EXPECT_FALSE(round->heldMessage()->dialog->parent()) << "the tap on the offer's button also closed it";
         run(300);
         EXPECT_EQ(server.callsOf("DIVURoomUserInterfaceDelegate.getQueueLine").empty(), !accepted);
         if (!accepted) return;
@@ -149,6 +149,10 @@ TEST_F(TournamentScreensTest, TheEntryDialogFollowsTheFeeAndTheBalance) {
         EXPECT_EQ(d->dialog->currentLabel(), c.frame) << c.balance;
         EXPECT_EQ(d->hasPlayAction(), c.play) << c.balance;
         EXPECT_EQ(d->offersVideo(), c.balance >= 0 && c.balance < 500 && ads) << c.balance;
+        // The button's words: those of the frame's art, or "close" without the coin service.
+        EXPECT_EQ(d->dialog->textField("buttonLabel")->text(),
+                  ResourceBundle::get(c.balance >= 500 ? "subscription" : "close"))
+            << c.balance;
         if (!c.notEnough.empty()) {
             EXPECT_EQ(d->dialog->textField("notEnough")->text(), c.notEnough);
         }

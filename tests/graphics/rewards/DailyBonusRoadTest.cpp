@@ -355,7 +355,9 @@ TEST_F(DailyBonusRoadTest, OddValuesShowAsTheyCameAndOnlyArgumentsOfAnotherKindO
         EXPECT_EQ(textOf(popup(), "bonus"), c.bonus);
         EXPECT_EQ(textOf(cell(0), "lastDay"), c.firstDay);
         for (int i = 0; i < 5; ++i) EXPECT_EQ(textOf(cell(i), "value"), c.values[static_cast<size_t>(i)]) << i;
-        if (c.line) EXPECT_TRUE(logged(c.line));
+        if (c.line) {
+            EXPECT_TRUE(logged(c.line));
+        }
     }
     // The last place in a run an int holds still marks today, with tomorrow after it.
     server.call("DIVULoginListener.showDailyBonus", {100, 2147483647, good});
