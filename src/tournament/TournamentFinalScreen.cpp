@@ -63,6 +63,19 @@ void TournamentFinalScreen::reinit() {
     if (lastOri != isLandscape()) build();
 }
 
+void TournamentFinalScreen::languageChanged() {
+    Screen::languageChanged();
+    showChampionTitle();
+}
+
+void TournamentFinalScreen::showChampionTitle() {
+    auto champion = part<pf::MovieClip>(background, "championTitle");
+    if (!champion) return;
+    std::string frame = ResourceBundle::getLocaleFrame();
+    if (!frame.empty() && frame[0] == '_') frame.erase(0, 1);
+    champion->gotoAndStop(frame);
+}
+
 pf::MovieClipPtr TournamentFinalScreen::ownLine() const {
     return part<pf::MovieClip>(background, "ownLine");
 }
@@ -85,6 +98,12 @@ void TournamentFinalScreen::build() {
     auto header = part<pf::MovieClip>(background, "header");
     if (header) {
         header->gotoAndStop(land ? (anniversary ? 5 : 2) : (anniversary ? 2 : 1));
+        if (!land) {
+            // Upright, the waiting room's parts of the header go and the title takes their room.
+            for (const char* name : {"startsIn", "time"})
+                if (auto p = header->getChildByName(name)) p->setVisible(false);
+            if (auto title = header->getChildByName("title")) title->setY(title->y() - 60);
+        }
         TournamentLook::dressHeader(header, land ? 80 : 110, !anniversary);
         setText(header, "title",
                 anniversary ? ResourceBundle::get("torneio20")
@@ -119,11 +138,7 @@ void TournamentFinalScreen::build() {
         heading->setVisible(!GameType::isPokerFamily(game()));
     TournamentLook::placeChat(*this, chat_);
     Screen::initBackground();
-    if (auto champion = part<pf::MovieClip>(background, "championTitle")) {
-        std::string frame = ResourceBundle::getLocaleFrame();
-        if (!frame.empty() && frame[0] == '_') frame.erase(0, 1);
-        champion->gotoAndStop(frame);
-    }
+    showChampionTitle();
     scaleObj(this);
     auto& store = Register::getInstance();
     store.setValue(TournamentPreScreen::RESUME_KEY, pf::Value::null());

@@ -320,6 +320,45 @@ TEST_F(TournamentScreensTest, PokerFinalStandingsShowOnlyTheFifteenPlacesAndNoOw
     finalStandings("poker");
 }
 
+// Upright, the final standings' header loses the waiting room's parts and its title moves up into
+// their room; a language change puts the champion title on the new language's frame.
+TEST_F(TournamentScreensTest, TheFinalStandingsHeaderUprightAndTheChampionTitleInTheNewLanguage) {
+    finalStandings("truco");
+    auto* final = dynamic_cast<TournamentFinalScreen*>(active());
+    ASSERT_TRUE(final);
+    const auto header = [&] {
+        return std::dynamic_pointer_cast<pf::DisplayObjectContainer>(final->background->getChildByName("header"));
+    };
+    ASSERT_TRUE(header());
+    EXPECT_TRUE(header()->getChildByName("startsIn")->visible()) << "lying, the header keeps them";
+    const double lyingTitleY = header()->getChildByName("title")->y();
+    host.resize(640, 1137);
+    StageMetrics::stageWidth = 640;
+    StageMetrics::stageHeight = 1137;
+    DesignSpace::setLandscape(false);
+    entry()->changeOri();
+    run(300);
+    ASSERT_EQ(active(), final);
+    ASSERT_TRUE(header());
+    for (const char* name : {"startsIn", "time"}) EXPECT_FALSE(header()->getChildByName(name)->visible()) << name;
+    EXPECT_DOUBLE_EQ(header()->getChildByName("title")->y(), lyingTitleY) << "60 up from where it is drawn";
+    auto champion = [&] {
+        return std::dynamic_pointer_cast<pf::MovieClip>(final->background->getChildByName("championTitle"));
+    };
+    ASSERT_TRUE(champion());
+    EXPECT_EQ(champion()->currentFrameLabel(), "pt_BR");
+    struct Case {
+        const char* language;
+        const char* frame;
+    };
+    for (const Case& c : {Case{"español", "es_ES"}, Case{"deutsch", "en_US"}, Case{"português", "pt_BR"}}) {
+        ResourceBundle::setUserPreferredLocale(c.language);
+        // As the settings apply a chosen language: to the screen on top.
+        Screen::activeScreen()->languageChanged();
+        EXPECT_EQ(champion()->currentFrameLabel(), c.frame) << c.language;
+    }
+}
+
 }  // namespace
 }  // namespace zt::test
 
