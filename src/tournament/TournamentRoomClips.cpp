@@ -209,6 +209,9 @@ MovieClipPtr TournamentRoomClips::prizePanel() {
     for (int f : {2, 4}) {
         auto close = faceButton("closeBtn", 160, 36, K::BRAND_DARK);
         if (auto t = std::dynamic_pointer_cast<TextField>(close->getChildByName("label"))) t->setText("x");
+        // Frame 3 is the look the round screen's prize view gives it: the same cross.
+        close->setTotalFrames(3);
+        close->gotoAndStop(1);
         close->setX((w - 160) / 2);
         close->setY(640);
         mc->placeChild(close, f, f);

@@ -391,6 +391,7 @@ void TournamentRoundScreen::onSeePrize() {
     auto panel = part<pf::MovieClip>(view, "prizePanel");
     if (!panel) return;
     panel->gotoAndStop(land ? 4 : 2);
+    if (auto close = part<pf::MovieClip>(panel, "closeBtn")) close->gotoAndStop(3);
     if (auto t = part<pf::MovieClip>(panel, "trophy"))
         t->gotoAndStop(std::max(1, TournamentChoiceScreen::getTournamentTrophy()));
     show(panel, "mediumPrizeBtn", false);

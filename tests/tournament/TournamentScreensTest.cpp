@@ -407,6 +407,7 @@ TEST_F(TournamentScreensTest, ThePrizeViewShowsTheFullTableForThePlayersEnteredA
     auto panel = std::dynamic_pointer_cast<pf::MovieClip>(child(round->awardScreen(), "prizePanel"));
     ASSERT_TRUE(panel);
     EXPECT_EQ(panel->currentFrame(), Screen::isLandscape() ? 4 : 2);
+    EXPECT_EQ(child<pf::MovieClip>(panel, "closeBtn")->currentFrame(), 3);
     ASSERT_TRUE(runUntil([&] { return !textOf(panel, "coins15").empty(); }, 3000));
     for (int place : {1, 4, 15})
         EXPECT_EQ(textOf(panel, "coins" + std::to_string(place)),

@@ -369,7 +369,7 @@ TEST_F(DailyBonusRoadTest, OddValuesShowAsTheyCameAndOnlyArgumentsOfAnotherKindO
     // The largest numbers it takes show every digit in their places.
     server.call("DIVULoginListener.showDailyBonus",
                 {2147483647, 7, days(1000000, 2000000, 3000000, 4000000, 2147483647)});
-    ASSERT_TRUE(runUntil([&] { return popup() != nullptr; }, 3000));
+    ASSERT_TRUE(runUntil([&] { return popup() && textOf(popup(), "bonus") == "2147483647"; }, 3000));
     const auto whole = [](const pf::DisplayObjectPtr& holder, const std::string& name) {
         auto c = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(holder);
         auto t = c ? std::dynamic_pointer_cast<pf::TextField>(c->getChildByName(name)) : nullptr;

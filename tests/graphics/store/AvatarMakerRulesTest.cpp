@@ -123,28 +123,37 @@ TEST_F(AvatarMakerRulesTest, AnItemWithoutAColourPartStillWritesItsColourAndLeav
         EXPECT_EQ(map->get(k).toInt(), 1) << k;
         EXPECT_EQ(store.getValue("ana_" + k).toInt(), 1) << k;
     }
-    // A slot without its colour part does not recolour its back layer when read back.
-    auto slot = layer("access1");
-    auto back = AvatarLayers::back(*e()->preview(), *slot);
+    // A slot without its colour part does not recolour its back layer when read back: a preview whose
+    // first accessory slot is drawn without one.
+    auto preview = ExternalMovieClipsLoader::getAvatarMakerPreviewMovieClip();
+    ASSERT_TRUE(preview);
+    auto drawn = AvatarLayers::layer(*preview, "access1");
+    ASSERT_TRUE(drawn);
+    auto bare = std::make_shared<pf::MovieClip>();
+    bare->setName(drawn->name());
+    bare->setTotalFrames(drawn->totalFrames());
+    preview->addChildAt(bare, preview->getChildIndex(drawn.get()));
+    preview->removeChild(drawn.get());
+    auto back = AvatarLayers::back(*preview, *bare);
     ASSERT_TRUE(back && AvatarLayers::colourPart(*back));
-    slot->removeChild(AvatarLayers::colourPart(*slot));
     AvatarLayers::setColour(*back, 2);
     store.setValue("ana_av_access1", pf::Value(3));
     store.setValue("ana_av_access1_color", pf::Value(4));
     std::vector<int> worn;
-    AvatarFeatureMap::restore(*e()->preview(), worn, nullptr);
-    EXPECT_EQ(slot->currentFrame(), 3);
+    AvatarFeatureMap::restore(*preview, worn, nullptr);
+    EXPECT_EQ(bare->currentFrame(), 3);
     EXPECT_EQ(back->currentFrame(), 3);
     EXPECT_EQ(AvatarLayers::colour(*back), 2);
-    // With its colour part the slot paints both.
-    auto withPart = layer("access1b");
-    ASSERT_TRUE(AvatarLayers::colourPart(*withPart));
+    EXPECT_EQ(worn, std::vector<int>{3});
+    // A slot with its colour part paints both.
+    auto withPart = AvatarLayers::layer(*preview, "access1b");
+    ASSERT_TRUE(withPart && AvatarLayers::colourPart(*withPart));
     store.setValue("ana_av_access1b", pf::Value(2));
     store.setValue("ana_av_access1b_color", pf::Value(3));
     worn.clear();
-    AvatarFeatureMap::restore(*e()->preview(), worn, nullptr);
+    AvatarFeatureMap::restore(*preview, worn, nullptr);
     EXPECT_EQ(AvatarLayers::colour(*withPart), 3);
-    EXPECT_EQ(AvatarLayers::colour(*AvatarLayers::back(*e()->preview(), *withPart)), 3);
+    EXPECT_EQ(AvatarLayers::colour(*AvatarLayers::back(*preview, *withPart)), 3);
 }
 
 TEST_F(AvatarMakerRulesTest, TheDeviceAvatarOfAUserNotSignedInIsAlwaysTheSameAndKeptUnderItsAlias) {
