@@ -63,9 +63,8 @@ void openWidgetCreditsMenu() {
         stage->addChild(menu);
         Screen::scaleObj(menu.get());
     }
-    // At the right edge of the design space, from where it slides in; an open one slides back from
-    // where it stands.
-    if (!menu->open) menu->setX((Screen::isLandscape() ? 1137 : 640) * menu->scaleX());
+    // At the right edge of the design space, from where it slides in.
+    menu->setX((Screen::isLandscape() ? 1137 : 640) * menu->scaleX());
     menu->updateUserCoins(UserCredit::userCoinsCache);
     menu->updateUserPassport();
     menu->openMenu();
