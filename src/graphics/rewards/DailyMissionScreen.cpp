@@ -221,24 +221,28 @@ void DailyMissionScreen::incrementMission(const std::string& type, const pf::Map
 
 void DailyMissionScreen::replaceMission(const std::string& type) {
     if (auto button = AdvertsExtension::watchVideo) button->isMissionReplace = false;
-    if (!url) return onRequestFailed();
+    const auto done = [] {
+        Screen::removeSimpleLoading();
+        if (auto s = instance.lock()) s->takeOff();
+    };
     Screen::showSimpleLoading();
+    // Without the service's address the request cannot go: it fails as a request does.
+    if (!url) {
+        missionLog().warn("A mission cannot be replaced before the service's address is known");
+        return done();
+    }
     pf::URLRequest request(*url + "/replace");
     request.method = pf::URLRequest::POST;
     request.headers = {{"Authorization", "Bearer " + token.value_or("")}};
     request.variables.emplace_back("mission_type", type);
     WebRequest::send(
         request,
-        [](const WebRequest::Answer& answer) {
-            Screen::removeSimpleLoading();
-            if (auto s = instance.lock()) s->takeOff();
+        [done](const WebRequest::Answer& answer) {
+            done();
             if (answer.status < 200 || answer.status >= 300) return;
             if (auto* loop = pf::EventLoop::currentOrNull()) loop->post([] { openOnActiveScreen(); });
         },
-        [](const std::string&) {
-            Screen::removeSimpleLoading();
-            if (auto s = instance.lock()) s->takeOff();
-        });
+        [done](const std::string&) { done(); });
 }
 
 std::string DailyMissionScreen::closeLabelSize(const std::string& locale) {

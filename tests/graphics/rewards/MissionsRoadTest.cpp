@@ -7,6 +7,7 @@
 
 #include "../menu/MenuFixture.h"
 #include "extension/AdvertsExtension.h"
+#include "extension/ExtensionManager.h"
 #include "extension/WatchVideoButton.h"
 #include "graphics/rewards/DailyBonusPopUp.h"
 #include "graphics/rewards/DailyMissionScreen.h"
@@ -375,6 +376,25 @@ TEST_F(MissionsRoadTest, AConfirmedReplacementAsksTheServiceAndTheListComesBackO
         EXPECT_EQ(pf::AnalyticsKit::instance().events("rewarded_ad").size(), videos) << "no video";
         ASSERT_TRUE(tapAt(missions()->getChildByName("closeBtn"), 300));
     }
+}
+
+// A replacement asked before the service's address is known fails as a request does: the loading
+// goes and the screen comes off, and nothing else happens (the banner stays as it was).
+TEST_F(MissionsRoadTest, AReplacementWithoutTheServicesAddressOnlyTakesTheScreenOff) {
+    serveAddress(site.base() + "/missions");
+    signInAs("ana", "segredo", "ana@mail.com");
+    ASSERT_TRUE(openMissions());
+    auto shown = missions();
+    DailyMissionScreen::url.reset();
+    auto& ads = ExtensionManager::getAds();
+    ads.setGlobalBannerEnabled(false);
+    ASSERT_TRUE(tapAt(part(card(2), "btn_close"), 300));
+    ASSERT_TRUE(topDialog());
+    ASSERT_TRUE(tapAt(topDialog()->element("confirm"), 300));
+    run(500);
+    EXPECT_FALSE(shown->stage());
+    EXPECT_TRUE(replaceBodies().empty());
+    EXPECT_FALSE(ads.isGlobalBannerEnabled()) << "not the list's failure, which switches the banner on";
 }
 
 // A user without the pass, with a video ready, is asked to watch one; the video plays through the
