@@ -340,21 +340,15 @@ void DailyMissionScreen::updatePosition() {
         setScaleX(scaleX() * 0.75);
         setScaleY(scaleY() * 0.75);
     }
+    // With a video ready the panel's own video button stands under it: the screen gives up room.
+    if (land && ScreenHooks::hooks().isRewardedVideoReady()) {
+        setWidth(width() - 300);
+        setHeight(height() - 340);
+    }
     auto* stage = Screen::getStage();
     if (!stage) return;
     setX(stage->stageWidth() / 2);
     setY(stage->stageHeight() / 2);
-    if (!land || !ScreenHooks::hooks().isRewardedVideoReady()) return;
-    // With a video ready the panel's own video button stands under it: the screen shrinks until
-    // the panel and that row fit the stage, and rises by half the row.
-    const double whole = MissionClips::OVERLAY_H + MissionClips::VIDEO_ROW;
-    const double fit = stage->stageHeight() * 0.96 / whole;
-    if (fit < scaleY()) {
-        const double ratio = fit / scaleY();
-        setScaleX(scaleX() * ratio);
-        setScaleY(fit);
-    }
-    setY(stage->stageHeight() / 2 - scaleY() * MissionClips::VIDEO_ROW / 2);
 }
 
 void DailyMissionScreen::showList(const pf::Value& list) {

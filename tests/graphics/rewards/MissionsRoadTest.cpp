@@ -267,6 +267,7 @@ TEST_F(MissionsRoadTest, InLandscapeAReadyVideoMakesRoomAndClosingAsksForTheVers
     DIVUUser::getInstance()->creationDate = static_cast<double>(ml.clock->wallMs()) - 3600000.0;
     ASSERT_TRUE(openMissions());
     const double scale = missions()->scaleX();
+    const double wide = missions()->width(), high = missions()->height();
     // An account of the last hour sees no change log yet.
     ASSERT_TRUE(tapAt(missions()->getChildByName("closeBtn"), 300));
     EXPECT_EQ(site.hits(changelog), 0);
@@ -276,7 +277,9 @@ TEST_F(MissionsRoadTest, InLandscapeAReadyVideoMakesRoomAndClosingAsksForTheVers
     ScreenHooks::set(hooks);
     ASSERT_TRUE(openMissions());
     EXPECT_LT(missions()->scaleX(), scale);
-    EXPECT_DOUBLE_EQ(missions()->scaleX(), missions()->scaleY()) << "the same shape, smaller";
+    EXPECT_LT(missions()->scaleY(), scale);
+    EXPECT_NEAR(missions()->width(), wide - 300, 1) << "300 narrower";
+    EXPECT_NEAR(missions()->height(), high - 340, 1) << "and 340 lower";
     // The panel's own video button is offered now, and it stands inside the stage.
     auto offer = missions()->getChildByName("rewardVideo");
     ASSERT_TRUE(offer && offer->visible() && offer->stage());

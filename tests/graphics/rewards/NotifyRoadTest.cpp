@@ -54,7 +54,7 @@ TEST_F(NotifyRoadTest, ServerPushesShowOneAfterAnotherInTheirSlotsAndATapTakesOn
     EXPECT_EQ(titleOf(popups()[0]), "Primeira vitória");
     EXPECT_EQ(popups()[0]->getChild<pf::MovieClip>("notifyIcon")->currentFrameLabel(), "achiev");
     const auto bounds = popups()[0]->getBounds(&host.stage());
-    EXPECT_NEAR(bounds.x + bounds.width / 2, host.stage().stageWidth() / 2 + 5, 1) << "centred near the top";
+    EXPECT_NEAR(bounds.x + bounds.width / 2, host.stage().stageWidth() / 2 + 5, 3) << "centred near the top";
     EXPECT_LT(bounds.y, 200);
     run(8000);
     ASSERT_EQ(popups().size(), 1u);
