@@ -133,9 +133,7 @@ void TournamentFinalScreen::build() {
                     spot->setVisible(false);
     }
     drawPlayersOnDemand();
-    // Poker lines have no points column: its header goes.
-    if (auto heading = part(background, "columnPoints"))
-        heading->setVisible(!GameType::isPokerFamily(game()));
+    fitColumnHeadings();
     TournamentLook::placeChat(*this, chat_);
     Screen::initBackground();
     showChampionTitle();
@@ -167,6 +165,24 @@ void TournamentFinalScreen::drawPlayersOnDemand() {
         }
         ++drawn;
         ++totalPlayersDrawed_;
+    }
+}
+
+void TournamentFinalScreen::fitColumnHeadings() {
+    if (!GameType::isPokerFamily(game()) || !background) return;
+    // Poker lines have no points column: its heading goes and the other three stand over the
+    // fields of the poker lines.
+    if (auto heading = part(background, "columnPoints")) heading->setVisible(false);
+    if (lines_.empty()) return;
+    const auto& line = lines_.front();
+    const std::pair<const char*, const char*> columns[] = {
+        {"columnGamePoints", "gamePoints"}, {"columnBonus", "bonus"}, {"columnLevels", "level1"}};
+    for (const auto& [headingName, fieldName] : columns) {
+        auto heading = part(background, headingName);
+        auto field = part(line, fieldName);
+        if (!heading || !field || !heading->parent()) continue;
+        const pf::Point at = heading->parent()->globalToLocal(field->localToGlobal({0, 0}));
+        heading->setX(at.x);
     }
 }
 

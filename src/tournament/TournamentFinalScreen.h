@@ -61,6 +61,7 @@ class TournamentFinalScreen : public Screen {
     RoomChatSlot chat_;
     void build();
     void showChampionTitle();
+    void fitColumnHeadings();
     void drawLine(const pf::MovieClipPtr& line, size_t i, bool own);
 
     int level_;

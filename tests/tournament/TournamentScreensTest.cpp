@@ -82,6 +82,16 @@ class TournamentScreensTest : public TournamentTest {
         } else {
             EXPECT_FALSE(final->ownLine()->visible());
             EXPECT_EQ(final->lines().size(), 11u);
+            // No points column: its heading goes, the other three stand over the poker lines' fields.
+            EXPECT_FALSE(final->background->getChildByName("columnPoints")->visible());
+            auto line = final->lines().front();
+            for (const auto& [heading, field] : {std::pair{"columnGamePoints", "gamePoints"},
+                                                 std::pair{"columnBonus", "bonus"}, std::pair{"columnLevels", "level1"}}) {
+                auto h = final->background->getChildByName(heading);
+                auto f = child(line, field);
+                ASSERT_TRUE(h && f) << heading;
+                EXPECT_NEAR(h->localToGlobal({0, 0}).x, f->localToGlobal({0, 0}).x, 0.5) << heading;
+            }
             final->drawPlayersOnDemand();
             EXPECT_EQ(final->lines().size(), 15u);
         }
