@@ -104,7 +104,7 @@ void TournamentFinalScreen::build() {
                 if (auto p = header->getChildByName(name)) p->setVisible(false);
             if (auto title = header->getChildByName("title")) title->setY(title->y() - 60);
         }
-        TournamentLook::dressHeader(header, land ? 80 : 110, !anniversary);
+        TournamentLook::dressHeader(header, land ? 200 : 150, land ? 200 : 150, 7, !anniversary);
         setText(header, "title",
                 anniversary ? ResourceBundle::get("torneio20")
                             : ResourceBundle::get(TournamentChoiceScreen::getTournamentTitle()));

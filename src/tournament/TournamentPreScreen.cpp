@@ -159,7 +159,7 @@ void TournamentPreScreen::fill() {
     privateTournament_ = tournament_ && tournament_->isPrivate();
     writeTitle();
     TournamentLook::dressHeader(
-        header, land ? 90 : 120,
+        header, land ? 100 : 150, land ? 200 : 150, land ? -45 : 7,
         trophyName_ != DIVUTournamentData::ANNIVERSARY && trophyName_ != DIVUTournamentData::CUP);
     prizesExpanded_ = false;
     wirePrizeButtons();
@@ -454,7 +454,8 @@ void TournamentPreScreen::languageChanged() {
     TopMenu::placeOn(*this, topBar_);
     // The game's logo carries its name: a new one in the new language.
     TournamentLook::dressHeader(
-        part<pf::MovieClip>(background, "header"), isLandscape() ? 90 : 120,
+        part<pf::MovieClip>(background, "header"), isLandscape() ? 100 : 150, isLandscape() ? 200 : 150,
+        isLandscape() ? -45 : 7,
         trophyName_ != DIVUTournamentData::ANNIVERSARY && trophyName_ != DIVUTournamentData::CUP);
     writeTitle();
     setText(background, "rulesLink", ResourceBundle::get("tournamentScoringRules"));

@@ -341,6 +341,7 @@ TEST_F(TournamentScreensTest, TheFinalStandingsHeaderUprightAndTheChampionTitleI
     };
     ASSERT_TRUE(header());
     EXPECT_TRUE(header()->getChildByName("startsIn")->visible()) << "lying, the header keeps them";
+    EXPECT_NEAR(header()->getChildByName("logo")->width(), 200, 0.5) << "lying, the logo is at most 200 wide";
     const double lyingTitleY = header()->getChildByName("title")->y();
     host.resize(640, 1137);
     StageMetrics::stageWidth = 640;
@@ -352,6 +353,7 @@ TEST_F(TournamentScreensTest, TheFinalStandingsHeaderUprightAndTheChampionTitleI
     ASSERT_TRUE(header());
     for (const char* name : {"startsIn", "time"}) EXPECT_FALSE(header()->getChildByName(name)->visible()) << name;
     EXPECT_DOUBLE_EQ(header()->getChildByName("title")->y(), lyingTitleY) << "60 up from where it is drawn";
+    EXPECT_NEAR(header()->getChildByName("logo")->width(), 150, 0.5) << "upright, at most 150";
     auto champion = [&] {
         return std::dynamic_pointer_cast<pf::MovieClip>(final->background->getChildByName("championTitle"));
     };
@@ -367,6 +369,10 @@ TEST_F(TournamentScreensTest, TheFinalStandingsHeaderUprightAndTheChampionTitleI
         Screen::activeScreen()->languageChanged();
         EXPECT_EQ(champion()->currentFrameLabel(), c.frame) << c.language;
     }
+    host.resize(1137, 640);
+    StageMetrics::stageWidth = 1137;
+    StageMetrics::stageHeight = 640;
+    DesignSpace::setLandscape(true);
 }
 
 }  // namespace
@@ -389,6 +395,11 @@ TEST_F(TournamentScreensTest, TheRoundsHeaderTakesTheGamesColourWhereItsLookHasI
     };
     EXPECT_EQ(tint("logoBg"), colour);
     EXPECT_NE(tint("headerBg"), colour);
+    const auto logoWidth = [&] {
+        auto logo = child(child(round->background, "header"), "logo");
+        return logo ? logo->width() : -1.0;
+    };
+    EXPECT_NEAR(logoWidth(), 200, 0.5) << "lying, the logo is at most 200 wide";
     host.resize(640, 1137);
     StageMetrics::stageWidth = 640;
     StageMetrics::stageHeight = 1137;
@@ -397,10 +408,30 @@ TEST_F(TournamentScreensTest, TheRoundsHeaderTakesTheGamesColourWhereItsLookHasI
     run(300);
     EXPECT_EQ(tint("headerBg"), colour);
     EXPECT_NE(tint("logoBg"), colour);
+    EXPECT_NEAR(logoWidth(), 150, 0.5) << "upright, at most 150";
     host.resize(1137, 640);
     StageMetrics::stageWidth = 1137;
     StageMetrics::stageHeight = 640;
     DesignSpace::setLandscape(true);
+}
+
+// The waiting room's logo: lying 100 high (at most 200 wide), 45 above its anchor's centre.
+TEST_F(TournamentScreensTest, TheWaitingRoomsLogoStandsAboveItsAnchorWhenLying) {
+    Register::getInstance().setValue(GuidedTutorial::DONE_KEY, true);
+    ASSERT_TRUE(startSignedIn());
+    ASSERT_TRUE(Screen::isLandscape());
+    LobbySelection::selectedGameType = "truco";
+    TournamentChoiceScreen::tournamentData = {
+        tournament(0, "proLevel", "proTournament", 500, 4000).recordAs<DIVUTournamentData>()};
+    TournamentChoiceScreen::selectedTournamentType = "0";
+    TournamentPreScreen::open(0, "21:30", "");
+    ASSERT_TRUE(runUntil([&] { return tournamentScreen(active(), ScreenKind::TournamentPre); }, 3000));
+    Screen* pre = active();
+    auto header = child(pre->background, "header");
+    auto logo = child(header, "logo"), anchor = child(header, "logoAnchor");
+    ASSERT_TRUE(logo && anchor);
+    EXPECT_NEAR(logo->height(), 100, 0.5) << "a base height of 100, under the width of 200";
+    EXPECT_NEAR((logo->y() + logo->height() / 2) - (anchor->y() + anchor->height() / 2), -45, 0.5);
 }
 
 TEST_F(TournamentScreensTest, ThePrizeViewShowsTheFullTableForThePlayersEnteredAndBackClosesIt) {
