@@ -415,7 +415,7 @@ TEST_F(TournamentScreensTest, TheRoundsHeaderTakesTheGamesColourWhereItsLookHasI
     DesignSpace::setLandscape(true);
 }
 
-// The waiting room's logo: lying 100 high (at most 200 wide), 45 above its anchor's centre.
+// The waiting room lying: its header stays while the content scrolls, the countdown is in bold, and the logo is 100 high (at most 200 wide), 45 above its anchor's centre.
 TEST_F(TournamentScreensTest, TheWaitingRoomsLogoStandsAboveItsAnchorWhenLying) {
     Register::getInstance().setValue(GuidedTutorial::DONE_KEY, true);
     ASSERT_TRUE(startSignedIn());
@@ -426,8 +426,15 @@ TEST_F(TournamentScreensTest, TheWaitingRoomsLogoStandsAboveItsAnchorWhenLying) 
     TournamentChoiceScreen::selectedTournamentType = "0";
     TournamentPreScreen::open(0, "21:30", "");
     ASSERT_TRUE(runUntil([&] { return tournamentScreen(active(), ScreenKind::TournamentPre); }, 3000));
-    Screen* pre = active();
-    auto header = child(pre->background, "header");
+    auto* pre = dynamic_cast<TournamentPreScreen*>(active());
+    ASSERT_TRUE(pre);
+    pf::DisplayObjectPtr header = pre->header();
+    // Lying, the header stays out of the scroll panel, which moves only what is under it.
+    for (auto* o = header ? header->parent() : nullptr; o; o = o->parent())
+        EXPECT_NE(o->name(), "scrollPanel");
+    auto time = std::dynamic_pointer_cast<pf::TextField>(child(header, "time"));
+    ASSERT_TRUE(time);
+    EXPECT_TRUE(time->getTextFormat().bold.value_or(false)) << "in bold";
     auto logo = child(header, "logo"), anchor = child(header, "logoAnchor");
     ASSERT_TRUE(logo && anchor);
     EXPECT_NEAR(logo->height(), 100, 0.5) << "a base height of 100, under the width of 200";
