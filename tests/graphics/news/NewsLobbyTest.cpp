@@ -1,6 +1,8 @@
 // The news strip on the game choice: the feed's load and store, the layout, the close, the sign-in.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "NewsFixture.h"
 #include "graphics/news/NewsFeed.h"
 #include "graphics/shell/Entry.h"
@@ -115,6 +117,31 @@ TEST_F(NewsTest, AFullItemIsABannerInItsColourWithItsPicture) {
             return img && img->state() == AsyncImage::State::Shown;
         },
         3000));
+}
+
+// The standard card shows the item's texts as they are and its picture fitted to the box's height.
+TEST_F(NewsTest, AStandardCardShowsItsTextsWholeAndItsPictureAtTheBoxsHeight) {
+    servePicture("/img/card.png", 400, 300);
+    const std::string longTitle(160, 'N');
+    serveFeed({item(8, {{"title", "\"" + longTitle + "\""},
+                        {"imageURL", "\"" + pictureUrl("/img/card.png") + "\""}})});
+    ASSERT_TRUE(startSignedIn());
+    ASSERT_TRUE(runUntil([&] { return loader().news.size() == 1; }, 5000));
+    if (!strip()) lobby()->reinit();
+    ASSERT_TRUE(strip());
+    EXPECT_EQ(textOf(strip(), "title"), longTitle) << "no text is cut";
+    auto box = child<pf::Sprite>(strip(), "newsImage");
+    ASSERT_TRUE(box);
+    const double boxH = box->height();
+    std::shared_ptr<AsyncImage> img;
+    ASSERT_TRUE(runUntil(
+        [&] {
+            img = child<AsyncImage>(box, "asyncImage");
+            return img && img->state() == AsyncImage::State::Shown;
+        },
+        3000));
+    EXPECT_NEAR(img->height(), std::lround(boxH), 1);
+    EXPECT_NEAR(img->width(), std::lround(boxH) * 400.0 / 300.0, 1);
 }
 
 TEST_F(NewsTest, TheLocalUserWhoIsNotSignedInSeesTheStripAboveTheGames) {
