@@ -171,8 +171,7 @@ void TournamentPreScreen::fill() {
     prizesExpanded_ = false;
     wirePrizeButtons();
     TopMenu::placeOn(*this, topBar_);
-    if (head && head->parent())
-        head->parent()->setChildIndex(head.get(), head->parent()->numChildren() - 1);
+    if (head && head->parent()) head->parent()->setChildIndex(head.get(), head->parent()->numChildren() - 1);
     auto remember = part(background, "rememberButton");
     if (remember) {
         remember->setVisible(true);
@@ -478,8 +477,7 @@ void TournamentPreScreen::languageChanged() {
     TopMenu::placeOn(*this, topBar_);
     // The game's logo carries its name: a new one in the new language.
     TournamentLook::dressHeader(
-        header(), isLandscape() ? 100 : 150, isLandscape() ? 200 : 150,
-        isLandscape() ? -45 : 7,
+        header(), isLandscape() ? 100 : 150, isLandscape() ? 200 : 150, isLandscape() ? -45 : 7,
         trophyName_ != DIVUTournamentData::ANNIVERSARY && trophyName_ != DIVUTournamentData::CUP);
     writeTitle();
     setText(background, "rulesLink", ResourceBundle::get("tournamentScoringRules"));

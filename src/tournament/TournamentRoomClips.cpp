@@ -251,7 +251,8 @@ MovieClipPtr TournamentRoomClips::waitingRoom() {
         const double top = land ? 56 : 72, hh = land ? 150 : 190;
         auto header = roomHeader(w, hh, 10);
         // Lying, the logo stands 45 above its anchor's centre: the anchor lies that much lower.
-        if (auto anchor = land ? header->getChildByName("logoAnchor") : nullptr) anchor->setY(anchor->y() + 45);
+        if (auto anchor = land ? header->getChildByName("logoAnchor") : nullptr)
+            anchor->setY(anchor->y() + 45);
         header->addChild(
             TournamentClips::label("startsIn", 18, K::GOLD, true, "left", 300, 200, land ? 64 : 96));
         header->addChild(TournamentClips::label("time", land ? 34 : 40, K::WHITE, true, "left", 300, 200,

@@ -121,8 +121,9 @@ void DailyBonusPopUp::noteOddValues(int bonus, int streak, const pf::Value& bonu
     if (streak < 0) bonusLog().warn("showDailyBonus: day {} of a run", streak);
     const pf::ListPtr& days = bonusValues.list();
     if (!days || days->size() < 5) {
-        bonusLog().warn("showDailyBonus: the coins of days 1 to 5 are not all given ({}); those cells stay empty",
-                        bonusValues.toText(64));
+        bonusLog().warn(
+            "showDailyBonus: the coins of days 1 to 5 are not all given ({}); those cells stay empty",
+            bonusValues.toText(64));
         return;
     }
     for (size_t i = 0; i < 5; ++i) {
@@ -217,8 +218,9 @@ void DailyBonusPopUp::fillDays(int64_t streak, const std::vector<pf::Value>& val
         auto coin = child<pf::MovieClip>(*cell, "coin");
         if (coin) coin->gotoAndStop(place);
         writeCoins(child<pf::TextField>(*cell, "value"),
-                   static_cast<size_t>(place - 1) < values.size() ? dayCoins(values[static_cast<size_t>(place - 1)])
-                                                                   : std::string());
+                   static_cast<size_t>(place - 1) < values.size()
+                       ? dayCoins(values[static_cast<size_t>(place - 1)])
+                       : std::string());
         auto ok = cell->getChildByName("ok");
         if (ok) ok->setVisible(d < streak);
         if (coin) coin->setVisible(d >= streak);

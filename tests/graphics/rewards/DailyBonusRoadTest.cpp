@@ -335,11 +335,20 @@ TEST_F(DailyBonusRoadTest, OddValuesShowAsTheyCameAndOnlyArgumentsOfAnotherKindO
     };
     const std::vector<Shown> shown = {
         {{100, 1, odd}, "100", "1", {"A", "-1", "", "q", ""}, "the coins of days 1 to 5 are not all given"},
-        {{100, 1, days(100, 200, 300, 2.5, 500)}, "100", "1", {"100", "200", "300", "2.5", "500"},
+        {{100, 1, days(100, 200, 300, 2.5, 500)},
+         "100",
+         "1",
+         {"100", "200", "300", "2.5", "500"},
          "Number 2.5 for the coins of day 4"},
-        {{100, 1, days(100, 200, 300, 400, 3e9)}, "100", "1", {"100", "200", "300", "400", "3000000000"},
+        {{100, 1, days(100, 200, 300, 400, 3e9)},
+         "100",
+         "1",
+         {"100", "200", "300", "400", "3000000000"},
          "Number 3000000000 for the coins of day 5"},
-        {{100, 1, days(100, 200, pf::Value::null(), 400, "500")}, "100", "1", {"100", "200", "", "400", "500"},
+        {{100, 1, days(100, 200, pf::Value::null(), 400, "500")},
+         "100",
+         "1",
+         {"100", "200", "", "400", "500"},
          "null for the coins of day 3"},
         {{-1, 1, good}, "-1", "1", {"100", "200", "300", "400", "500"}, "a bonus of -1 coins"},
         {{100, -1, good}, "100", "1", {"100", "200", "300", "400", "500"}, "day -1 of a run"},
@@ -354,7 +363,8 @@ TEST_F(DailyBonusRoadTest, OddValuesShowAsTheyCameAndOnlyArgumentsOfAnotherKindO
         ASSERT_TRUE(popup());
         EXPECT_EQ(textOf(popup(), "bonus"), c.bonus);
         EXPECT_EQ(textOf(cell(0), "lastDay"), c.firstDay);
-        for (int i = 0; i < 5; ++i) EXPECT_EQ(textOf(cell(i), "value"), c.values[static_cast<size_t>(i)]) << i;
+        for (int i = 0; i < 5; ++i)
+            EXPECT_EQ(textOf(cell(i), "value"), c.values[static_cast<size_t>(i)]) << i;
         if (c.line) {
             EXPECT_TRUE(logged(c.line));
         }
