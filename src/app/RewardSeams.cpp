@@ -63,9 +63,8 @@ void openWidgetCreditsMenu() {
         stage->addChild(menu);
         Screen::scaleObj(menu.get());
     }
-    // At the right edge of the design space, from where it slides in; an open one slides back from
-    // where it stands.
-    if (!menu->open) menu->setX((Screen::isLandscape() ? 1137 : 640) * menu->scaleX());
+    // At the right edge of the design space, from where it slides in.
+    menu->setX((Screen::isLandscape() ? 1137 : 640) * menu->scaleX());
     menu->updateUserCoins(UserCredit::userCoinsCache);
     menu->updateUserPassport();
     menu->openMenu();
@@ -77,8 +76,7 @@ void RewardSeams::install() {
     auto& h = ScreenHooks::hooks();
     h.newDailyBonusPopUp = [](int value, int streak, const pf::Value& next,
                               bool haveNewBonus) -> pf::DisplayObjectPtr {
-        // Values it cannot show as they are open nothing, and leave an open popup open.
-        if (!DailyBonusPopUp::showable(value, streak, next)) return nullptr;
+        DailyBonusPopUp::noteOddValues(value, streak, next);
         // One popup at a time: a second call takes the place of the first.
         DailyBonusPopUp::replaceOpen();
         auto popup = std::make_shared<DailyBonusPopUp>();

@@ -257,7 +257,7 @@ MovieClipPtr awardCard() {
     // On its way in, the card takes the user's language: the logo of the locale and its call to scratch.
     const auto dress = [c = card.get()] {
         if (auto logo = std::dynamic_pointer_cast<MovieClip>(c->getChildByName("logo")))
-            logo->gotoAndStop(ResourceBundle::getLocaleFrame().substr(1));
+            logo->gotoAndStop(StreakClips::logoFrame());
         if (auto here = std::dynamic_pointer_cast<TextField>(c->getChildByName("scratch_here")))
             here->setText(ResourceBundle::get("streak_scratch_here"));
     };
@@ -467,6 +467,11 @@ MovieClipPtr StreakClips::prizeContainer() {
     mc->placeChild(peca, 8, 8);
     mc->gotoAndStop(1);
     return mc;
+}
+
+std::string StreakClips::logoFrame() {
+    const std::string locale = ResourceBundle::getUserPreferredLocale();
+    return locale.size() > 1 && locale[0] == '_' ? locale.substr(1) : locale;
 }
 
 std::shared_ptr<ScratchCard> StreakClips::newScratch() {

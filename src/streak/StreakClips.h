@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "platform/display/MovieClip.h"
 
@@ -33,6 +34,8 @@ class StreakClips {
     static pf::MovieClipPtr prizeContainer();
     /// A fresh scratch card (`scratch`) with its silver cover `bmp`, at its place on the card.
     static std::shared_ptr<ScratchCard> newScratch();
+    /// The scratch card logo's frame: the user's locale without its leading "_" (as "pt_BR").
+    static std::string logoFrame();
 };
 
 }  // namespace zt

@@ -98,7 +98,7 @@ void UserStreakScreen::showScratchCard() {
 void UserStreakScreen::showPrize() {
     auto card = scratchCardClip();
     if (!card) return;
-    if (auto logo = part(card, "logo")) logo->gotoAndStop(ResourceBundle::getLocaleFrame().substr(1));
+    if (auto logo = part(card, "logo")) logo->gotoAndStop(StreakClips::logoFrame());
     if (auto here = part<pf::TextField>(card, "scratch_here")) {
         here->setText(ResourceBundle::get("streak_scratch_here"));
         here->setVisible(true);
@@ -221,8 +221,8 @@ void UserStreakScreen::newDeckDialog() {
             back->gotoAndStop((weekIndex + 1) % 2 == 0 ? 2 : 1);
             if (auto design = part(back, "card")) design->gotoAndStop(currentCardBack);
         }
+    // The slots go back to rest where they stand: the scratch card hid their row, and it stays hidden.
     if (auto slots = part(panel(), "streak_slots")) {
-        slots->setVisible(true);
         for (int i = 1; i <= 7; ++i)
             if (auto s = part(slots, "card0" + std::to_string(i))) s->gotoAndStop(1);
     }

@@ -26,7 +26,15 @@ namespace zt {
 
 namespace {
 
+/// A tap on a part of the dialog goes on to the dialog, whose own tap closes it.
 void onTap(const pf::DisplayObjectPtr& o, pf::Owner& owner, std::function<void()> fn) {
+    if (!o) return;
+    o->addEventListener(
+        pf::MouseEvent::CLICK, [fn = std::move(fn)](pf::Event&) { fn(); }, owner);
+}
+
+/// The dialog's own tap closes it and goes no further than the dialog.
+void onDialogTap(const pf::DisplayObjectPtr& o, pf::Owner& owner, std::function<void()> fn) {
     if (!o) return;
     o->addEventListener(
         pf::MouseEvent::CLICK,
@@ -121,17 +129,11 @@ void SubscriptionDialog::init(int selectedLevelP, const std::string& hour, int i
                                                 : "20 " + ResourceBundle::get("yearsSignatureUpper"));
     }
     setLogoAndBanner(gameType);
-    onTap(dialog, dialog->owner(), closeIt);
+    onDialogTap(dialog, dialog->owner(), closeIt);
     onTap(dialog->element("close"), dialog->owner(), closeIt);
-    if (!covers) {
-        // No entry without the fee: the button only closes the dialog.
-        dialog->setText("buttonLabel", ResourceBundle::get("close"));
-        onTap(dialog->element("button"), dialog->owner(), closeIt);
-    }
     if (covers) {
         playAction_ = true;
         if (auto label = dialog->element<pf::InteractiveObject>("continueTxt")) label->setMouseEnabled(false);
-        dialog->setText("buttonLabel", ResourceBundle::get("subscription"));
         onTap(dialog->element("button"), dialog->owner(), [weak] {
             if (auto d = weak.lock()) d->play();
         });
@@ -199,7 +201,7 @@ std::shared_ptr<SubscriptionDialog> SubscriptionDialog::showMessage(const std::s
         onTap(dialog->element("button"), dialog->owner(), std::move(onClick));
     else
         onTap(dialog->element("button"), dialog->owner(), closeIt);
-    onTap(dialog, dialog->owner(), closeIt);
+    onDialogTap(dialog, dialog->owner(), closeIt);
     onTap(dialog->element("close"), dialog->owner(), closeIt);
     Screen::addButtonFeedback(dialog.get());
     return shared_from_this();

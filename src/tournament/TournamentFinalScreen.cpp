@@ -63,6 +63,19 @@ void TournamentFinalScreen::reinit() {
     if (lastOri != isLandscape()) build();
 }
 
+void TournamentFinalScreen::languageChanged() {
+    Screen::languageChanged();
+    showChampionTitle();
+}
+
+void TournamentFinalScreen::showChampionTitle() {
+    auto champion = part<pf::MovieClip>(background, "championTitle");
+    if (!champion) return;
+    std::string frame = ResourceBundle::getLocaleFrame();
+    if (!frame.empty() && frame[0] == '_') frame.erase(0, 1);
+    champion->gotoAndStop(frame);
+}
+
 pf::MovieClipPtr TournamentFinalScreen::ownLine() const {
     return part<pf::MovieClip>(background, "ownLine");
 }
@@ -85,7 +98,13 @@ void TournamentFinalScreen::build() {
     auto header = part<pf::MovieClip>(background, "header");
     if (header) {
         header->gotoAndStop(land ? (anniversary ? 5 : 2) : (anniversary ? 2 : 1));
-        TournamentLook::dressHeader(header, land ? 80 : 110, !anniversary);
+        if (!land) {
+            // Upright, the waiting room's parts of the header go and the title takes their room.
+            for (const char* name : {"startsIn", "time"})
+                if (auto p = header->getChildByName(name)) p->setVisible(false);
+            if (auto title = header->getChildByName("title")) title->setY(title->y() - 60);
+        }
+        TournamentLook::dressHeader(header, land ? 200 : 150, land ? 200 : 150, 7, !anniversary);
         setText(header, "title",
                 anniversary ? ResourceBundle::get("torneio20")
                             : ResourceBundle::get(TournamentChoiceScreen::getTournamentTitle()));
@@ -114,16 +133,10 @@ void TournamentFinalScreen::build() {
                     spot->setVisible(false);
     }
     drawPlayersOnDemand();
-    // Poker lines have no points column: its header goes.
-    if (auto heading = part(background, "columnPoints"))
-        heading->setVisible(!GameType::isPokerFamily(game()));
+    fitColumnHeadings();
     TournamentLook::placeChat(*this, chat_);
     Screen::initBackground();
-    if (auto champion = part<pf::MovieClip>(background, "championTitle")) {
-        std::string frame = ResourceBundle::getLocaleFrame();
-        if (!frame.empty() && frame[0] == '_') frame.erase(0, 1);
-        champion->gotoAndStop(frame);
-    }
+    showChampionTitle();
     scaleObj(this);
     auto& store = Register::getInstance();
     store.setValue(TournamentPreScreen::RESUME_KEY, pf::Value::null());
@@ -152,6 +165,24 @@ void TournamentFinalScreen::drawPlayersOnDemand() {
         }
         ++drawn;
         ++totalPlayersDrawed_;
+    }
+}
+
+void TournamentFinalScreen::fitColumnHeadings() {
+    if (!GameType::isPokerFamily(game()) || !background) return;
+    // Poker lines have no points column: its heading goes and the other three stand over the
+    // fields of the poker lines.
+    if (auto heading = part(background, "columnPoints")) heading->setVisible(false);
+    if (lines_.empty()) return;
+    const auto& line = lines_.front();
+    const std::pair<const char*, const char*> columns[] = {
+        {"columnGamePoints", "gamePoints"}, {"columnBonus", "bonus"}, {"columnLevels", "level1"}};
+    for (const auto& [headingName, fieldName] : columns) {
+        auto heading = part(background, headingName);
+        auto field = part(line, fieldName);
+        if (!heading || !field || !heading->parent()) continue;
+        const pf::Point at = heading->parent()->globalToLocal(field->localToGlobal({0, 0}));
+        heading->setX(at.x);
     }
 }
 

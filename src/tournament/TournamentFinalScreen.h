@@ -30,6 +30,8 @@ class TournamentFinalScreen : public Screen {
 
     void init() override;
     void reinit() override;
+    /// The texts again in the new language, and the champion title in its frame.
+    void languageChanged() override;
     std::string getRemoteClassName() const override { return REMOTE_CLASS; }
     /// The room chat, opened by the chat entries of the menus.
     void openChat() override { chat_.open(false); }
@@ -58,6 +60,8 @@ class TournamentFinalScreen : public Screen {
   private:
     RoomChatSlot chat_;
     void build();
+    void showChampionTitle();
+    void fitColumnHeadings();
     void drawLine(const pf::MovieClipPtr& line, size_t i, bool own);
 
     int level_;

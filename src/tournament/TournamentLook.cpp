@@ -32,11 +32,11 @@ pf::MovieClipPtr TournamentLook::replaceBackground(Screen& screen, const std::st
     return screen.background;
 }
 
-void TournamentLook::dressHeader(const pf::MovieClipPtr& header, double logoHeight, bool tinted,
-                                 bool backdropTinted) {
+void TournamentLook::dressHeader(const pf::MovieClipPtr& header, double logoHeight, double logoWidth,
+                                 double logoOffsetY, bool tinted, bool backdropTinted) {
     if (!header) return;
     if (auto old = header->getChildByName("logo")) header->removeChild(old.get());
-    TournamentChoiceScreen::setGameLogo(part(header, "logoAnchor"), 0, logoHeight, 150, 7, true);
+    TournamentChoiceScreen::setGameLogo(part(header, "logoAnchor"), 0, logoHeight, logoWidth, logoOffsetY, true);
     if (auto anchor = part(header, "logoAnchor")) anchor->setVisible(false);
     if (auto bg = part(header, backdropTinted ? "headerBg" : "logoBg"); bg && tinted) {
         pf::ColorTransform tint;

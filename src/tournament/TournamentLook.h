@@ -20,8 +20,10 @@ class TournamentLook {
     /// The header's game logo over its anchor (which hides), its backdrop in the game's colour unless the
     /// tournament has a special look, and its trophy.
     /// `backdropTinted`: the game's colour goes to the header's backdrop instead of the logo's.
-    static void dressHeader(const pf::MovieClipPtr& header, double logoHeight, bool tinted,
-                            bool backdropTinted = false);
+    /// The logo takes `logoHeight` as its base height, at most `logoWidth` wide, `logoOffsetY` below the
+    /// anchor's centre.
+    static void dressHeader(const pf::MovieClipPtr& header, double logoHeight, double logoWidth,
+                            double logoOffsetY, bool tinted, bool backdropTinted = false);
     /// Lays the room chat on the screen's look; its messages go out through the screen's endpoint
     /// under the screen's remote class.
     static void placeChat(Screen& screen, RoomChatSlot& chat);

@@ -105,15 +105,22 @@ void TournamentPreScreen::reinit() {
     if (lastOri != isLandscape()) build();
 }
 
+pf::MovieClipPtr TournamentPreScreen::header() const {
+    return header_ ? header_ : part<pf::MovieClip>(background, "header");
+}
+
 void TournamentPreScreen::build() {
     buildOwner_.cancelAll();
     lastOri = isLandscape();
+    if (headerHolder_ && headerHolder_->parent()) headerHolder_->parent()->removeChild(headerHolder_.get());
+    headerHolder_.reset();
+    header_.reset();
     const bool land = isLandscape();
     if (!TournamentLook::replaceBackground(*this, "TournamentPreScreenBg", land ? 2 : 1)) return;
-    if (auto header = part<pf::MovieClip>(background, "header")) {
+    if (auto head = header()) {
         const bool anniversary = trophyName_ == DIVUTournamentData::ANNIVERSARY;
         const bool cup = trophyName_ == DIVUTournamentData::CUP;
-        header->gotoAndStop(land ? (anniversary ? 6 : cup ? 10 : 2) : (anniversary ? 2 : cup ? 3 : 1));
+        head->gotoAndStop(land ? (anniversary ? 6 : cup ? 10 : 2) : (anniversary ? 2 : cup ? 3 : 1));
     }
     createShared();
     auto user = DIVUUser::getInstance();
@@ -142,12 +149,12 @@ void TournamentPreScreen::writeTitle() {
         title = ResourceBundle::get("torneio20");
     else if (tournament_)
         title = TournamentText::breakAtFirstBlank(ResourceBundle::get(tournament_->title));
-    setText(part(background, "header"), "title", title);
+    setText(header(), "title", title);
 }
 
 void TournamentPreScreen::fill() {
     const bool land = isLandscape();
-    auto header = part<pf::MovieClip>(background, "header");
+    auto head = header();
     auto prizes = part<pf::MovieClip>(background, "prizePanel");
     auto box = part<pf::MovieClip>(background, "participantsBox");
     bonus_ = 0;
@@ -159,13 +166,12 @@ void TournamentPreScreen::fill() {
     privateTournament_ = tournament_ && tournament_->isPrivate();
     writeTitle();
     TournamentLook::dressHeader(
-        header, land ? 90 : 120,
+        head, land ? 100 : 150, land ? 200 : 150, land ? -45 : 7,
         trophyName_ != DIVUTournamentData::ANNIVERSARY && trophyName_ != DIVUTournamentData::CUP);
     prizesExpanded_ = false;
     wirePrizeButtons();
     TopMenu::placeOn(*this, topBar_);
-    if (header && header->parent())
-        header->parent()->setChildIndex(header.get(), header->parent()->numChildren() - 1);
+    if (head && head->parent()) head->parent()->setChildIndex(head.get(), head->parent()->numChildren() - 1);
     auto remember = part(background, "rememberButton");
     if (remember) {
         remember->setVisible(true);
@@ -178,7 +184,12 @@ void TournamentPreScreen::fill() {
                          [remember](const pf::Value& v) {
                              if (v.toBoolean() && remember) remember->setVisible(false);
                          });
-    setText(header, "time", "00:00:00");
+    setText(head, "time", "00:00:00");
+    if (auto t = part<pf::TextField>(head, "time")) {
+        pf::TextFormat bold;
+        bold.bold = true;
+        t->setTextFormat(bold);
+    }
     updatePrizes(1);
     const int trophy = TournamentChoiceScreen::getTournamentTrophy();
     if (auto t = part<pf::MovieClip>(prizes, "trophy")) t->gotoAndStop(std::max(1, trophy));
@@ -220,6 +231,19 @@ void TournamentPreScreen::makeScrollPanel() {
                                                pf::Rectangle(0, 0, width, 250), -1, false);
     scroll_->scrolledAllCallback = [this] { participants_.drawMorePlayers(); };
     scroll_->_container->addChild(background);
+    // Lying, the header stays where it is while the content scrolls under it.
+    auto head = isLandscape() ? part<pf::MovieClip>(background, "header") : nullptr;
+    if (!head) return;
+    header_ = head;
+    headerHolder_ = std::make_shared<pf::Sprite>();
+    headerHolder_->setName("fixedHeader");
+    headerHolder_->setX(background->x());
+    headerHolder_->setY(background->y());
+    headerHolder_->setScaleX(background->scaleX());
+    headerHolder_->setScaleY(background->scaleY());
+    background->removeChild(head.get());
+    headerHolder_->addChild(head);
+    addChild(headerHolder_);
 }
 
 bool TournamentPreScreen::prizePanelShown() const {
@@ -312,8 +336,7 @@ void TournamentPreScreen::layBelowPrizes() {
         return;
     }
     const double below = prizes->y() + prizes->height() + 20;
-    // In landscape the box stands beside the panel: only a box under it moves.
-    if (!isLandscape() || box->x() >= prizes->x()) box->setY(std::max(boxY_, below));
+    box->setY(std::max(boxY_, below));
     if (rules && !isLandscape()) {
         rules->setY(std::max(rulesY_, box->y() + box->height() + 20));
     }
@@ -362,12 +385,12 @@ void TournamentPreScreen::updateUsersCount(int count, int bonus, const pf::Value
 }
 
 std::string TournamentPreScreen::countdownText() const {
-    auto t = part<pf::TextField>(part(background, "header"), "time");
+    auto t = part<pf::TextField>(header(), "time");
     return t ? t->text() : std::string();
 }
 
 void TournamentPreScreen::onNextTournamentStarts(const std::string& time) {
-    setText(part(background, "header"), "time", time);
+    setText(header(), "time", time);
     if (!timer_) {
         timer_ = std::make_shared<pf::Timer>(1000, 0, owner());
         timer_->addEventListener(
@@ -379,7 +402,7 @@ void TournamentPreScreen::onNextTournamentStarts(const std::string& time) {
 void TournamentPreScreen::onTimerTick() {
     bool zero = false;
     const std::string next = TournamentText::countDown(countdownText(), &zero);
-    setText(part(background, "header"), "time", next);
+    setText(header(), "time", next);
     if (zero) stopTimer();
 }
 
@@ -454,7 +477,7 @@ void TournamentPreScreen::languageChanged() {
     TopMenu::placeOn(*this, topBar_);
     // The game's logo carries its name: a new one in the new language.
     TournamentLook::dressHeader(
-        part<pf::MovieClip>(background, "header"), isLandscape() ? 90 : 120,
+        header(), isLandscape() ? 100 : 150, isLandscape() ? 200 : 150, isLandscape() ? -45 : 7,
         trophyName_ != DIVUTournamentData::ANNIVERSARY && trophyName_ != DIVUTournamentData::CUP);
     writeTitle();
     setText(background, "rulesLink", ResourceBundle::get("tournamentScoringRules"));

@@ -58,6 +58,8 @@ class TournamentPreScreen : public Screen {
     void onUserMessage(const std::string& nick, const std::string& message);
     void onErrorMessage(const std::string& message);
     void initTournamentRound(int round);
+    /// The header: in the look upright, where it scrolls with the content; lying, outside the scroll panel.
+    pf::MovieClipPtr header() const;
     /// Any other round call: hand-over, then the same call on the round screen.
     void handOver(const std::string& method, const pf::List& args);
 
@@ -117,6 +119,8 @@ class TournamentPreScreen : public Screen {
     bool handedOver_ = false;
     bool prizesExpanded_ = false;
     std::shared_ptr<pf::Sprite> scrollHost_;
+    std::shared_ptr<pf::Sprite> headerHolder_;
+    pf::MovieClipPtr header_;
     std::unique_ptr<DragableObject> scroll_;
     double boxY_ = 0, rulesY_ = 0;
 };

@@ -209,6 +209,9 @@ MovieClipPtr TournamentRoomClips::prizePanel() {
     for (int f : {2, 4}) {
         auto close = faceButton("closeBtn", 160, 36, K::BRAND_DARK);
         if (auto t = std::dynamic_pointer_cast<TextField>(close->getChildByName("label"))) t->setText("x");
+        // Frame 3 is the look the round screen's prize view gives it: the same cross.
+        close->setTotalFrames(3);
+        close->gotoAndStop(1);
         close->setX((w - 160) / 2);
         close->setY(640);
         mc->placeChild(close, f, f);
@@ -247,6 +250,9 @@ MovieClipPtr TournamentRoomClips::waitingRoom() {
         K::place(*mc, K::rect(w, h, 0xF2F5FA), 0, 0, f, f);
         const double top = land ? 56 : 72, hh = land ? 150 : 190;
         auto header = roomHeader(w, hh, 10);
+        // Lying, the logo stands 45 above its anchor's centre: the anchor lies that much lower.
+        if (auto anchor = land ? header->getChildByName("logoAnchor") : nullptr)
+            anchor->setY(anchor->y() + 45);
         header->addChild(
             TournamentClips::label("startsIn", 18, K::GOLD, true, "left", 300, 200, land ? 64 : 96));
         header->addChild(TournamentClips::label("time", land ? 34 : 40, K::WHITE, true, "left", 300, 200,
@@ -482,7 +488,14 @@ MovieClipPtr TournamentRoomClips::finalScreen() {
         const double w = land ? K::LAND_W : K::LAND_H, h = land ? K::LAND_H : K::LAND_W;
         K::place(*mc, K::rect(w, h, 0xF2F5FA), 0, 0, f, f);
         const double top = land ? 56 : 72, hh = land ? 110 : 150;
-        K::place(*mc, roomHeader(w, hh, 5), 0, top, f, f);
+        // The header of the waiting room, with its start time: upright the screen hides those parts
+        // and moves the title, drawn below them, 60 up into their place.
+        auto header = roomHeader(w, hh, 5);
+        header->addChild(TournamentClips::label("startsIn", 18, K::GOLD, true, "left", 300, 200, 8));
+        header->addChild(TournamentClips::label("time", 30, K::WHITE, true, "left", 300, 200, 30));
+        if (!land)
+            if (auto title = header->getChildByName("title")) title->setY(title->y() + 60);
+        K::place(*mc, header, 0, top, f, f);
         auto champion = K::labelled({"pt_BR", "it_IT", "es_ES", "fr_FR", "en_US"});
         champion->setName("championTitle");
         // The ribbon is a placement as the words are, so it stays beneath them on every frame.

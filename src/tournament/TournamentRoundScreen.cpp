@@ -128,7 +128,7 @@ void TournamentRoundScreen::build() {
     if (auto panel = part<pf::MovieClip>(header, "tournamentPanel"))
         panel->gotoAndStop(anniversary ? 2 : cup ? 3 : 1);
     // Upright, the whole header takes the game's colour; lying, the logo's backdrop does.
-    TournamentLook::dressHeader(header, land ? 80 : 110, !anniversary && !cup, !land);
+    TournamentLook::dressHeader(header, land ? 200 : 150, land ? 200 : 150, 7, !anniversary && !cup, !land);
     const std::string titleKey = TournamentChoiceScreen::getTournamentTitle();
     shownTitle_ = TournamentText::breakAtFirstBlank(anniversary ? ResourceBundle::get("torneio20")
                                                     : cup       ? ResourceBundle::get("vexaDeCopas")
@@ -391,6 +391,7 @@ void TournamentRoundScreen::onSeePrize() {
     auto panel = part<pf::MovieClip>(view, "prizePanel");
     if (!panel) return;
     panel->gotoAndStop(land ? 4 : 2);
+    if (auto close = part<pf::MovieClip>(panel, "closeBtn")) close->gotoAndStop(3);
     if (auto t = part<pf::MovieClip>(panel, "trophy"))
         t->gotoAndStop(std::max(1, TournamentChoiceScreen::getTournamentTrophy()));
     show(panel, "mediumPrizeBtn", false);

@@ -46,6 +46,11 @@ TEST_F(StreakRoadTest, FromTheProfileMenuTheWeekShowsAtOnceWithItsCardsAndDialog
 
 TEST_F(StreakRoadTest, ACompleteWeekIsRubbedAwayAndItsPrizeCollectedFromTheServer) {
     signInAs("ana", "segredo", "ana@mail.com");
+    // A German user: the card's logo has a frame of that language.
+    struct Locale {
+        Locale() { ResourceBundle::userPreferredLocale = "_de_DE"; }
+        ~Locale() { ResourceBundle::userPreferredLocale.reset(); }
+    } german;
     std::vector<pf::Value> asked;
     server.onCall("MobileLoginHandler.collectStreakReward", [&](const ReceivedCall& c) {
         asked = c.args;
@@ -55,6 +60,7 @@ TEST_F(StreakRoadTest, ACompleteWeekIsRubbedAwayAndItsPrizeCollectedFromTheServe
     ASSERT_TRUE(s);
     EXPECT_EQ(s->dialogFrame(), "streakComplete");
     ASSERT_TRUE(s->prize) << "the week's prize is drawn";
+    EXPECT_EQ(clipIn(s->scratchCardClip(), "logo")->currentFrameLabel(), "de_DE");
     auto card = s->scratch();
     ASSERT_TRUE(card && card->stage());
     auto collect = clipIn(s->scratchCardClip(), "btn_collect");
@@ -73,6 +79,9 @@ TEST_F(StreakRoadTest, ACompleteWeekIsRubbedAwayAndItsPrizeCollectedFromTheServe
     run(3000);
     EXPECT_EQ(s->dialogFrame(), "newDeck");
     EXPECT_EQ(s->currentCardBack, 2) << "the next week's back";
+    auto slots = clipIn(s->panel(), "streak_slots");
+    EXPECT_FALSE(slots->visible()) << "the row the scratch card hid stays hidden under the dialog";
+    for (int i = 1; i <= 7; ++i) EXPECT_EQ(clipIn(slots, "card0" + std::to_string(i))->currentFrame(), 1);
 }
 
 TEST_F(StreakRoadTest, AnAvatarPartWonShowsAsTheStoresTileWithoutAPriceAndIsMarkedNewOnceCollected) {
@@ -196,7 +205,7 @@ TEST_F(StreakRoadTest, TheEndOfATrainingMatchOpensTheStreakScreenWithTheServersR
     if (award->currentFrame() < StreakClips::AWARD_FRAMES) {
         auto card = clipIn(award, "scratch_card");
         EXPECT_EQ(textOf(card, "scratch_here"), ResourceBundle::get("streak_scratch_here"));
-        EXPECT_EQ(clipIn(card, "logo")->currentFrameLabel(), ResourceBundle::getLocaleFrame().substr(1));
+        EXPECT_EQ(clipIn(card, "logo")->currentFrameLabel(), ResourceBundle::getUserPreferredLocale().substr(1));
     }
     ASSERT_TRUE(runUntil([&] { return streak->prize.has_value(); }, 3000))
         << "the card enters with its prize";

@@ -321,9 +321,7 @@ TEST_F(TournamentRoadTest, ThePrizeTableOpensToPlaceFifteenAndClosesBackToTheTop
         EXPECT_EQ(textOf(prizes, "coins" + std::to_string(place)),
                   TournamentText::formatInt(TournamentProUtils::getMinAward(g, place, 40)))
             << place;
-    if (!land) {
-        EXPECT_GT(box->y(), boxY) << "the participants move below the full table";
-    }
+    EXPECT_GT(box->y(), boxY) << "the participants move below the full table";
     ASSERT_TRUE(host.tapObject(*child(prizes, "closeBtn")));
     run(200);
     EXPECT_FALSE(room->prizesExpanded());

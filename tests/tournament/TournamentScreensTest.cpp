@@ -48,7 +48,7 @@ class TournamentScreensTest : public TournamentTest {
         const std::string expected = ResourceBundle::get(accepted ? "enterQueueOk" : "enterQueueFailed");
         EXPECT_TRUE(runUntil([&] { return stageShows(expected); }, 3000));
         ASSERT_TRUE(round->heldMessage());
-        EXPECT_TRUE(round->heldMessage()->dialog->parent()) << "the offer stays under the answer";
+        EXPECT_FALSE(round->heldMessage()->dialog->parent()) << "the tap on the offer's button also closed it";
         run(300);
         EXPECT_EQ(server.callsOf("DIVURoomUserInterfaceDelegate.getQueueLine").empty(), !accepted);
         if (!accepted) return;
@@ -82,6 +82,16 @@ class TournamentScreensTest : public TournamentTest {
         } else {
             EXPECT_FALSE(final->ownLine()->visible());
             EXPECT_EQ(final->lines().size(), 11u);
+            // No points column: its heading goes, the other three stand over the poker lines' fields.
+            EXPECT_FALSE(final->background->getChildByName("columnPoints")->visible());
+            auto line = final->lines().front();
+            for (const auto& [heading, field] : {std::pair{"columnGamePoints", "gamePoints"},
+                                                 std::pair{"columnBonus", "bonus"}, std::pair{"columnLevels", "level1"}}) {
+                auto h = final->background->getChildByName(heading);
+                auto f = child(line, field);
+                ASSERT_TRUE(h && f) << heading;
+                EXPECT_NEAR(h->localToGlobal({0, 0}).x, f->localToGlobal({0, 0}).x, 0.5) << heading;
+            }
             final->drawPlayersOnDemand();
             EXPECT_EQ(final->lines().size(), 15u);
         }
@@ -149,6 +159,10 @@ TEST_F(TournamentScreensTest, TheEntryDialogFollowsTheFeeAndTheBalance) {
         EXPECT_EQ(d->dialog->currentLabel(), c.frame) << c.balance;
         EXPECT_EQ(d->hasPlayAction(), c.play) << c.balance;
         EXPECT_EQ(d->offersVideo(), c.balance >= 0 && c.balance < 500 && ads) << c.balance;
+        // The button's words: those of the frame's art, or "close" without the coin service.
+        EXPECT_EQ(d->dialog->textField("buttonLabel")->text(),
+                  ResourceBundle::get(c.balance >= 500 ? "subscription" : "close"))
+            << c.balance;
         if (!c.notEnough.empty()) {
             EXPECT_EQ(d->dialog->textField("notEnough")->text(), c.notEnough);
         }
@@ -316,6 +330,51 @@ TEST_F(TournamentScreensTest, PokerFinalStandingsShowOnlyTheFifteenPlacesAndNoOw
     finalStandings("poker");
 }
 
+// Upright, the final standings' header loses the waiting room's parts and its title moves up into
+// their room; a language change puts the champion title on the new language's frame.
+TEST_F(TournamentScreensTest, TheFinalStandingsHeaderUprightAndTheChampionTitleInTheNewLanguage) {
+    finalStandings("truco");
+    auto* final = dynamic_cast<TournamentFinalScreen*>(active());
+    ASSERT_TRUE(final);
+    const auto header = [&] {
+        return std::dynamic_pointer_cast<pf::DisplayObjectContainer>(final->background->getChildByName("header"));
+    };
+    ASSERT_TRUE(header());
+    EXPECT_TRUE(header()->getChildByName("startsIn")->visible()) << "lying, the header keeps them";
+    EXPECT_NEAR(header()->getChildByName("logo")->width(), 200, 0.5) << "lying, the logo is at most 200 wide";
+    const double lyingTitleY = header()->getChildByName("title")->y();
+    host.resize(640, 1137);
+    StageMetrics::stageWidth = 640;
+    StageMetrics::stageHeight = 1137;
+    DesignSpace::setLandscape(false);
+    entry()->changeOri();
+    run(300);
+    ASSERT_EQ(active(), final);
+    ASSERT_TRUE(header());
+    for (const char* name : {"startsIn", "time"}) EXPECT_FALSE(header()->getChildByName(name)->visible()) << name;
+    EXPECT_DOUBLE_EQ(header()->getChildByName("title")->y(), lyingTitleY) << "60 up from where it is drawn";
+    EXPECT_NEAR(header()->getChildByName("logo")->width(), 150, 0.5) << "upright, at most 150";
+    auto champion = [&] {
+        return std::dynamic_pointer_cast<pf::MovieClip>(final->background->getChildByName("championTitle"));
+    };
+    ASSERT_TRUE(champion());
+    EXPECT_EQ(champion()->currentFrameLabel(), "pt_BR");
+    struct Case {
+        const char* language;
+        const char* frame;
+    };
+    for (const Case& c : {Case{"español", "es_ES"}, Case{"deutsch", "en_US"}, Case{"português", "pt_BR"}}) {
+        ResourceBundle::setUserPreferredLocale(c.language);
+        // As the settings apply a chosen language: to the screen on top.
+        Screen::activeScreen()->languageChanged();
+        EXPECT_EQ(champion()->currentFrameLabel(), c.frame) << c.language;
+    }
+    host.resize(1137, 640);
+    StageMetrics::stageWidth = 1137;
+    StageMetrics::stageHeight = 640;
+    DesignSpace::setLandscape(true);
+}
+
 }  // namespace
 }  // namespace zt::test
 
@@ -336,6 +395,11 @@ TEST_F(TournamentScreensTest, TheRoundsHeaderTakesTheGamesColourWhereItsLookHasI
     };
     EXPECT_EQ(tint("logoBg"), colour);
     EXPECT_NE(tint("headerBg"), colour);
+    const auto logoWidth = [&] {
+        auto logo = child(child(round->background, "header"), "logo");
+        return logo ? logo->width() : -1.0;
+    };
+    EXPECT_NEAR(logoWidth(), 200, 0.5) << "lying, the logo is at most 200 wide";
     host.resize(640, 1137);
     StageMetrics::stageWidth = 640;
     StageMetrics::stageHeight = 1137;
@@ -344,10 +408,37 @@ TEST_F(TournamentScreensTest, TheRoundsHeaderTakesTheGamesColourWhereItsLookHasI
     run(300);
     EXPECT_EQ(tint("headerBg"), colour);
     EXPECT_NE(tint("logoBg"), colour);
+    EXPECT_NEAR(logoWidth(), 150, 0.5) << "upright, at most 150";
     host.resize(1137, 640);
     StageMetrics::stageWidth = 1137;
     StageMetrics::stageHeight = 640;
     DesignSpace::setLandscape(true);
+}
+
+// The waiting room lying: its header stays while the content scrolls, the countdown is in bold, and the logo is 100 high (at most 200 wide), 45 above its anchor's centre.
+TEST_F(TournamentScreensTest, TheWaitingRoomsLogoStandsAboveItsAnchorWhenLying) {
+    Register::getInstance().setValue(GuidedTutorial::DONE_KEY, true);
+    ASSERT_TRUE(startSignedIn());
+    ASSERT_TRUE(Screen::isLandscape());
+    LobbySelection::selectedGameType = "truco";
+    TournamentChoiceScreen::tournamentData = {
+        tournament(0, "proLevel", "proTournament", 500, 4000).recordAs<DIVUTournamentData>()};
+    TournamentChoiceScreen::selectedTournamentType = "0";
+    TournamentPreScreen::open(0, "21:30", "");
+    ASSERT_TRUE(runUntil([&] { return tournamentScreen(active(), ScreenKind::TournamentPre); }, 3000));
+    auto* pre = dynamic_cast<TournamentPreScreen*>(active());
+    ASSERT_TRUE(pre);
+    pf::DisplayObjectPtr header = pre->header();
+    // Lying, the header stays out of the scroll panel, which moves only what is under it.
+    for (auto* o = header ? header->parent() : nullptr; o; o = o->parent())
+        EXPECT_NE(o->name(), "scrollPanel");
+    auto time = std::dynamic_pointer_cast<pf::TextField>(child(header, "time"));
+    ASSERT_TRUE(time);
+    EXPECT_TRUE(time->getTextFormat().bold.value_or(false)) << "in bold";
+    auto logo = child(header, "logo"), anchor = child(header, "logoAnchor");
+    ASSERT_TRUE(logo && anchor);
+    EXPECT_NEAR(logo->height(), 100, 0.5) << "a base height of 100, under the width of 200";
+    EXPECT_NEAR((logo->y() + logo->height() / 2) - (anchor->y() + anchor->height() / 2), -45, 0.5);
 }
 
 TEST_F(TournamentScreensTest, ThePrizeViewShowsTheFullTableForThePlayersEnteredAndBackClosesIt) {
@@ -364,6 +455,7 @@ TEST_F(TournamentScreensTest, ThePrizeViewShowsTheFullTableForThePlayersEnteredA
     auto panel = std::dynamic_pointer_cast<pf::MovieClip>(child(round->awardScreen(), "prizePanel"));
     ASSERT_TRUE(panel);
     EXPECT_EQ(panel->currentFrame(), Screen::isLandscape() ? 4 : 2);
+    EXPECT_EQ(child<pf::MovieClip>(panel, "closeBtn")->currentFrame(), 3);
     ASSERT_TRUE(runUntil([&] { return !textOf(panel, "coins15").empty(); }, 3000));
     for (int place : {1, 4, 15})
         EXPECT_EQ(textOf(panel, "coins" + std::to_string(place)),

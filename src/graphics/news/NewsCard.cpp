@@ -1,4 +1,6 @@
 // The news loader: the lobby's card and full banner, their close, and the news dialog.
+#include <cmath>
+
 #include "graphics/component/AsyncImage.h"
 #include "graphics/component/DragableObject.h"
 #include "graphics/news/NewsClips.h"
@@ -20,12 +22,11 @@ std::shared_ptr<Dialog> NewsLoader::newsDialog;
 
 namespace {
 
-/// The text in the clip's field; what does not fit its box ends with an ellipsis.
+/// The text in the clip's field.
 void setText(const pf::DisplayObjectContainer& clip, const std::string& name, const std::string& text) {
     auto t = std::dynamic_pointer_cast<pf::TextField>(clip.getChildByName(name));
     if (!t) return;
     t->setText(Dialog::shownText(text));
-    Dialog::endVisibleText(*t);
 }
 
 /// The item's picture: the last card's when the same standard card is drawn again, else a new one.
@@ -95,16 +96,6 @@ pf::MovieClipPtr standardCard(const NewsItem& item, bool landscape, pf::DisplayO
     if (!card) return nullptr;
     card->gotoAndStop(landscape ? (Screen::isSingle() ? 3 : 1) : 2);
     setText(*card, "title", item.title);
-    // A title shorter than its lines gives the text the room left.
-    auto title = std::dynamic_pointer_cast<pf::TextField>(card->getChildByName("title"));
-    auto desc = std::dynamic_pointer_cast<pf::TextField>(card->getChildByName("desc"));
-    if (title && desc) {
-        const double spare = title->height() - title->textHeight() - 8;
-        if (spare > 0) {
-            desc->setY(desc->y() - spare);
-            desc->setHeight(desc->height() + spare);
-        }
-    }
     setText(*card, "desc", item.content);
     auto btn = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(card->getChildByName("btn"));
     if (!item.url.empty()) {
@@ -125,10 +116,12 @@ pf::MovieClipPtr standardCard(const NewsItem& item, bool landscape, pf::DisplayO
         });
     }
     if (auto holder = std::dynamic_pointer_cast<pf::Sprite>(card->getChildByName("newsImage"))) {
-        const double hw = holder->width(), hh = holder->height();
+        const double hh = holder->height();
         if (auto img = pictureOf(item)) {
-            // The picture fills its box, which masks what stands out.
-            img->setFit(hw, hh, true);
+            // Fitted to the box's height, centred across it; the box masks what stands out.
+            img->setFit(0, 0);
+            img->setH(static_cast<int>(std::lround(hh)));
+            img->setCenter(true);
             holder->addChild(img);
             if (img->state() == AsyncImage::State::Shown) img->centerImg();
         }

@@ -114,10 +114,12 @@ std::optional<NewsItem> NewsItem::fromValue(const pf::Value& v, std::string* pro
     item.content = r.text("content");
     item.contentVariables = r.text("contentVariables");
     item.url = r.text("url");
+    item.record = v;
     return item;
 }
 
 pf::Value NewsItem::toValue() const {
+    if (record.isMap() && record.map()) return record;
     auto m = pf::Map::make();
     m->put("id", pf::Value(static_cast<double>(id)));
     if (order) m->put("order", pf::Value(static_cast<double>(*order)));

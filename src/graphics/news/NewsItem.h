@@ -9,7 +9,7 @@
 namespace zt {
 
 /// One item of the site's news feed, read from its JSON object (numbers may come as numbers or as
-/// numeric texts) and written back in the same fields for the store.
+/// numeric texts); the store keeps the feed's own object.
 struct NewsItem {
     int64_t id = 0;
     /// The sort key; none when the feed gave no number.
@@ -31,6 +31,8 @@ struct NewsItem {
     std::string content;
     std::string contentVariables;
     std::string url;
+    /// The feed's object as it came, every field in its own kind; undefined for an item made here.
+    pf::Value record;
 
     bool promoted() const { return !promotionType.empty(); }
     /// A full picture that is promoted or asks for the overlay.
@@ -41,6 +43,7 @@ struct NewsItem {
     /// The item of a feed object; none for a value that is no object. Fields of the wrong kind keep
     /// their defaults and are named in `problem` (the first one met).
     static std::optional<NewsItem> fromValue(const pf::Value& v, std::string* problem = nullptr);
+    /// The feed's object when the item came from one, else the fields above.
     pf::Value toValue() const;
 };
 

@@ -85,10 +85,8 @@ std::string NewsLoader::contentHost() {
 }
 
 std::string NewsLoader::feedUrl() {
-    std::string host = contentHost();
-    // The site address ends with its own "/"; the feed's path is not doubled onto it.
-    while (!host.empty() && host.back() == '/') host.pop_back();
-    return host + "/news.xml?format=json&type=mobile&formatcontent=false";
+    // The site address ends with its own "/": the content host is asked for "//news.xml", as it always was.
+    return contentHost() + "/news.xml?format=json&type=mobile&formatcontent=false";
 }
 
 void NewsLoader::load() {

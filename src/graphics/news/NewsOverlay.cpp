@@ -32,13 +32,13 @@ void NewsLoader::prepareOverlay(const NewsItem& item) {
     std::optional<std::string> link;
     if (!item.url.empty()) link = item.url;
     overlayImage = std::make_shared<AsyncImage>(url, 1, true, true, link);
-    // A landscape picture keeps its size unless it is larger than the screen.
-    if (land)
-        overlayImage->setFit(1137, 640, false, false);
-    else if (Screen::getMaxH() > Screen::getBaseH())
-        overlayImage->setFit(638, 1467);
-    else
-        overlayImage->setFit(640, 1137);
+    // Upright the picture is fitted to the screen; lying it keeps its own size.
+    if (!land) {
+        if (Screen::getMaxH() > Screen::getBaseH())
+            overlayImage->setFit(638, 1467);
+        else
+            overlayImage->setFit(640, 1137);
+    }
     currentOverlayNewsId = item.id;
     s.lightBox = pf::ClipLibrary::createAs<pf::MovieClip>("LightBox");
     s.lightBox->setName("newsOverlay");

@@ -71,6 +71,14 @@ void writeCoins(const pf::TextFieldPtr& field, const std::string& coins) {
     ClipArt::fitToWidth(*field);
 }
 
+/// A day's coins as the server gave them: a number in its shortest form, a text as it is, nothing
+/// for an absent value.
+std::string dayCoins(const pf::Value& v) {
+    if (v.isNullish()) return {};
+    if (v.isNumeric()) return pf::numberToText(v.toNumber());
+    return v.toText();
+}
+
 void onTap(const pf::DisplayObjectPtr& o, pf::Owner& owner, std::function<void(pf::Event&)> fn) {
     if (!o) return;
     o->removeEventListeners(pf::MouseEvent::CLICK);
@@ -108,20 +116,15 @@ void DailyBonusPopUp::replaceOpen() {
     if (open->parent()) open->parent()->removeChild(open.get());
 }
 
-bool DailyBonusPopUp::showable(int bonus, int streak, const pf::Value& bonusValues) {
-    if (bonus < 0) {
-        bonusLog().warn("showDailyBonus: a bonus of {} coins; no popup", bonus);
-        return false;
-    }
-    if (streak < 0 || streak > MAX_STREAK) {
-        bonusLog().warn("showDailyBonus: day {} of a run, not one of 0 to {}; no popup", streak, MAX_STREAK);
-        return false;
-    }
+void DailyBonusPopUp::noteOddValues(int bonus, int streak, const pf::Value& bonusValues) {
+    if (bonus < 0) bonusLog().warn("showDailyBonus: a bonus of {} coins", bonus);
+    if (streak < 0) bonusLog().warn("showDailyBonus: day {} of a run", streak);
     const pf::ListPtr& days = bonusValues.list();
     if (!days || days->size() < 5) {
-        bonusLog().warn("showDailyBonus: the coins of days 1 to 5 are not all given ({}); no popup",
-                        bonusValues.toText(64));
-        return false;
+        bonusLog().warn(
+            "showDailyBonus: the coins of days 1 to 5 are not all given ({}); those cells stay empty",
+            bonusValues.toText(64));
+        return;
     }
     for (size_t i = 0; i < 5; ++i) {
         const pf::Value& coins = days->at(i);
@@ -129,11 +132,9 @@ bool DailyBonusPopUp::showable(int bonus, int streak, const pf::Value& bonusValu
         if (!n || *n < 0) {
             const std::string what =
                 coins.isNullish() ? coins.kindName() : std::string(coins.kindName()) + " " + coins.toText(64);
-            bonusLog().warn("showDailyBonus: {} for the coins of day {}; no popup", what, i + 1);
-            return false;
+            bonusLog().warn("showDailyBonus: {} for the coins of day {}", what, i + 1);
         }
     }
-    return true;
 }
 
 void DailyBonusPopUp::init(int bonus, int streak, const pf::Value& bonusValues, bool haveNewBonus) {
@@ -185,9 +186,9 @@ void DailyBonusPopUp::init(int bonus, int streak, const pf::Value& bonusValues, 
         onTap(getChildByName(name), owner(), [weak](pf::Event& e) {
             if (auto me = weak.lock()) me->onClose(&e);
         });
-    std::vector<double> values;
-    if (bonusValues.isList())
-        for (const auto& v : *bonusValues.list()) values.push_back(v.toNumber());
+    std::vector<pf::Value> values;
+    if (bonusValues.isList() && bonusValues.list())
+        for (const auto& v : *bonusValues.list()) values.push_back(v);
     fillDays(streak, values);
     if (auto coins = child<pf::MovieClip>(*this, "animatedcoins")) {
         std::weak_ptr<pf::MovieClip> weakCoins = coins;
@@ -201,14 +202,15 @@ void DailyBonusPopUp::init(int bonus, int streak, const pf::Value& bonusValues, 
     Screen::addButtonFeedback(btns.get());
 }
 
-void DailyBonusPopUp::fillDays(int streak, const std::vector<double>& values) {
+void DailyBonusPopUp::fillDays(int64_t streak, const std::vector<pf::Value>& values) {
     auto days = child<pf::DisplayObjectContainer>(*this, "days");
     if (!days) return;
-    int d = firstDay(streak);
+    // The day numbers are counted wide, so that the last place an int holds still has its tomorrow.
+    int64_t d = firstDay(streak);
     for (int i = 0; i < days->numChildren(); ++i, ++d) {
         auto cell = std::dynamic_pointer_cast<pf::MovieClip>(days->getChildAt(i));
         if (!cell) continue;
-        const int place = std::min(d, 5);
+        const int place = static_cast<int>(std::min<int64_t>(d, 5));
         if (auto t = child<pf::TextField>(*cell, "day")) t->setText(upper(ResourceBundle::get("day")));
         if (auto t = child<pf::TextField>(*cell, "lastDay")) t->setText(std::to_string(d));
         auto today = child<pf::MovieClip>(*cell, "today");
@@ -217,7 +219,7 @@ void DailyBonusPopUp::fillDays(int streak, const std::vector<double>& values) {
         if (coin) coin->gotoAndStop(place);
         writeCoins(child<pf::TextField>(*cell, "value"),
                    static_cast<size_t>(place - 1) < values.size()
-                       ? pf::numberToText(values[static_cast<size_t>(place - 1)])
+                       ? dayCoins(values[static_cast<size_t>(place - 1)])
                        : std::string());
         auto ok = cell->getChildByName("ok");
         if (ok) ok->setVisible(d < streak);

@@ -40,20 +40,17 @@ class DailyBonusPopUp : public pf::MovieClip {
     /// Closes the popup; `e` is the tap, absent when the app closes it.
     void onClose(pf::Event* e = nullptr);
 
-    /// The longest run of days the popup takes: a hundred years of them.
-    static constexpr int MAX_STREAK = 36500;
-    /// Whether the popup can show the server's values as they are: today's bonus and the coins of
-    /// days 1 to 5 whole numbers of coins from 0 (no more than an int holds), today's place in the
-    /// run from 0 to MAX_STREAK. Else logged, and no popup opens.
-    static bool showable(int bonus, int streak, const pf::Value& bonusValues);
+    /// Logs the server's values that look wrong (a bonus below 0, a place in the run below 0, coins of
+    /// days 1 to 5 missing or not whole numbers from 0); the popup shows them all the same.
+    static void noteOddValues(int bonus, int streak, const pf::Value& bonusValues);
     /// The first day number of the strip for today's place.
-    static int firstDay(int streak) { return streak > 3 ? streak - 2 : 1; }
+    static int64_t firstDay(int64_t streak) { return streak > 3 ? streak - 2 : 1; }
     /// The label of the further reward the user is offered ("addPhoto", "completeProfile",
     /// "invite"), by the user's profile.
     static std::string otherRewardLabel();
 
   private:
-    void fillDays(int streak, const std::vector<double>& values);
+    void fillDays(int64_t streak, const std::vector<pf::Value>& values);
     void offerOtherRewards();
     void invite();
     void loopShines(const pf::MovieClipPtr& clip);

@@ -221,24 +221,28 @@ void DailyMissionScreen::incrementMission(const std::string& type, const pf::Map
 
 void DailyMissionScreen::replaceMission(const std::string& type) {
     if (auto button = AdvertsExtension::watchVideo) button->isMissionReplace = false;
-    if (!url) return onRequestFailed();
+    const auto done = [] {
+        Screen::removeSimpleLoading();
+        if (auto s = instance.lock()) s->takeOff();
+    };
     Screen::showSimpleLoading();
+    // Without the service's address the request cannot go: it fails as a request does.
+    if (!url) {
+        missionLog().warn("A mission cannot be replaced before the service's address is known");
+        return done();
+    }
     pf::URLRequest request(*url + "/replace");
     request.method = pf::URLRequest::POST;
     request.headers = {{"Authorization", "Bearer " + token.value_or("")}};
     request.variables.emplace_back("mission_type", type);
     WebRequest::send(
         request,
-        [](const WebRequest::Answer& answer) {
-            Screen::removeSimpleLoading();
-            if (auto s = instance.lock()) s->takeOff();
+        [done](const WebRequest::Answer& answer) {
+            done();
             if (answer.status < 200 || answer.status >= 300) return;
             if (auto* loop = pf::EventLoop::currentOrNull()) loop->post([] { openOnActiveScreen(); });
         },
-        [](const std::string&) {
-            Screen::removeSimpleLoading();
-            if (auto s = instance.lock()) s->takeOff();
-        });
+        [done](const std::string&) { done(); });
 }
 
 std::string DailyMissionScreen::closeLabelSize(const std::string& locale) {
@@ -336,21 +340,15 @@ void DailyMissionScreen::updatePosition() {
         setScaleX(scaleX() * 0.75);
         setScaleY(scaleY() * 0.75);
     }
+    // With a video ready the panel's own video button stands under it: the screen gives up room.
+    if (land && ScreenHooks::hooks().isRewardedVideoReady()) {
+        setWidth(width() - 300);
+        setHeight(height() - 340);
+    }
     auto* stage = Screen::getStage();
     if (!stage) return;
     setX(stage->stageWidth() / 2);
     setY(stage->stageHeight() / 2);
-    if (!land || !ScreenHooks::hooks().isRewardedVideoReady()) return;
-    // With a video ready the panel's own video button stands under it: the screen shrinks until
-    // the panel and that row fit the stage, and rises by half the row.
-    const double whole = MissionClips::OVERLAY_H + MissionClips::VIDEO_ROW;
-    const double fit = stage->stageHeight() * 0.96 / whole;
-    if (fit < scaleY()) {
-        const double ratio = fit / scaleY();
-        setScaleX(scaleX() * ratio);
-        setScaleY(fit);
-    }
-    setY(stage->stageHeight() / 2 - scaleY() * MissionClips::VIDEO_ROW / 2);
 }
 
 void DailyMissionScreen::showList(const pf::Value& list) {

@@ -283,7 +283,8 @@ void MissionClips::drawOverlay(MovieClip& overlay) {
     video->setButtonMode(true);
     video->setMouseChildren(false);
     video->setX(-OVERLAY_W / 2 + 30);
-    video->setY(OVERLAY_H / 2 + 16);
+    // Close under the panel, so that the screen, made room for it, keeps it inside the stage.
+    video->setY(OVERLAY_H / 2 - 6);
     overlay.placeChild(video, 2, 4);
     overlay.setKeyframe(video.get(), 2, {.visible = true});
     overlay.setKeyframe(video.get(), 3, {.visible = false});

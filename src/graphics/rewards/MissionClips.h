@@ -21,8 +21,8 @@ class MissionClips {
     static void drawOverlay(pf::MovieClip& overlay);
     static pf::MovieClipPtr card(const std::string& name);
     static constexpr double CARD_W = 540, CARD_H = 210;
-    /// The panel, centred on the overlay's origin, and the video button's row under it.
-    static constexpr double OVERLAY_W = 600, OVERLAY_H = 840, VIDEO_ROW = 92;
+    /// The panel, centred on the overlay's origin.
+    static constexpr double OVERLAY_W = 600, OVERLAY_H = 840;
 };
 
 }  // namespace zt

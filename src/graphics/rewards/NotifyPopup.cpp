@@ -86,11 +86,7 @@ void NotifyPopup::place() {
     notifyPopupAnim->setScaleX(notifyPopupAnim->scaleX() * 1.37);
     notifyPopupAnim->setScaleY(notifyPopupAnim->scaleY() * 1.37);
     const double shift = atTable_ ? (withCoins ? 25 : -13) : (withCoins ? 10 : 5);
-    // Measured at rest: the first frames show the popup still growing.
-    notifyPopupAnim->gotoAndStop("secondAnim");
-    const double width = notifyPopupAnim->width();
-    notifyPopupAnim->gotoAndStop("firstAnim");
-    notifyPopupAnim->setX(stage->stageWidth() / 2 - width / 2 + shift);
+    notifyPopupAnim->setX(stage->stageWidth() / 2 - notifyPopupAnim->width() / 2 + shift);
     notifyPopupAnim->setY(50 + Screen::getPortraitBlackbarH());
 }
 

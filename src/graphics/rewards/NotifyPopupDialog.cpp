@@ -37,9 +37,8 @@ void setBoxText(const pf::DisplayObjectContainerPtr& box, const std::string& nam
 }  // namespace
 
 std::string NotifyPopup::pictureAddress(const std::string& path) {
-    std::string base = ResourceBundle::getConf("imgs_url");
-    if (!base.empty() && base.back() == '/' && !path.empty() && path.front() == '/') base.pop_back();
-    return base + path;
+    // The site's image address of the running environment, the path put after it as it came.
+    return ResourceBundle::getConf("imgs_url") + path;
 }
 
 void NotifyPopup::openAchievementDialog() {
@@ -61,8 +60,6 @@ void NotifyPopup::openAchievementDialog() {
             pf::MouseEvent::CLICK, [](pf::Event&) { shareAchievement(); }, dialog->owner());
     for (const char* name : {"labelYes", "labelNo"})
         if (auto l = dialog->element<pf::InteractiveObject>(name)) l->setMouseEnabled(false);
-    dialog->setText("labelYes", ResourceBundle::get("share2"));
-    dialog->setText("labelNo", ResourceBundle::get("close"));
     achievementDialog = dialog;
     auto holder = box ? std::dynamic_pointer_cast<pf::Sprite>(box->getChildByName("image")) : nullptr;
     const double w = holder ? holder->width() : 100, h = holder ? holder->height() : 100;

@@ -413,6 +413,13 @@ MovieClipPtr RewardClips::notifyPopup(bool withCoins, bool atTable) {
                              .alpha = hidden ? 0.0 : k});
         }
     }
+    // The popup's footprint, unscaled on every frame: the popup measures its full size while it grows.
+    auto footprint = std::make_shared<Shape>();
+    footprint->setName("footprint");
+    footprint->graphics().beginFill(0xFFFFFF, 0);
+    footprint->graphics().drawRect(-1.5, -1.5, w + 3, h + 3);
+    footprint->graphics().endFill();
+    mc->addChildAt(footprint, 0);
     mc->setButtonMode(true);
     mc->setMouseChildren(false);
     mc->gotoAndStop(1);

@@ -51,7 +51,7 @@ class SeasonalEvent {
     static inline std::vector<pf::MovieClipPtr> mcToAnimes{};
 
   private:
-    static void layOut();
+    static void layOut(bool again);
     static void playAnimations(size_t from);
 };
 

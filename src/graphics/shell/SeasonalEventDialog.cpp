@@ -52,7 +52,7 @@ void SeasonalEvent::showEventDialog(std::function<void()> onCloseCallback) {
     currentEvent = event;
     try {
         dialog = std::make_shared<Dialog>();
-        layOut();
+        layOut(false);
         mcToAnimes.clear();
         for (int i = 1; i <= MAX_DIALOG_ANIMES; ++i) {
             auto anim = dialog->element<pf::MovieClip>("anim" + std::to_string(i));
@@ -84,13 +84,13 @@ void SeasonalEvent::showEventDialog(std::function<void()> onCloseCallback) {
     }
 }
 
-void SeasonalEvent::layOut() {
+void SeasonalEvent::layOut(bool again) {
     if (!dialog) return;
     const std::string frame = eventFrame(currentEvent);
     dialog->gotoAndStop(frame);
     if (dialog->currentLabel() != frame) throw std::runtime_error("the dialog art has no frame " + frame);
-    dialog->setText("msg", ResourceBundle::get(currentEvent + "Dialog"));
-    dialog->setText("buttonLabel", ResourceBundle::get("ok"));
+    // The art of a new dialog carries its words; laid out again, the message is written anew.
+    if (again) dialog->setText("msg", ResourceBundle::get(currentEvent + "Dialog"));
     if (auto label = dialog->element<pf::InteractiveObject>("buttonLabel")) label->setMouseEnabled(false);
     dialog->owner().cancelAll();
     for (const char* name : {"okButton", "close"})
@@ -133,7 +133,7 @@ void SeasonalEvent::playAnimations(size_t from) {
 void SeasonalEvent::onResize() {
     if (!dialog || !dialog->parent()) return;
     try {
-        layOut();
+        layOut(true);
     } catch (const std::exception& e) {
         pf::trace(std::string("The event dialog could not be laid out again: ") + e.what());
         closeDialog();

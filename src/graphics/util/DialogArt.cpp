@@ -8,6 +8,7 @@
 
 #include "graphics/util/ClipArt.h"
 #include "graphics/util/PassCountedLoop.h"
+#include "utils/ResourceBundle.h"
 #include "platform/display/Shape.h"
 #include "platform/display/Sprite.h"
 
@@ -284,8 +285,9 @@ void seasonal(Layout& l, const std::string& event) {
         balloon->start();
         l.add(balloon);
     }
-    l.body("msg", "", l.py + 120, l.land ? 160 : 230, 26);
-    l.buttons({{"okButton", "buttonLabel", "", color}}, l.bottom(100), 240);
+    // The greeting and its button carry their words, in the user's language.
+    l.body("msg", ResourceBundle::get(event + "Dialog"), l.py + 120, l.land ? 160 : 230, 26);
+    l.buttons({{"okButton", "buttonLabel", ResourceBundle::get("ok"), color}}, l.bottom(100), 240);
 }
 
 void tournamentEntry(Layout& l, const std::string& label) {
@@ -323,7 +325,9 @@ void tournamentEntry(Layout& l, const std::string& label) {
         b->setX(l.px + l.pw - 40 - bw);
         b->setY(l.bottom(96));
         l.add(b);
-        auto bl = ClipArt::text("buttonLabel", "", 24, Palette::TEXT_ON_COLOR, true, "center");
+        // Without the fee the button only says close; the tap on the dialog closes it.
+        auto bl = ClipArt::text("buttonLabel", ResourceBundle::get("close"), 24, Palette::TEXT_ON_COLOR, true,
+                                "center");
         bl->setMouseEnabled(false);
         ClipArt::centerText(*bl, b->x() + bw / 2, b->y() + 14);
         l.add(bl);
@@ -340,8 +344,10 @@ void tournamentEntry(Layout& l, const std::string& label) {
         line("desc", 20, false, l.land ? 60 : 150);
         line("price", 26, true, 40);
     }
-    l.buttons({{"button", "buttonLabel", "", ClipArt::POSITIVE}}, l.bottom(96), 280, 60);
-    if (!contains(label, "started")) {
+    const bool started = contains(label, "started");
+    l.buttons({{"button", "buttonLabel", started ? "" : ResourceBundle::get("subscription"), ClipArt::POSITIVE}},
+              l.bottom(96), 280, 60);
+    if (!started) {
         auto cont = ClipArt::text("continueTxt", "", 18, Palette::TEXT_MUTED, false, "center");
         cont->setMouseEnabled(false);
         ClipArt::centerText(*cont, l.cx(), l.bottom(30));
@@ -399,7 +405,8 @@ void achievement(Layout& l) {
     desc->setY(descY);
     box->addChild(desc);
     l.add(box);
-    l.buttons({{"closeBtn", "labelNo", "", ClipArt::NEGATIVE}, {"shareBtn", "labelYes", "", ClipArt::INFO}},
+    l.buttons({{"closeBtn", "labelNo", ResourceBundle::get("close"), ClipArt::NEGATIVE},
+               {"shareBtn", "labelYes", ResourceBundle::get("share2"), ClipArt::INFO}},
               l.bottom(96), 220);
 }
 

@@ -18,7 +18,7 @@ namespace {
 class NewsChangelogTest : public NewsTest {
   protected:
     void SetUp() override {
-        site.serve("/news.xml", 404, "none");
+        site.serve("//news.xml", 404, "none");
         ASSERT_TRUE(startSignedIn());
     }
     /// The change log of this version ("1.0.0") as the content host serves it.

@@ -42,7 +42,7 @@ class NewsTest : public RoomsTest {
         return out + "]";
     }
     void serveFeed(const std::vector<std::string>& items) {
-        site.serve("/news.xml", 200, feedOf(items), "application/json");
+        site.serve("//news.xml", 200, feedOf(items), "application/json");
     }
     /// A small PNG of one colour.
     static std::string png(int w, int h, uint32_t argb) {

@@ -18,7 +18,7 @@ namespace {
 class NewsLinksTest : public NewsTest {
   protected:
     void SetUp() override {
-        site.serve("/news.xml", 404, "none");
+        site.serve("//news.xml", 404, "none");
         answerRooms({pf::Value("TREINO"), pf::Value("GALERA")});
         server.answer("MobileLoginHandler.getPriceForMatchGalera", pf::Value(0));
         Register::getInstance().setValue("oldUser", true);
@@ -130,7 +130,7 @@ TEST_F(NewsLinksTest, APushWithAnInternalLinkFollowsIt) {
 TEST_F(NewsTest, ADeepLinksInternalLinkIsFollowedAfterTheSignIn) {
     writeNative("attribution",
                 R"({"appKey": "zentaro_1a2b3c4d", "appSecret": "0123456789abcdef0123456789abcdef"})");
-    site.serve("/news.xml", 404, "none");
+    site.serve("//news.xml", 404, "none");
     answerRooms({pf::Value("TREINO"), pf::Value("GALERA")});
     Register::getInstance().setValue("oldUser", true);
     storeAccount("ana", "segredo");

@@ -1,29 +1,33 @@
 // The news strip on the game choice: the feed's load and store, the layout, the close, the sign-in.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "NewsFixture.h"
 #include "graphics/news/NewsFeed.h"
 #include "graphics/shell/Entry.h"
 #include "graphics/shell/ShellConnection.h"
 #include "platform/display/MovieClip.h"
 #include "platform/value/List.h"
+#include "platform/value/Map.h"
 
 namespace zt::test {
 
 namespace {
 
 TEST_F(NewsTest, TheFeedLoadsIsStoredAndDrawnAsTheStrip) {
-    serveFeed({item(2), item(1, {{"url", "\"https://site.example/promo\""}})});
+    serveFeed({item(2, {{"order", "\"2\""}, {"campaign", "\"winter\""}}),
+               item(1, {{"url", "\"https://site.example/promo\""}})});
     ASSERT_TRUE(startSignedIn());
     ASSERT_TRUE(runUntil([&] { return loader().news.size() == 2; }, 5000));
     // A game choice drawn before the answer came draws it the next time.
     if (!strip()) lobby()->reinit();
     ASSERT_TRUE(strip());
-    EXPECT_EQ(site.hits("/news.xml"), 1);
+    EXPECT_EQ(site.hits("//news.xml"), 1);
     std::string request;
     for (const auto& r : site.requests())
-        if (r.rfind("GET /news.xml", 0) == 0) request = r;
-    EXPECT_EQ(request.rfind("GET /news.xml?", 0), 0u) << request;
+        if (r.rfind("GET //news.xml", 0) == 0) request = r;
+    EXPECT_EQ(request.rfind("GET //news.xml?", 0), 0u) << request;
     for (const char* part : {"format=json", "type=mobile", "formatcontent=false"})
         EXPECT_NE(request.find(part), std::string::npos) << request;
     // Sorted by order and kept for the next start.
@@ -32,6 +36,16 @@ TEST_F(NewsTest, TheFeedLoadsIsStoredAndDrawnAsTheStrip) {
     const auto stored = NewsFeed::fromList(Register::getInstance().getValue("news"));
     ASSERT_EQ(stored.size(), 2u);
     EXPECT_EQ(stored[0].id, 1);
+    // The store holds the feed's own records, sorted: a numeric text stays a text, a field the app
+    // does not read stays, and no field is added.
+    const pf::Value raw = Register::getInstance().getValue("news");
+    ASSERT_TRUE(raw.isList());
+    ASSERT_EQ(raw.list()->size(), 2u);
+    const auto second = (*raw.list())[1].map();
+    ASSERT_TRUE(second);
+    EXPECT_TRUE(second->get("order").isText());
+    EXPECT_EQ(second->get("campaign").toText(), "winter");
+    EXPECT_FALSE(second->hasValue("startDate"));
     EXPECT_EQ(textOf(strip(), "title"), "Novidade 1");
     EXPECT_EQ(textOf(strip(), "desc"), "Texto da novidade 1");
     auto btn = child(strip(), "btn");
@@ -44,7 +58,7 @@ TEST_F(NewsTest, TheStoredFeedServesTheNextStart) {
     Random random(1);
     auto parsed = NewsFeed::parse(feedOf({item(5, {{"title", "\"Guardada\""}})}), random);
     Register::getInstance().setValue("news", NewsFeed::toList(parsed.items));
-    site.serve("/news.xml", 500, "down");
+    site.serve("//news.xml", 500, "down");
     ASSERT_TRUE(startSignedIn());
     ASSERT_TRUE(runUntil([&] { return strip() != nullptr; }, 3000));
     EXPECT_EQ(textOf(strip(), "title"), "Guardada");
@@ -105,11 +119,36 @@ TEST_F(NewsTest, AFullItemIsABannerInItsColourWithItsPicture) {
         3000));
 }
 
+// The standard card shows the item's texts as they are and its picture fitted to the box's height.
+TEST_F(NewsTest, AStandardCardShowsItsTextsWholeAndItsPictureAtTheBoxsHeight) {
+    servePicture("/img/card.png", 400, 300);
+    const std::string longTitle(160, 'N');
+    serveFeed({item(8, {{"title", "\"" + longTitle + "\""},
+                        {"imageURL", "\"" + pictureUrl("/img/card.png") + "\""}})});
+    ASSERT_TRUE(startSignedIn());
+    ASSERT_TRUE(runUntil([&] { return loader().news.size() == 1; }, 5000));
+    if (!strip()) lobby()->reinit();
+    ASSERT_TRUE(strip());
+    EXPECT_EQ(textOf(strip(), "title"), longTitle) << "no text is cut";
+    auto box = child<pf::Sprite>(strip(), "newsImage");
+    ASSERT_TRUE(box);
+    const double boxH = box->height();
+    std::shared_ptr<AsyncImage> img;
+    ASSERT_TRUE(runUntil(
+        [&] {
+            img = child<AsyncImage>(box, "asyncImage");
+            return img && img->state() == AsyncImage::State::Shown;
+        },
+        3000));
+    EXPECT_NEAR(img->height(), std::lround(boxH), 1);
+    EXPECT_NEAR(img->width(), std::lround(boxH) * 400.0 / 300.0, 1);
+}
+
 TEST_F(NewsTest, TheLocalUserWhoIsNotSignedInSeesTheStripAboveTheGames) {
     Random random(1);
     auto parsed = NewsFeed::parse(feedOf({item(13)}), random);
     Register::getInstance().setValue("news", NewsFeed::toList(parsed.items));
-    site.serve("/news.xml", 404, "none");
+    site.serve("//news.xml", 404, "none");
     ASSERT_TRUE(startSignedIn());
     DIVUUser::setInstance(record("-1", "visitante", "", ""));
     ASSERT_FALSE(DIVUUser::isLogged());
@@ -204,7 +243,7 @@ TEST_F(NewsTest, BadFeedAnswersAreLoggedAndNeverBreakTheLobby) {
     Random random(1);
     auto parsed = NewsFeed::parse(feedOf({item(12, {{"title", "\"Guardada\""}})}), random);
     Register::getInstance().setValue("news", NewsFeed::toList(parsed.items));
-    site.serve("/news.xml", 200, "<html>maintenance</html>", "text/html");
+    site.serve("//news.xml", 200, "<html>maintenance</html>", "text/html");
     ASSERT_TRUE(startSignedIn());
     ASSERT_TRUE(runUntil([&] { return consoleHas("news feed: the feed is not JSON"); }, 5000));
     // Not JSON: the held list stays.
@@ -214,7 +253,7 @@ TEST_F(NewsTest, BadFeedAnswersAreLoggedAndNeverBreakTheLobby) {
 
     // JSON of another shape: no news for the rest of the run, the stored list kept for the next.
     NewsLoader::reset();
-    site.serve("/news.xml", 200, R"({"items": []})", "application/json");
+    site.serve("//news.xml", 200, R"({"items": []})", "application/json");
     NewsLoader::init();
     ASSERT_TRUE(runUntil([&] { return consoleHas("news feed: the feed is not an array"); }, 5000));
     EXPECT_TRUE(loader().news.empty());

@@ -25,7 +25,7 @@ NewsItem shownItem(int64_t id) {
 class NewsSelectionTest : public NewsTest {
   protected:
     void SetUp() override {
-        site.serve("/news.xml", 404, "none");
+        site.serve("//news.xml", 404, "none");
         ASSERT_TRUE(startSignedIn());
     }
     /// The id the selection gives for this list, 0 for none.
@@ -126,7 +126,7 @@ TEST_F(NewsSelectionTest, PlaceholdersTakeTheMomentsInTheUsersLocale) {
 class NewsForNewUsersTest : public NewsTest {
   protected:
     void SetUp() override {
-        site.serve("/news.xml", 404, "none");
+        site.serve("//news.xml", 404, "none");
         writeNative("remoteconfig", R"({"ENABLE_NEWS_FOR_NEW_USER": "false"})");
         ASSERT_TRUE(startSignedIn());
     }

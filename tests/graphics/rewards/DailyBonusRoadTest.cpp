@@ -293,7 +293,7 @@ TEST_F(DailyBonusRoadTest, ANewAccountGetsNoPopupAndAnOfferFollowsTheProfile) {
     EXPECT_FALSE(popup());
 }
 
-TEST_F(DailyBonusRoadTest, ValuesThePopupCannotShowAsTheyAreOpenNoPopupAndLongNumbersShowWhole) {
+TEST_F(DailyBonusRoadTest, OddValuesShowAsTheyCameAndOnlyArgumentsOfAnotherKindOpenNoPopup) {
     serveTheDay(200, 2);
     paidToday = true;
     signInAs("ana", "segredo", "ana@mail.com");
@@ -308,28 +308,17 @@ TEST_F(DailyBonusRoadTest, ValuesThePopupCannotShowAsTheyAreOpenNoPopupAndLongNu
         return pf::Value::list({d1, d2, d3, d4, d5});
     };
     const pf::Value good = days(100, 200, 300, 400, 500);
-    struct Case {
+    // Arguments the call cannot take as its kinds are refused before anything shows.
+    struct Refused {
         pf::List args;
         const char* line;
     };
-    const std::vector<Case> cases = {
+    const std::vector<Refused> refused = {
         {{odd, odd, odd}, "Argument 1 of showDailyBonus refused: Array A,-1,,q"},
-        {{100, 1, odd}, "showDailyBonus: the coins of days 1 to 5 are not all given (A,-1,,q)"},
-        {{100, 1, days("A", 200, 300, 400, 500)}, "showDailyBonus: String A for the coins of day 1"},
-        {{100, 1, days(100, -1, 300, 400, 500)}, "showDailyBonus: int -1 for the coins of day 2"},
-        {{100, 1, days(100, 200, pf::Value::null(), 400, 500)},
-         "showDailyBonus: null for the coins of day 3"},
-        {{100, 1, days(100, 200, 300, 2.5, 500)}, "showDailyBonus: Number 2.5 for the coins of day 4"},
-        {{100, 1, days(100, 200, 300, 400, 3e9)}, "showDailyBonus: Number 3000000000 for the coins of day 5"},
-        {{100, 1, days(100, 200, 300, 400, "500")}, "showDailyBonus: String 500 for the coins of day 5"},
-        {{100, 1, pf::Value::null()}, "showDailyBonus: the coins of days 1 to 5 are not all given"},
-        {{-1, 1, good}, "showDailyBonus: a bonus of -1 coins"},
-        {{100, -1, good}, "showDailyBonus: day -1 of a run"},
-        {{100, 40000, good}, "showDailyBonus: day 40000 of a run"},
         {{3e9, 1, good}, "Argument 1 of showDailyBonus refused: Number 3000000000"},
         {{100, 1.5, good}, "Argument 2 of showDailyBonus refused: Number 1.5"},
     };
-    for (const auto& c : cases) {
+    for (const auto& c : refused) {
         SCOPED_TRACE(c.line);
         console.clear();
         server.call("DIVULoginListener.showDailyBonus", c.args);
@@ -337,10 +326,60 @@ TEST_F(DailyBonusRoadTest, ValuesThePopupCannotShowAsTheyAreOpenNoPopupAndLongNu
         EXPECT_FALSE(popup());
         EXPECT_TRUE(logged(c.line));
     }
+    // Any other call opens the popup with the values as they came, and the odd ones are logged.
+    struct Shown {
+        pf::List args;
+        std::string bonus, firstDay;
+        std::vector<std::string> values;
+        const char* line;
+    };
+    const std::vector<Shown> shown = {
+        {{100, 1, odd}, "100", "1", {"A", "-1", "", "q", ""}, "the coins of days 1 to 5 are not all given"},
+        {{100, 1, days(100, 200, 300, 2.5, 500)},
+         "100",
+         "1",
+         {"100", "200", "300", "2.5", "500"},
+         "Number 2.5 for the coins of day 4"},
+        {{100, 1, days(100, 200, 300, 400, 3e9)},
+         "100",
+         "1",
+         {"100", "200", "300", "400", "3000000000"},
+         "Number 3000000000 for the coins of day 5"},
+        {{100, 1, days(100, 200, pf::Value::null(), 400, "500")},
+         "100",
+         "1",
+         {"100", "200", "", "400", "500"},
+         "null for the coins of day 3"},
+        {{-1, 1, good}, "-1", "1", {"100", "200", "300", "400", "500"}, "a bonus of -1 coins"},
+        {{100, -1, good}, "100", "1", {"100", "200", "300", "400", "500"}, "day -1 of a run"},
+        {{100, 40000, good}, "100", "39998", {"500", "500", "500", "500", "500"}, nullptr},
+    };
+    for (size_t k = 0; k < shown.size(); ++k) {
+        const auto& c = shown[k];
+        SCOPED_TRACE("call " + std::to_string(k));
+        console.clear();
+        server.call("DIVULoginListener.showDailyBonus", c.args);
+        run(2000);
+        ASSERT_TRUE(popup());
+        EXPECT_EQ(textOf(popup(), "bonus"), c.bonus);
+        EXPECT_EQ(textOf(cell(0), "lastDay"), c.firstDay);
+        for (int i = 0; i < 5; ++i)
+            EXPECT_EQ(textOf(cell(i), "value"), c.values[static_cast<size_t>(i)]) << i;
+        if (c.line) {
+            EXPECT_TRUE(logged(c.line));
+        }
+    }
+    // The last place in a run an int holds still marks today, with tomorrow after it.
+    server.call("DIVULoginListener.showDailyBonus", {100, 2147483647, good});
+    run(2000);
+    ASSERT_TRUE(popup());
+    EXPECT_EQ(textOf(cell(2), "lastDay"), "2147483647");
+    EXPECT_EQ(textOf(cell(3), "lastDay"), "2147483648");
+    EXPECT_EQ(clipIn(cell(3), "today")->currentFrame(), 1);
     // The largest numbers it takes show every digit in their places.
     server.call("DIVULoginListener.showDailyBonus",
                 {2147483647, 7, days(1000000, 2000000, 3000000, 4000000, 2147483647)});
-    ASSERT_TRUE(runUntil([&] { return popup() != nullptr; }, 3000));
+    ASSERT_TRUE(runUntil([&] { return popup() && textOf(popup(), "bonus") == "2147483647"; }, 3000));
     const auto whole = [](const pf::DisplayObjectPtr& holder, const std::string& name) {
         auto c = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(holder);
         auto t = c ? std::dynamic_pointer_cast<pf::TextField>(c->getChildByName(name)) : nullptr;

@@ -7,6 +7,7 @@
 
 #include "../menu/MenuFixture.h"
 #include "extension/AdvertsExtension.h"
+#include "extension/ExtensionManager.h"
 #include "extension/WatchVideoButton.h"
 #include "graphics/rewards/DailyBonusPopUp.h"
 #include "graphics/rewards/DailyMissionScreen.h"
@@ -266,6 +267,7 @@ TEST_F(MissionsRoadTest, InLandscapeAReadyVideoMakesRoomAndClosingAsksForTheVers
     DIVUUser::getInstance()->creationDate = static_cast<double>(ml.clock->wallMs()) - 3600000.0;
     ASSERT_TRUE(openMissions());
     const double scale = missions()->scaleX();
+    const double wide = missions()->width(), high = missions()->height();
     // An account of the last hour sees no change log yet.
     ASSERT_TRUE(tapAt(missions()->getChildByName("closeBtn"), 300));
     EXPECT_EQ(site.hits(changelog), 0);
@@ -275,7 +277,9 @@ TEST_F(MissionsRoadTest, InLandscapeAReadyVideoMakesRoomAndClosingAsksForTheVers
     ScreenHooks::set(hooks);
     ASSERT_TRUE(openMissions());
     EXPECT_LT(missions()->scaleX(), scale);
-    EXPECT_DOUBLE_EQ(missions()->scaleX(), missions()->scaleY()) << "the same shape, smaller";
+    EXPECT_LT(missions()->scaleY(), scale);
+    EXPECT_NEAR(missions()->width(), wide - 300, 1) << "300 narrower";
+    EXPECT_NEAR(missions()->height(), high - 340, 1) << "and 340 lower";
     // The panel's own video button is offered now, and it stands inside the stage.
     auto offer = missions()->getChildByName("rewardVideo");
     ASSERT_TRUE(offer && offer->visible() && offer->stage());
@@ -375,6 +379,25 @@ TEST_F(MissionsRoadTest, AConfirmedReplacementAsksTheServiceAndTheListComesBackO
         EXPECT_EQ(pf::AnalyticsKit::instance().events("rewarded_ad").size(), videos) << "no video";
         ASSERT_TRUE(tapAt(missions()->getChildByName("closeBtn"), 300));
     }
+}
+
+// A replacement asked before the service's address is known fails as a request does: the loading
+// goes and the screen comes off, and nothing else happens (the banner stays as it was).
+TEST_F(MissionsRoadTest, AReplacementWithoutTheServicesAddressOnlyTakesTheScreenOff) {
+    serveAddress(site.base() + "/missions");
+    signInAs("ana", "segredo", "ana@mail.com");
+    ASSERT_TRUE(openMissions());
+    auto shown = missions();
+    DailyMissionScreen::url.reset();
+    auto& ads = ExtensionManager::getAds();
+    ads.setGlobalBannerEnabled(false);
+    ASSERT_TRUE(tapAt(part(card(2), "btn_close"), 300));
+    ASSERT_TRUE(topDialog());
+    ASSERT_TRUE(tapAt(topDialog()->element("confirm"), 300));
+    run(500);
+    EXPECT_FALSE(shown->stage());
+    EXPECT_TRUE(replaceBodies().empty());
+    EXPECT_FALSE(ads.isGlobalBannerEnabled()) << "not the list's failure, which switches the banner on";
 }
 
 // A user without the pass, with a video ready, is asked to watch one; the video plays through the

@@ -54,7 +54,7 @@ TEST_F(NotifyRoadTest, ServerPushesShowOneAfterAnotherInTheirSlotsAndATapTakesOn
     EXPECT_EQ(titleOf(popups()[0]), "Primeira vitória");
     EXPECT_EQ(popups()[0]->getChild<pf::MovieClip>("notifyIcon")->currentFrameLabel(), "achiev");
     const auto bounds = popups()[0]->getBounds(&host.stage());
-    EXPECT_NEAR(bounds.x + bounds.width / 2, host.stage().stageWidth() / 2, 40) << "centred near the top";
+    EXPECT_NEAR(bounds.x + bounds.width / 2, host.stage().stageWidth() / 2 + 5, 3) << "centred near the top";
     EXPECT_LT(bounds.y, 200);
     run(8000);
     ASSERT_EQ(popups().size(), 1u);
@@ -75,7 +75,7 @@ TEST_F(NotifyRoadTest, AtATableATapOpensTheAchievementsDialogWithItsPictureAndIt
     ResourceBundle::getConfig()->mergeOverrides(pf::Map({{"imgs_url_prod", site.base() + "/"}}));
     pf::BitmapData picture(80, 80, false, 0xFFE0A030);
     auto bytes = picture.encode(pf::Rectangle(0, 0, 80, 80), "png");
-    site.serve("/achiev/a1.png", 200,
+    site.serve("//achiev/a1.png", 200,
                std::string(reinterpret_cast<const char*>(bytes.data()), bytes.length()), "image/png");
     GameScreen* table = nullptr;
     ASSERT_NO_FATAL_FAILURE(tapIntoTrainingTable("truco", "easy", table));
@@ -96,11 +96,16 @@ TEST_F(NotifyRoadTest, AtATableATapOpensTheAchievementsDialogWithItsPictureAndIt
     EXPECT_EQ(textOf(box, "achievDesc"), "Vença uma partida de Truco");
     EXPECT_EQ(textOf(box, "grats"), ResourceBundle::get("congratulations2"));
     EXPECT_EQ(textOf(box, "desc"), ResourceBundle::get("achievTitle"));
+    for (const auto& [label, key] : {std::pair{"labelYes", "share2"}, std::pair{"labelNo", "close"}}) {
+        auto t = dialog->element<pf::TextField>(label);
+        ASSERT_TRUE(t) << label;
+        EXPECT_EQ(t->text(), ResourceBundle::get(key)) << "the words of the dialog's art";
+    }
     auto holder = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(box->getChildByName("image"));
     ASSERT_TRUE(holder && holder->numChildren() == 1);
     auto img = std::dynamic_pointer_cast<AsyncImage>(holder->getChildAt(0));
     ASSERT_TRUE(img);
-    EXPECT_EQ(img->imageURL, site.base() + "/achiev/a1.png");
+    EXPECT_EQ(img->imageURL, site.base() + "//achiev/a1.png") << "the path follows the address as it came";
     EXPECT_EQ(img->state(), AsyncImage::State::Shown);
     run(1000);
     EXPECT_EQ(dialog->alpha(), 1) << "faded in";
@@ -123,7 +128,7 @@ TEST_F(NotifyRoadTest, AtATableATapOpensTheAchievementsDialogWithItsPictureAndIt
 
 TEST_F(NotifyRoadTest, AtATableAnAchievementWhosePictureFailsOpensNoDialog) {
     ResourceBundle::getConfig()->mergeOverrides(pf::Map({{"imgs_url_prod", site.base() + "/"}}));
-    site.serve("/achiev/none.png", 404, "none");
+    site.serve("//achiev/none.png", 404, "none");
     GameScreen* table = nullptr;
     ASSERT_NO_FATAL_FAILURE(tapIntoTrainingTable("truco", "easy", table));
     table->onAchievementComplete("Dez vitórias", "Vença dez partidas", nullptr, "/achiev/none.png", 0);

@@ -59,6 +59,7 @@ TEST_F(SeasonalDialogRoadTest, AfterTheBonusTheEventsDialogShowsOnceAndTheMissio
     EXPECT_FALSE(missionsOpen()) << "the missions wait for the greeting";
     EXPECT_EQ(shown()->currentLabel(), "christmas_landscape");
     EXPECT_EQ(shown()->textField("msg")->text(), ResourceBundle::get("christmasDialog"));
+    EXPECT_EQ(shown()->textField("buttonLabel")->text(), ResourceBundle::get("ok"));
     EXPECT_NEAR(Register::getInstance().getNumber("christmas_DIALOG_SHOWTIME"),
                 static_cast<double>(ml.loop.wallNow()), 400);
     EXPECT_FALSE(pf::AnalyticsKit::instance().events("christmas_dialog").empty());

@@ -482,6 +482,23 @@ TEST_F(AvatarMakerRoadTest, TheTilesKeepTheirPressFeedbackWhenThePanelIsDrawnAga
     EXPECT_EQ(layer("hair")->currentFrame(), editor()->tileItem(t.get())) << "and the tap still puts it on";
 }
 
+// A tile takes taps over the whole of its outline, also where its rounded card leaves a corner bare.
+TEST_F(AvatarMakerRoadTest, ATileTakesTapsOverItsOutline) {
+    ASSERT_TRUE(openFromProfile());
+    ASSERT_TRUE(tapCategory("hair"));
+    int k = 1;
+    while (k < 9 && editor()->tileItem(editor()->tile(k).get()) == layer("hair")->currentFrame()) ++k;
+    auto t = editor()->tile(k);
+    ASSERT_TRUE(t && t->visible());
+    const int item = editor()->tileItem(t.get());
+    ASSERT_NE(layer("hair")->currentFrame(), item);
+    const auto corner = t->localToGlobal({1, 1});
+    host.pointerDown(corner.x, corner.y);
+    host.pointerUp(corner.x, corner.y);
+    run(600);
+    EXPECT_EQ(layer("hair")->currentFrame(), item);
+}
+
 }  // namespace
 
 }  // namespace zt::test

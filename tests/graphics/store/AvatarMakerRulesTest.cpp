@@ -106,6 +106,56 @@ TEST_F(AvatarMakerRulesTest, TheFeatureMapItsCountsAndItsKeys) {
     EXPECT_EQ(store.getValue("ana_av_hair").toInt(), 0) << "a hidden hair is kept as none";
 }
 
+TEST_F(AvatarMakerRulesTest, AnItemWithoutAColourPartStillWritesItsColourAndLeavesTheBackLayerAlone) {
+    ASSERT_TRUE(open());
+    auto& store = Register::getInstance();
+    // Face, clothes, background and a worn "access2" always write their colour, in the store and in
+    // the map, so an older stored colour never outlives the item.
+    for (const char* cat : {"face", "clothes", "bgcolor", "access2"}) {
+        auto l = layer(cat);
+        l->setVisible(true);
+        l->removeChild(AvatarLayers::colourPart(*l));
+        store.setValue(std::string("ana_av_") + cat + "_color", pf::Value(5));
+    }
+    const auto map = AvatarFeatureMap::saveToRegister(*e()->preview());
+    for (const char* cat : {"face", "clothes", "bgcolor", "access2"}) {
+        const std::string k = std::string("av_") + cat + "_color";
+        EXPECT_EQ(map->get(k).toInt(), 1) << k;
+        EXPECT_EQ(store.getValue("ana_" + k).toInt(), 1) << k;
+    }
+    // A slot without its colour part does not recolour its back layer when read back: a preview whose
+    // first accessory slot is drawn without one.
+    auto preview = ExternalMovieClipsLoader::getAvatarMakerPreviewMovieClip();
+    ASSERT_TRUE(preview);
+    auto drawn = AvatarLayers::layer(*preview, "access1");
+    ASSERT_TRUE(drawn);
+    auto bare = std::make_shared<pf::MovieClip>();
+    bare->setName(drawn->name());
+    bare->setTotalFrames(drawn->totalFrames());
+    preview->addChildAt(bare, preview->getChildIndex(drawn.get()));
+    preview->removeChild(drawn.get());
+    auto back = AvatarLayers::back(*preview, *bare);
+    ASSERT_TRUE(back && AvatarLayers::colourPart(*back));
+    AvatarLayers::setColour(*back, 2);
+    store.setValue("ana_av_access1", pf::Value(3));
+    store.setValue("ana_av_access1_color", pf::Value(4));
+    std::vector<int> worn;
+    AvatarFeatureMap::restore(*preview, worn, nullptr);
+    EXPECT_EQ(bare->currentFrame(), 3);
+    EXPECT_EQ(back->currentFrame(), 3);
+    EXPECT_EQ(AvatarLayers::colour(*back), 2);
+    EXPECT_EQ(worn, std::vector<int>{3});
+    // A slot with its colour part paints both.
+    auto withPart = AvatarLayers::layer(*preview, "access1b");
+    ASSERT_TRUE(withPart && AvatarLayers::colourPart(*withPart));
+    store.setValue("ana_av_access1b", pf::Value(2));
+    store.setValue("ana_av_access1b_color", pf::Value(3));
+    worn.clear();
+    AvatarFeatureMap::restore(*preview, worn, nullptr);
+    EXPECT_EQ(AvatarLayers::colour(*withPart), 3);
+    EXPECT_EQ(AvatarLayers::colour(*AvatarLayers::back(*preview, *withPart)), 3);
+}
+
 TEST_F(AvatarMakerRulesTest, TheDeviceAvatarOfAUserNotSignedInIsAlwaysTheSameAndKeptUnderItsAlias) {
     DIVUUser::setInstance(DIVUUser::makePlaceholder());
     DeviceID::setDeviceID("device-one");

@@ -66,7 +66,14 @@ void wearLayer(pf::MovieClip& preview, pf::MovieClip& layer, int item) {
     }
 }
 
+/// The colour these layers always keep: an item drawn without a colour part keeps the first colour.
+int keptColour(const pf::MovieClip& layer) {
+    return AvatarLayers::colourPart(layer) ? AvatarLayers::colour(layer) : 1;
+}
+
+/// Paints a slot and its back layer; a slot without a colour part leaves its back layer as it is.
 void paintLayer(pf::MovieClip& preview, pf::MovieClip& layer, int colour) {
+    if (!AvatarLayers::colourPart(layer)) return;
     AvatarLayers::setColour(layer, colour);
     if (auto back = AvatarLayers::back(preview, layer)) AvatarLayers::setColour(*back, colour);
 }
@@ -211,8 +218,7 @@ pf::MapPtr AvatarFeatureMap::saveToRegister(const pf::MovieClip& preview) {
         if (!l) continue;
         const std::string k = std::string("av_") + cat;
         storeAndPut(m, k, l->currentFrame());
-        // An item drawn without a colour part has no colour to keep.
-        if (AvatarLayers::colourPart(*l)) storeAndPut(m, k + "_color", AvatarLayers::colour(*l));
+        storeAndPut(m, k + "_color", keptColour(*l));
         if (std::string(cat) == "clothes") worldCup = worldCup || isWorldCupItem(l->currentFrame());
     }
     if (auto beard = layer("beard")) {
@@ -230,7 +236,7 @@ pf::MapPtr AvatarFeatureMap::saveToRegister(const pf::MovieClip& preview) {
         if (a2->visible()) {
             worldCup = worldCup || isWorldCupItem(a2->currentFrame());
             storeAndPut(m, "av_access2", a2->currentFrame());
-            if (AvatarLayers::colourPart(*a2)) storeAndPut(m, "av_access2_color", AvatarLayers::colour(*a2));
+            storeAndPut(m, "av_access2_color", keptColour(*a2));
         } else {
             storeAndPut(m, "av_access2", 0);
         }

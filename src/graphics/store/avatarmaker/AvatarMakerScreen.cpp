@@ -396,6 +396,8 @@ void AvatarMakerScreen::drawTile(int position, int slot) {
         outline->gotoAndStop(n);
         outline->setVisible(true);
     }
+    // The outline, shown or not, is where the tile takes taps.
+    if (outline) t->setHitArea(outline);
 }
 
 void AvatarMakerScreen::pageLeft() {
