@@ -180,7 +180,7 @@ bool wanted(const std::string& name, const std::string& filter) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 2) {
+    if (argc < 2 || argv[1][0] == '-') {  // "--help" is no folder to write into
         std::cerr << "usage: zt-render-screens OUTPUT_FOLDER [NAME_FILTER]\n";
         return 2;
     }
