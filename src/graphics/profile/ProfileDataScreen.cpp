@@ -142,8 +142,7 @@ void ProfileDataScreen::showForm(Form form, bool newPanel) {
     p->gotoAndStop(land ? "land" : "port");
     // The change form asks for the current password (frames 5 and 6) unless the stored one is longer
     // than the longest a user types, which goes itself (frames 3 and 4, as the creation form's).
-    auto user = DIVUUser::getInstance();
-    const bool storedGoes = user && user->password.size() > PASS_MAX;
+    const bool storedGoes = storedPasswordGoes();
     const int frame = form == Form::Data                    ? (land ? 2 : 1)
                       : form == Form::Change && !storedGoes ? (land ? 6 : 5)
                                                             : (land ? 4 : 3);

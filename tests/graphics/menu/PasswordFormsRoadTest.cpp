@@ -132,6 +132,18 @@ TEST_F(PasswordFormsRoadTest, AChangeSendsTheCurrentPasswordAndTheDeviceKeepsThe
     EXPECT_EQ(server.callsOf("MobileLoginHandler.changePass").back().args[0].toText(), token);
 }
 
+TEST_F(PasswordFormsRoadTest, AStoredPasswordOfAccentedLettersIsAskedForByItsCharactersNotItsBytes) {
+    // 20 accented letters: 40 bytes, a length a user types, so the change form asks for it.
+    std::string typed;
+    for (int i = 0; i < 20; ++i) typed += "\u00e9";
+    signInAs("ana", typed, "ana@mail.com");
+    auto* s = open();
+    ASSERT_TRUE(s);
+    ASSERT_TRUE(tapAt(s->control("senha")));
+    ASSERT_EQ(s->form(), ProfileDataScreen::Form::Change);
+    EXPECT_TRUE(s->control("atual"));
+}
+
 TEST_F(PasswordFormsRoadTest, AGuestGivesAnAddressThenAFirstPasswordOfAnyLength) {
     signInAs("convidado7", "gsenha", "convidado7@guest.com");
     auto* s = open();
