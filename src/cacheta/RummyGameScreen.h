@@ -25,7 +25,8 @@ class RummyGameScreen : public GameScreen {
     /// The narrow "10": its digits close up and the text keeps the face's left edge, so that both fit
     /// where the next card of a hand covers this one.
     static void adjustCard10(const CardPtr& card);
-    static constexpr double TEN_LETTER_SPACING = -15;
+    /// As close as our face's type lets the two digits stand before the "1" runs into the "0".
+    static constexpr double TEN_LETTER_SPACING = -6;
 
     /// The user was put out of a game that goes on: leaving the end screen closes the table.
     bool isMyPlayerKicked = false;

@@ -302,7 +302,8 @@ TEST_F(CachetaDeadwoodTest, UprightTenCardsArePackedIntoTheWidestBoxWithTheirInd
     ASSERT_TRUE(nine && ten);
     EXPECT_NEAR(nine->valueTxt()->x(), drawn - 16, 0.01);
     EXPECT_NEAR(ten->valueTxt()->x(), drawn - 17, 0.01);
-    EXPECT_EQ(ten->valueTxt()->getTextFormat().letterSpacing, -15) << "its digits close up";
+    EXPECT_EQ(ten->valueTxt()->getTextFormat().letterSpacing, RummyGameScreen::TEN_LETTER_SPACING)
+        << "its digits close up";
 }
 
 void CachetaDeadwoodTest::expectTenCardsLaidOut(bool landscape) {

@@ -120,7 +120,8 @@ TEST_F(CachetaOnlineTest, ADeckOrPileSizedPastTheTwoDecksIsRefusedBeforeACardIsM
     EXPECT_EQ(t->deckSize, 0);
 }
 
-TEST_F(CachetaOnlineTest, AGinRummyOpeningsPassClosesItsButtonAndSaysPassedWhateverTheAnswerAndTheUpCardIsPlayedByTaps) {
+TEST_F(CachetaOnlineTest,
+       AGinRummyOpeningsPassClosesItsButtonAndSaysPassedWhateverTheAnswerAndTheUpCardIsPlayedByTaps) {
     connect();
     auto t = open("GINRUMMY");
     auto s = rummySession();
@@ -251,7 +252,9 @@ TEST_F(CachetaOnlineTest, AKnockTappedWhileTheDrawnCardFliesToTheHandIsSentAgain
     connect();
     auto t = open("GINRUMMY");
     auto s = rummySession();
-    auto knock = [](const pf::List& args) { return args.size() >= 2 && args.at(0).toText() == "BOARD_CLIKED"; };
+    auto knock = [](const pf::List& args) {
+        return args.size() >= 2 && args.at(0).toText() == "BOARD_CLIKED";
+    };
     auto steps = ginDeal(mapOf({{"SOUTH", 0}, {"NORTH", 0}}), {send("onNeedBuyDeck")});
     for (auto step : std::vector<zt::test::SessionStep>{
              check("nine cards marked", [&] { return t->isMyTurn() && shown("ginrummy_knock"); }),
@@ -284,7 +287,9 @@ TEST_F(CachetaOnlineTest, ADrawnTenClosesUpItsDigitsAndANewDealsStockNamesNoCard
                    [&] {
                        auto ten = t->getCardAtList("c10a09", t->southHandList);
                        auto text = ten ? ten->valueTxt() : nullptr;
-                       return text && text->getTextFormat().letterSpacing == -15 && text->x() == -80;
+                       return text &&
+                              text->getTextFormat().letterSpacing == RummyGameScreen::TEN_LETTER_SPACING &&
+                              text->x() == -80;
                    }),
          })
         steps.push_back(step);
