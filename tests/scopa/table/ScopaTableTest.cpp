@@ -1080,4 +1080,32 @@ TEST_F(ScopaTableTest, ThePileFramesFadeInOnlyWithTheFirstDealOfAHand) {
     for (const auto& frame : frames) EXPECT_DOUBLE_EQ(frame->alpha(), 1);
 }
 
+// Raised table cards of no new option go back to their slots as the slot move does: after 0.1 s.
+TEST_F(ScopaTableTest, RaisedCardsOfNoNewOptionGoBackToTheirSlotsAfterATenthOfASecond) {
+    connect();
+    auto t = open("SCOPA", "GALERA");
+    auto s = session(*t, 7);
+    ASSERT_TRUE(s.run(standardDeal()));
+    auto four = ScopaGameScreen::findCard("p04a04", t->communityCards);
+    ASSERT_TRUE(four);
+    const double slotY = four->y();
+    // The seven raises all four table cards.
+    const auto seven = pf::HeadlessHost::centerOf(*south("o07a07"));
+    host.pointerDown(seven.x, seven.y);
+    ml.advance(600);
+    host.pointerUp(seven.x, seven.y);
+    ml.advance(600);
+    const double raisedY = four->y();
+    ASSERT_LT(raisedY, slotY);
+    // The three takes only the table's three: the four goes back, but not before 0.1 s.
+    const auto three = pf::HeadlessHost::centerOf(*south("c03a03"));
+    host.pointerDown(three.x, three.y);
+    ml.advance(60);
+    EXPECT_DOUBLE_EQ(four->y(), raisedY);
+    ml.advance(600);
+    EXPECT_DOUBLE_EQ(four->y(), slotY);
+    host.pointerUp(three.x, three.y);
+    ml.advance(100);
+}
+
 }  // namespace
