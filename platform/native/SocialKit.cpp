@@ -33,12 +33,26 @@ SocialKit::SocialKit() {
 void SocialKit::login(const std::vector<std::string>& permissions) {
     lastPermissions = permissions;
     permissionsGiven = !permissions.empty();
+    if (loginResult == "wait") {
+        loginOpen = true;
+        return;
+    }
+    answerLogin(loginResult);
+}
+
+void SocialKit::finishLogin(const std::string& result) {
+    if (!loginOpen) return;
+    loginOpen = false;
+    answerLogin(result);
+}
+
+void SocialKit::answerLogin(const std::string& result) {
     EventLoop::current().post(
-        [this] {
-            if (loginResult == "success") {
+        [this, result] {
+            if (result == "success") {
                 loggedIn = true;
                 events_.dispatchEvent(LOGIN_SUCCESS);
-            } else if (loginResult == "cancel") {
+            } else if (result == "cancel") {
                 events_.dispatchEvent(LOGIN_CANCEL);
             } else {
                 SocialEvent e(LOGIN_ERROR, "login failed", 190);

@@ -23,7 +23,7 @@ class SocialEvent : public Event {
 /// The social network stand-in: login with permissions, the profile id and
 /// access token, the share dialog, game requests, the friend finder and
 /// graph requests, scripted in "social.json" ("login" "success" | "cancel" |
-/// "error", "profileId", "accessToken", "signedRequest", "graph" {path: JSON answer}).
+/// "error"; "wait" keeps the sign-in open until finishLogin), "profileId", "accessToken", "signedRequest", "graph" {path: JSON answer}).
 class SocialKit {
   public:
     static constexpr const char* LOGIN_SUCCESS = "socialLoginSuccess";
@@ -49,6 +49,10 @@ class SocialKit {
     void enableAdvertiserTracking() { advertiserTracking = true; }
     void login(const std::vector<std::string>& permissions);
     void logout() { loggedIn = false; }
+    /// Ends a sign-in kept open by the "wait" script with "success", "cancel" or "error".
+    void finishLogin(const std::string& result);
+    /// A sign-in is open, waiting for the user.
+    bool loginOpen = false;
     std::optional<std::string> profileId() const {
         return loggedIn ? std::optional<std::string>(profile) : std::nullopt;
     }
@@ -88,6 +92,7 @@ class SocialKit {
 
   private:
     SocialKit();
+    void answerLogin(const std::string& result);
     EventDispatcher events_;
     Owner owner_;
     int requestCount_ = 0;

@@ -143,9 +143,14 @@ void BingoPowerUps::earnPowerUp() {
             }
             auto icon = makeIcon(key, 0);
             icon->setVisible(false);
-            if (!hall_.gameScreen || !hall_.isOnGameScreen()) return;
-            hall_.gameScreen->addChild(icon);
-            if (auto ball = giftBall()) hall_.gameScreen->addChild(ball);
+            // Earned while the lobby shows, the power-up still waits in the game view and is kept
+            // with the server.
+            if (hall_.gameScreen) {
+                hall_.gameScreen->addChild(icon);
+                // The landscape ball is a clip of its own over the tray; the portrait one is art of the frame.
+                if (hall_.isLandscape)
+                    if (auto ball = giftBall()) hall_.gameScreen->addChild(ball);
+            }
             if (hall_.tutorialCompleted) {
                 std::weak_ptr<pf::MovieClip> weak = icon;
                 hall_.propagateMethod("saveGift", pf::List::make({pf::Value(key)}),

@@ -307,8 +307,14 @@ void MauMauEndScreen::shareButtonClicked() {
             stoppedHere = true;
         }
         std::weak_ptr<MauMauEndScreen> weak = std::static_pointer_cast<MauMauEndScreen>(shared_from_this());
-        ExtensionManager::getFB().postImg("", png.bytes(), [weak](const pf::Value&, const pf::Value&) {
-            if (auto s = weak.lock()) s->onFacebookCallback();
+        const bool won = userWon();
+        ExtensionManager::getFB().postImg("", png.bytes(), [weak, won](const pf::Value&, const pf::Value&) {
+            if (auto s = weak.lock())
+                s->onFacebookCallback();
+            else
+                // The screen is gone (play again, or the table moved on): the user still learns the
+                // picture went out.
+                confirmShare(won);
         });
     } catch (const std::exception& e) {
         DIVUSharedController::log(std::string(e.what()) + "\n" + Logger::stackTrace(),
@@ -318,13 +324,18 @@ void MauMauEndScreen::shareButtonClicked() {
     }
 }
 
+bool MauMauEndScreen::userWon() const { return !isDraw && !standings_.empty() && standings_.front() == "A"; }
+
 void MauMauEndScreen::onFacebookCallback() {
+    gotoAndStop(1);
+    // A closed screen counts down no more; its close would do nothing anyway.
+    if (!closed_ && myTimer_) myTimer_->start();
+    confirmShare(userWon());
+}
+
+void MauMauEndScreen::confirmShare(bool won) {
     Screen::removeSimpleLoading();
     ExtensionManager::getFB().close();
-    gotoAndStop(1);
-    if (closed_) return;
-    if (myTimer_) myTimer_->start();
-    const bool won = !isDraw && !standings_.empty() && standings_.front() == "A";
     Screen::showOverlay(GameScreen::getString(won ? "victory_shared" : "played_game_shared"));
 }
 

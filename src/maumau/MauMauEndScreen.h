@@ -41,6 +41,9 @@ class MauMauEndScreen : public pf::MovieClip {
     /// stays stopped) or posted to the social network, whose answer resumes the countdown.
     void shareButtonClicked();
     void onFacebookCallback();
+    /// The social network's answer without the screen: the spinner and the network's window go, and
+    /// the confirmation tells a victory when `won`.
+    static void confirmShare(bool won);
     /// The share sheet's picture scale.
     static constexpr double SHARE_SCALE = 0.5;
     void onGameEnded();
@@ -60,6 +63,7 @@ class MauMauEndScreen : public pf::MovieClip {
     std::string nickOf(const std::string& seat) const;
     std::string pointsOf(const std::string& seat) const;
     void onTick();
+    bool userWon() const;
 
     std::weak_ptr<MauMauGameScreen> gameScreen_;
     std::vector<std::string> standings_;

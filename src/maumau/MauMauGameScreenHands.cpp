@@ -410,8 +410,8 @@ void MauMauGameScreen::mouseUpHandler(const CardPtr& view, pf::Event& e) {
 }
 
 void MauMauGameScreen::onTableTap(pf::Event& e) {
+    // The server judges every play, a second tap while the first is answered included.
     if (!gameBegan || showingSuitButtons || !isMyTurn() || !selectedCard) return;
-    if (tools().isLoadingIconVisible()) return;
     auto* me = dynamic_cast<pf::MouseEvent*>(&e);
     showLoadingIcon(&e, me ? me->stageX : 0, me ? me->stageY : 0);
     propagateMethod("onPlayMobile", pf::List::make({pf::Value("normal"), pf::Value(selectedCard->value())}));

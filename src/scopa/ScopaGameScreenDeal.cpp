@@ -69,7 +69,7 @@ void ScopaGameScreen::beginDistribution() {
             if (auto move =
                     CaptureTableParts::avatarToHand(*this, seat, 0.5, [this] { maybeShowTutorial(); }))
                 group.push_back(move);
-        if (auto frame = part("capture_" + s + "_frame")) {
+        if (auto frame = firstDistribution ? part("capture_" + s + "_frame") : nullptr) {
             frame->setAlpha(0);
             frame->setVisible(true);
             group.push_back(pf::Tween::to(*frame, 0.5, {{"alpha", 1}}, {.owner = owner()}));

@@ -65,12 +65,13 @@ void ScopaGameScreen::enableCardToPlay(const CardPtr& card) {
     CaptureTableParts::onCard(*this, card, pf::MouseEvent::MOUSE_UP,
                               [this](const CardPtr& c, pf::Event& e) { onCardReleased(c, &e); });
     if (oneClickPlayEnabled())
-        CaptureTableParts::onCard(*this, card, pf::MouseEvent::CLICK, [this](const CardPtr& c, pf::Event& e) {
-            if (!isMyTurnToPlay || tools().isLoadingIconVisible() || c != clickedCard) return;
+        CaptureTableParts::onCard(*this, card, pf::MouseEvent::CLICK, [this](const CardPtr&, pf::Event& e) {
             if (draggingOptions.size() == 1) {
+                if (!isMyTurnToPlay || tools().isLoadingIconVisible() || !clickedCard) return;
                 showLoadingIcon(&e);
-                sendCapture(c, draggingOptions.front());
+                sendCapture(clickedCard, draggingOptions.front());
             } else if (draggingOptions.empty()) {
+                // The table tap refuses out of turn and while a play is in flight, with its own message.
                 onCommunityCardPanelClicked(&e);
             }
         });
@@ -136,9 +137,8 @@ void ScopaGameScreen::onCardPressed(const CardPtr& card) {
                 }
                 c->setHighlight(false);
                 const auto at = std::find(updatedCommunity.begin(), updatedCommunity.end(), c);
-                const pf::Point p = calculateCommunityXY(static_cast<int>(at - updatedCommunity.begin()),
-                                                         static_cast<int>(updatedCommunity.size()));
-                back.push_back(pf::Tween::to(*c, 0.3, {{"x", p.x}, {"y", p.y}}, {.owner = owner()}));
+                back.push_back(moveCardToComunityCards(c, static_cast<int>(at - updatedCommunity.begin()), true,
+                                                       0.1, static_cast<int>(updatedCommunity.size())));
             }
             if (!back.empty()) animTimeline->appendMultiple(back);
             areCardsUp = keep;

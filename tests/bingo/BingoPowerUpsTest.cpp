@@ -279,4 +279,41 @@ TEST_F(BingoPowerUpsTest, AFullLevelFromTheServerEarnsOneAndTheRestCarriesOn) {
     }));
 }
 
+// The server answers the earned power-up only once the round has ended and the lobby shows: the
+// power-up is still kept with the server and waits in the tray of the game view.
+TEST_F(BingoPowerUpsTest, APowerUpAnsweredWhileTheLobbyShowsIsStillSavedAndQueued) {
+    TableSession s(server, ml, hallAddress());
+    BingoGameScreen* hall = playing(s);
+    ASSERT_TRUE(hall);
+    ASSERT_TRUE(s.run({
+        send("numberCalled", ints({6})),
+        wait(450),
+        send("numberCalled", ints({7})),
+        wait(450),
+        send("numberCalled", ints({8})),
+        wait(1500),
+        expect("newPowerUp", {"77"}),
+        send("bingoEnded", {pf::Value(pf::List::make({"bia"})), pf::Value(pf::List::make({200})),
+                            pf::Value(pf::List::make({}))}),
+        wait(10100),
+        check("back in the lobby", [&] { return !hall->isOnGameScreen(); }),
+        act("the server answers the power-up now",
+            [&] {
+                const zt::test::ReceivedCall* asked = nullptr;
+                for (const auto& c : server.calls())
+                    if (c.method == "BingoGameBridge.newPowerUp") asked = &c;
+                ASSERT_TRUE(asked && asked->withCallback);
+                server.sendResult(asked->method, pf::Value(BingoPowerUps::TIME), asked->callbackId);
+            }),
+        expect("saveGift", {BingoPowerUps::TIME}).thenAnswer(pf::Value(61)),
+        wait(500),
+        check("the power-up waits in the game view's tray with the server's id",
+              [&] {
+                  auto i = icon(*hall, BingoPowerUps::TIME);
+                  auto* pu = dynamic_cast<zt::BingoPowerUpIcon*>(i.get());
+                  return pu && pu->giftId == 61 && i->parent() == hall->gameScreen.get();
+              }),
+    }));
+}
+
 }  // namespace

@@ -191,7 +191,8 @@ void RoubamonteSystem::nextPlayer() {
     currentPlayer = positions[currentPlayerIndex];
     ++turnSerial_;
     tell("scheduleSetCurrentPlayerFromOfflineMode", {currentPlayer});
-    if (!matchEnded && isBotSeat(currentPlayer)) queueBotChoice(getBotDelay(currentPlayer));
+    // Also after the last play: the step finds no hand in play and only holds the table's queue.
+    if (isBotSeat(currentPlayer)) queueBotChoice(getBotDelay(currentPlayer));
 }
 
 void RoubamonteSystem::queueBotChoice(int64_t delay) {

@@ -230,6 +230,31 @@ TEST_F(MauMauTableTest, AnOnlineDealIsPlayedByTapDragAndDrawAgainstTheServersSea
         }));
 }
 
+// A second tap on the pile while the first play waits for the server's answer sends the play again:
+// the server judges every play.
+TEST_F(MauMauTableTest, ASecondTapOnThePileWhileThePlayIsAnsweredSendsItAgain) {
+    connect();
+    auto t = open("GALERA");
+    auto s = session(*t, 7);
+    ASSERT_TRUE(s.run(deal()));
+    ASSERT_TRUE(s.run({
+        expect("sortByNumber", {"A"}),
+        act("the user taps the five of hearts, then the pile",
+            [&] {
+                ASSERT_TRUE(host.tapObject(*own("c05a")));
+                ml.advance(400);
+                ASSERT_TRUE(host.tapObject(*t->getObj("discard")));
+            }),
+        expect("onPlayMobile", {"normal", "c05a"}),
+        act("the pile again, the loading icon still on show",
+            [&] {
+                ASSERT_TRUE(t->tools().isLoadingIconVisible());
+                ASSERT_TRUE(host.tapObject(*t->getObj("discard")));
+            }),
+        expect("onPlayMobile", {"normal", "c05a"}),
+    }));
+}
+
 // The play check is decided by where the card lies, not by how far it was dragged: an own card that
 // lies over the play area, pressed and released in place, is checked and refused with the message.
 TEST_F(MauMauTableTest, ACardReleasedOverThePlayAreaWithoutADragIsChecked) {
@@ -678,6 +703,42 @@ TEST_F(MauMauShareTest, APictureHandedToTheInstalledAppLeavesTheScreenWaitingFor
         expect("onEndGame"),
         check("the screen closed", [&] { return !t->endScreen; }),
     }));
+}
+
+// The social network answers after the user has already played again: the screen is gone, yet the
+// confirmation still shows, and the answer touches nothing of the closed screen.
+TEST_F(MauMauShareTest, AnAnswerAfterPlayAgainStillConfirmsTheShare) {
+    connect();
+    pf::SocialKit::instance().logout();
+    // The network's sign-in stays open until the user is done with it.
+    pf::SocialKit::instance().loginResult = "wait";
+    auto t = open("GALERA");
+    auto s = session(*t, 7);
+    ASSERT_NO_FATAL_FAILURE(endWith(s, pf::Map::make({{"A", 0}, {"C", 12}, {"E", 7}, {"G", 30}})));
+    std::weak_ptr<MauMauEndScreen> screen = t->endScreen;
+    ASSERT_NO_FATAL_FAILURE(tapShare());
+    ASSERT_TRUE(s.run({
+        // The spinner gives up after its time; the user plays again meanwhile.
+        wait(46000),
+        act("the user taps play again",
+            [&] {
+                ASSERT_TRUE(pf::SocialKit::instance().loginOpen);
+                ASSERT_TRUE(zt::test::tapWhereHit(host, t->endScreen->getChildByName("jogarButton")));
+            }),
+        expect("onEndMatch"),
+        expect("onEndGame"),
+        check("the screen closed and nothing keeps it", [&] { return !t->endScreen && screen.expired(); }),
+        act("the sign-in ends and the picture goes out",
+            [&] { pf::SocialKit::instance().finishLogin("success"); }),
+        check("the picture went out and the confirmation shows",
+              [&] {
+                  return pf::SocialKit::instance().photosShared == 1 && Screen::co &&
+                         Screen::co->textField("msg")->text() == GameScreen::getString("victory_shared");
+              }),
+        wait(12000),
+        check("no screen came back", [&] { return !t->endScreen; }),
+    }));
+    if (Screen::co && Screen::co->parent()) Screen::co->parent()->removeChild(Screen::co);
 }
 
 class MauMauSeatsLayoutTest : public MauMauTableTest, public ::testing::WithParamInterface<bool> {

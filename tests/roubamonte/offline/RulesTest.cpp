@@ -194,6 +194,12 @@ TEST_F(RoubamonteRules, TheDealsAreLedBySouthWestAndNorthAndWestPlaysLast) {
     EXPECT_EQ(leaders, (std::vector<std::string>{"SOUTH", "WEST", "NORTH"}));
     EXPECT_EQ(lastPlayer, "WEST");
     EXPECT_EQ(table->count("endGame"), 1u);
+    // The turn passes once more, to NORTH's bot, whose step plays nothing after the end.
+    EXPECT_EQ(engine->currentPlayer, "NORTH");
+    const size_t told = table->calls.size();
+    ASSERT_EQ(timers->pending(), 1u);
+    EXPECT_TRUE(timers->runNext());
+    EXPECT_EQ(table->calls.size(), told);
 }
 
 struct WinnerCase {

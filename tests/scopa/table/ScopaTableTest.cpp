@@ -1031,4 +1031,81 @@ TEST_F(ScopaTableTest, ATurnChangeStillWaitingWhenTheHandsCountShowsIsDropped) {
     }));
 }
 
+// With one-click play a click on an own card out of turn acts as a table tap: the toast says whose
+// turn it is, with the error sound, and nothing is sent.
+TEST_F(ScopaTableTest, WithOneClickPlayAClickOnAnOwnCardOutOfTurnSaysItIsNotTheUsersTurn) {
+    auto remote = zt::test::FakeRemoteConfig::start({{"SCOPA_ONE_CLICK_PLAY", "true"}});
+    struct EndRemote {
+        ~EndRemote() { RemoteConfigFirebase::reset(); }
+    } endRemote;
+    connect();
+    auto t = open("SCOPA", "GALERA");
+    auto s = session(*t, 7);
+    ASSERT_TRUE(s.run(standardDeal()));
+    ASSERT_TRUE(s.run({send("setCurrentPlayer", {"NORTH"}), wait(3000)}));
+    ASSERT_FALSE(t->isMyTurnToPlay);
+    const std::string text = ResourceBundle::get("not_your_turn");
+    const std::string shown = text.empty() || text == ResourceBundle::NO_HAVS ? "not_your_turn" : text;
+    std::vector<zt::test::SessionStep> play = {
+        act("the user clicks the three of cups while NORTH plays",
+            [&] {
+                ASSERT_TRUE(zt::test::tapWhereHit(host, south("c03a03")));
+                ml.advance(100);
+                EXPECT_TRUE(t->toast().isErrorMessageActive);
+                EXPECT_EQ(t->toast().text(), shown);
+                EXPECT_FALSE(t->tools().isLoadingIconVisible());
+            }),
+        expectNo("onCaptureOption"),
+        expectNo("onPlayMobile"),
+    };
+    ASSERT_TRUE(s.run(play));
+}
+
+// The pile frames fade in with the first deal of a hand only: a deal announced once the hand's first
+// turn has passed leaves them as they stand.
+TEST_F(ScopaTableTest, ThePileFramesFadeInOnlyWithTheFirstDealOfAHand) {
+    connect();
+    auto t = open("SCOPA", "GALERA");
+    auto s = session(*t, 7);
+    ASSERT_TRUE(s.run(standardDeal()));
+    ASSERT_FALSE(t->firstDistribution);
+    std::vector<pf::DisplayObjectPtr> frames;
+    for (const char* seat : {"south", "north"}) {
+        auto frame = t->getObj(std::string("capture_") + seat + "_frame");
+        ASSERT_TRUE(frame) << seat;
+        EXPECT_DOUBLE_EQ(frame->alpha(), 1) << seat;
+        frames.push_back(frame);
+    }
+    ASSERT_TRUE(s.run({send("beginDistribution"), wait(200)}));
+    for (const auto& frame : frames) EXPECT_DOUBLE_EQ(frame->alpha(), 1);
+}
+
+// Raised table cards of no new option go back to their slots as the slot move does: after 0.1 s.
+TEST_F(ScopaTableTest, RaisedCardsOfNoNewOptionGoBackToTheirSlotsAfterATenthOfASecond) {
+    connect();
+    auto t = open("SCOPA", "GALERA");
+    auto s = session(*t, 7);
+    ASSERT_TRUE(s.run(standardDeal()));
+    auto four = ScopaGameScreen::findCard("p04a04", t->communityCards);
+    ASSERT_TRUE(four);
+    const double slotY = four->y();
+    // The seven raises all four table cards.
+    const auto seven = pf::HeadlessHost::centerOf(*south("o07a07"));
+    host.pointerDown(seven.x, seven.y);
+    ml.advance(600);
+    host.pointerUp(seven.x, seven.y);
+    ml.advance(600);
+    const double raisedY = four->y();
+    ASSERT_LT(raisedY, slotY);
+    // The three takes only the table's three: the four goes back, but not before 0.1 s.
+    const auto three = pf::HeadlessHost::centerOf(*south("c03a03"));
+    host.pointerDown(three.x, three.y);
+    ml.advance(60);
+    EXPECT_DOUBLE_EQ(four->y(), raisedY);
+    ml.advance(600);
+    EXPECT_DOUBLE_EQ(four->y(), slotY);
+    host.pointerUp(three.x, three.y);
+    ml.advance(100);
+}
+
 }  // namespace
