@@ -5,6 +5,7 @@
 #include "graphics/matchend/cosmetics/ItemPrices.h"
 #include "graphics/matchend/cosmetics/StoreScreenAvailableItems.h"
 #include "graphics/menu/MenuSeams.h"
+#include "graphics/menu/TopMenu.h"
 #include "graphics/screen/ScreenHooks.h"
 #include "graphics/store/StoreClips.h"
 #include "graphics/store/StoreScreen.h"
@@ -43,6 +44,13 @@ void StoreAppSeams::install() {
         AvatarFeatureMap::createRandomAvatar(feedback);
     };
     GameMenuSeams::hooks().createRandomAvatar = ScreenHooks::hooks().createRandomAvatar;
+    // After a random avatar the top header draws the new picture, not only the balance.
+    GameMenuSeams::hooks().refreshProfileHeader = [](Screen& screen) {
+        if (auto bar = std::dynamic_pointer_cast<TopMenu>(screen.getTopMenu()))
+            bar->checkifIsLogedin();
+        else if (auto top = screen.getTopMenu())
+            top->updateCoins();
+    };
     DIVUUser::hooks().createRandomNotLoggedAvatar = [] {
         return AvatarFeatureMap::createRandomNotLoggedAvatar();
     };

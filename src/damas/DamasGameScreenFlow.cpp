@@ -89,7 +89,9 @@ void DamasGameScreen::showPossibleMoves() {
     if (!isOwnTurn() || !hintsOn || !pieceAt(lastSelectSpot)) return;
     hideSquares();
     if (hasCapturesToDo) markCaptures(true);
-    for (int target : movesFor().targets(lastSelectSpot)) showSquare(target, "blue2");
+    DamasMoveTargets moves = movesFor();
+    if (!hasCapturesToDo) moves.keepStepsAndBackJumps();
+    for (int target : moves.targets(lastSelectSpot)) showSquare(target, "blue2");
 }
 
 void DamasGameScreen::showCaptureMoves2(const pf::ListPtr& table, bool showOnlyRed) {

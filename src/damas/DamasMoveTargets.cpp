@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 
+#include "damas/DamasBoardGeometry.h"
 #include "damas/system/Checkers.h"
 #include "utils/Logger.h"
 
@@ -69,6 +70,14 @@ std::set<int> DamasMoveTargets::victims() const {
 
 void DamasMoveTargets::keepLandings(const std::set<int>& landings) {
     std::erase_if(steps_, [&](const Move& m) { return !landings.count(m.coordEnd.boardNumber()); });
+}
+
+void DamasMoveTargets::keepStepsAndBackJumps() {
+    using Geo = DamasBoardGeometry;
+    std::erase_if(steps_, [](const Move& m) {
+        return m.captures() && Geo::rowFromBottom(m.coordEnd.boardNumber()) !=
+                                   Geo::rowFromBottom(m.coordBegin.boardNumber()) - 2;
+    });
 }
 
 }  // namespace zt

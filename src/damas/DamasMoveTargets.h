@@ -36,6 +36,9 @@ class DamasMoveTargets {
     std::set<int> victims() const;
     /// Keeps only the steps that land on one of these squares (the landings a controller announced).
     void keepLandings(const std::set<int>& landings);
+    /// Keeps the steps that take nothing and the jumps straight back over a neighbour: what the
+    /// table lights while no capture was announced (a forward jump only ever comes announced).
+    void keepStepsAndBackJumps();
 
   private:
     std::vector<damas::Move> steps_;

@@ -142,17 +142,18 @@ void UserStreakScreen::collect() {
         "MobileLoginHandler.collectStreakReward",
         [weak](const pf::Value& granted) {
             removeSimpleLoading();
-            auto me = std::static_pointer_cast<UserStreakScreen>(weak.lock());
-            if (!me || me->closed_) return;
+            // A refusal is told even when the user has closed the screen meanwhile: the overlay
+            // goes on whatever screen is up.
             if (!granted.toBoolean()) {
                 showOverlay("Não foi possível coletar o prêmio. Tente novamente mais tarde.");
                 return;
             }
-            me->onCollected();
+            auto me = std::static_pointer_cast<UserStreakScreen>(weak.lock());
+            if (me && !me->closed_) me->onCollected();
         },
-        [weak](const pf::Value& error) {
+        [](const pf::Value& error) {
             removeSimpleLoading();
-            if (weak.lock()) showOverlay("Collection error " + error.toText());
+            showOverlay("Collection error " + error.toText());
         },
         pf::List::make({pf::Value(type), pf::Value(prize->val), pf::Value(Entry::getAppId()),
                         pf::Value(Entry::getAppVersion()), pf::Value(Entry::getOS()),

@@ -5,6 +5,7 @@
 #include "graphics/cards/Card.h"
 #include "graphics/store/StoreScreen.h"
 #include "graphics/table/GameScreen.h"
+#include "platform/display/Keyboard.h"
 #include "streak/StreakClips.h"
 #include "utils/Register.h"
 
@@ -82,6 +83,46 @@ TEST_F(StreakRoadTest, ACompleteWeekIsRubbedAwayAndItsPrizeCollectedFromTheServe
     auto slots = clipIn(s->panel(), "streak_slots");
     EXPECT_FALSE(slots->visible()) << "the row the scratch card hid stays hidden under the dialog";
     for (int i = 1; i <= 7; ++i) EXPECT_EQ(clipIn(slots, "card0" + std::to_string(i))->currentFrame(), 1);
+}
+
+// The server's refusal or error of a collect is told even when the user closed the screen before it came.
+TEST_F(StreakRoadTest, ACollectRefusedAfterTheScreenClosedIsStillTold) {
+    signInAs("ana", "segredo", "ana@mail.com");
+    struct Case {
+        const char* what;
+        bool error;
+        std::string shown;
+    };
+    for (const Case& c : {Case{"refused", false, "Não foi possível coletar o prêmio. Tente novamente mais tarde."},
+                          Case{"error", true, "Collection error busy"}}) {
+        SCOPED_TRACE(c.what);
+        std::optional<ReceivedCall> held;
+        server.onCall("MobileLoginHandler.collectStreakReward", [&](const ReceivedCall& call) {
+            held = call;
+            return std::optional<pf::Value>();
+        });
+        auto* s = openStreak(record(7, 6, 7, 7, true));
+        ASSERT_TRUE(s);
+        rub(*s->scratch());
+        run(200);
+        ASSERT_TRUE(tapAt(clipIn(s->scratchCardClip(), "btn_collect"), 300));
+        ASSERT_TRUE(runUntil([&] { return held.has_value(); }, 3000));
+        // The spinner covers the screen: the user leaves by the back key.
+        host.pressKey(pf::Keyboard::BACK);
+        run(300);
+        ASSERT_FALSE(dynamic_cast<UserStreakScreen*>(active()));
+        if (c.error)
+            server.sendException(held->method, pf::Value("busy"), held->callbackId);
+        else
+            server.sendResult(held->method, pf::Value(false), held->callbackId);
+        ASSERT_TRUE(runUntil(
+            [&] {
+                auto msg = Screen::co ? Screen::co->textField("msg") : nullptr;
+                return msg && msg->text() == c.shown && Screen::co->stage();
+            },
+            3000));
+        ASSERT_TRUE(tapAt(Screen::co->element("ok"), 300));
+    }
 }
 
 TEST_F(StreakRoadTest, AnAvatarPartWonShowsAsTheStoresTileWithoutAPriceAndIsMarkedNewOnceCollected) {

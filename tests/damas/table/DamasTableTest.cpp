@@ -259,14 +259,33 @@ TEST_F(DamasTableTest, AKingFliesAlongItsDiagonalsAndADueCaptureIsItsOnlyTarget)
     EXPECT_TRUE(lit(4));
     EXPECT_TRUE(lit(9));
     EXPECT_FALSE(lit(13));
-    // With an opponent's man on 13 instead and 18 free behind it, the king must take it.
+    // With an opponent's man on 13 instead and 18 free behind it, the king must take it, as announced.
     ASSERT_TRUE(s.run({send("setCurrentPlayer", {"NORTH"}), send("movePieceTo", {17, 13}),
                        send("movePieceTo", {13, 20}), wait(600), send("setCurrentPlayer", {"SOUTH"}),
-                       act("tap 0", [&] { tapSquare(0); }), wait(600)}));
+                       send("showCaptureMoves2", {captureTable({18})}), act("tap 0", [&] { tapSquare(0); }),
+                       wait(600)}));
     EXPECT_FALSE(lit(4));
     EXPECT_FALSE(lit(9));
     EXPECT_TRUE(lit(18));
     EXPECT_EQ(frameOf(18), "blue2");
+}
+
+// With no capture announced a man's jump back is lit and his jump forward is not, though both take
+// the opponent's man on 13; neither man is offered a plain step while the capture is due.
+TEST_F(DamasTableTest, UnannouncedAManShowsItsJumpBackButNotItsJumpForward) {
+    connect();
+    auto t = open();
+    auto s = session(*t);
+    ASSERT_TRUE(s.run(start(true)));
+    // The opponent's man goes to 13, the user's man on 9 to 18: the man on 18 can jump back over 13
+    // onto 9, the man on 10 forward over it onto 17.
+    ASSERT_TRUE(s.run({send("movePieceTo", {16, 20}), send("movePieceTo", {13, 16}), send("movePieceTo", {18, 9}),
+                       wait(600), send("setCurrentPlayer", {"SOUTH"}), send("showCaptureMoves2", {captureTable({})}),
+                       act("tap 10", [&] { tapSquare(10); }), wait(600)}));
+    EXPECT_FALSE(t->hasCapturesToDo);
+    for (int n = 0; n < 32; ++n) EXPECT_FALSE(lit(n) && frameOf(n) == "blue2") << n;
+    ASSERT_TRUE(s.run({act("tap 18", [&] { tapSquare(18); }), wait(600)}));
+    for (int n = 0; n < 32; ++n) EXPECT_EQ(lit(n) && frameOf(n) == "blue2", n == 9) << n;
 }
 
 TEST_F(DamasTableTest, AShortMatchEndsOnTheSharedEndScreen) {

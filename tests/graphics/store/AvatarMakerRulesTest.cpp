@@ -5,6 +5,7 @@
 
 #include "../menu/MenuFixture.h"
 #include "graphics/account/LoginScreen.h"
+#include "graphics/menu/TopMenu.h"
 #include "graphics/store/avatarmaker/AvatarFeatureMap.h"
 #include "graphics/store/avatarmaker/AvatarItemShop.h"
 #include "graphics/store/avatarmaker/AvatarLayers.h"
@@ -12,6 +13,7 @@
 #include "graphics/store/avatarmaker/AvatarOutfit.h"
 #include "graphics/store/avatarmaker/AvatarPalette.h"
 #include "graphics/util/ExternalMovieClipsLoader.h"
+#include "platform/display/Sprite.h"
 #include "support/FakeRemoteConfig.h"
 #include "utils/DeviceID.h"
 
@@ -154,6 +156,45 @@ TEST_F(AvatarMakerRulesTest, AnItemWithoutAColourPartStillWritesItsColourAndLeav
     AvatarFeatureMap::restore(*preview, worn, nullptr);
     EXPECT_EQ(AvatarLayers::colour(*withPart), 3);
     EXPECT_EQ(AvatarLayers::colour(*AvatarLayers::back(*preview, *withPart)), 3);
+}
+
+// The second accessory slot never shows what the first one shows, the first's frame counting even
+// while it is hidden.
+TEST_F(AvatarMakerRulesTest, TheSecondAccessorySlotDoesNotRepeatTheFirstSlotsFrame) {
+    auto& store = Register::getInstance();
+    struct Case {
+        int first, firstFrameBefore, second;
+        std::pair<int, int> shown;
+    };
+    for (const Case& c : {Case{3, 1, 3, {3, 0}}, Case{0, 4, 4, {0, 0}}, Case{0, 4, 2, {0, 2}}}) {
+        SCOPED_TRACE(std::to_string(c.first) + "/" + std::to_string(c.second));
+        auto preview = ExternalMovieClipsLoader::getAvatarMakerPreviewMovieClip();
+        ASSERT_TRUE(preview);
+        auto a = AvatarLayers::layer(*preview, "access1"), b = AvatarLayers::layer(*preview, "access1b");
+        ASSERT_TRUE(a && b);
+        a->gotoAndStop(c.firstFrameBefore);
+        store.setValue("ana_av_access1", pf::Value(c.first));
+        store.setValue("ana_av_access1b", pf::Value(c.second));
+        std::vector<int> worn;
+        AvatarFeatureMap::restore(*preview, worn, nullptr);
+        EXPECT_EQ(std::make_pair(a->visible() ? a->currentFrame() : 0, b->visible() ? b->currentFrame() : 0),
+                  c.shown);
+    }
+}
+
+// A random avatar is drawn again in the top bar's profile picture, not only its balance refreshed.
+TEST_F(AvatarMakerRulesTest, ARandomAvatarRedrawsTheTopBarsPicture) {
+    auto top = bar();
+    ASSERT_TRUE(top && top->top);
+    auto perfil = top->top->getChild<pf::MovieClip>("perfil");
+    auto avatar = perfil ? perfil->getChild<pf::MovieClip>("avatar") : nullptr;
+    auto image = avatar ? avatar->getChild<pf::MovieClip>("avatarImage") : nullptr;
+    ASSERT_TRUE(image);
+    while (image->numChildren() < 2) image->addChild(std::make_shared<pf::Sprite>());
+    const auto before = image->getChildAt(image->numChildren() - 1);
+    AvatarFeatureMap::createRandomAvatar(false);
+    run(500);
+    EXPECT_FALSE(before->parent()) << "the old picture gives way to the new one";
 }
 
 TEST_F(AvatarMakerRulesTest, TheDeviceAvatarOfAUserNotSignedInIsAlwaysTheSameAndKeptUnderItsAlias) {

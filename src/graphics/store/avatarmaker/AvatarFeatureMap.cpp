@@ -303,19 +303,19 @@ void AvatarFeatureMap::restore(pf::MovieClip& preview, std::vector<int>& accesso
         }
         auto first = need("access1");
         auto second = need("access1b");
-        // The second slot never repeats the first one's item.
-        const int item1 = readSaved("av_access1"), item2 = readSaved("av_access1b", 0);
-        const std::tuple<pf::MovieClipPtr, int, const char*> slots[] = {
-            {first, item1, "av_access1"}, {second, item2 == item1 && item1 > 0 ? 0 : item2, "av_access1b"}};
-        for (const auto& [slot, item, k] : slots) {
+        const auto wear = [&](pf::MovieClip& slot, int item, const std::string& key) {
             if (item <= 0) {
-                hideLayerWithBack(preview, *slot);
-                continue;
+                hideLayerWithBack(preview, slot);
+                return;
             }
-            wearLayer(preview, *slot, item);
-            paintLayer(preview, *slot, readSaved(std::string(k) + "_color"));
+            wearLayer(preview, slot, item);
+            paintLayer(preview, slot, readSaved(key + "_color"));
             accessories.push_back(item);
-        }
+        };
+        wear(*first, readSaved("av_access1"), "av_access1");
+        // The second slot never repeats the item the first one shows, hidden or not.
+        const int item2 = readSaved("av_access1b", 0);
+        wear(*second, item2 == first->currentFrame() ? 0 : item2, "av_access1b");
         auto beard = need("beard");
         if (const int item = readSaved("av_beard"); item > 0 && item != 28) {
             beard->setVisible(true);
