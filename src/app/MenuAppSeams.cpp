@@ -2,6 +2,7 @@
 
 #include "graphics/achievements/AchievementScreen.h"
 #include "graphics/chat/messaging/Falatrix.h"
+#include "graphics/chat/messaging/FalatrixScreen.h"
 #include "graphics/chat/messaging/PrivateMessages.h"
 #include "graphics/lobby/GameChoiceScreen.h"
 #include "graphics/lobby/RoomChoiceScreen.h"
@@ -41,6 +42,12 @@ void MenuAppSeams::install() {
     };
     h.forgetOnlineCounts = [] { GameChoiceScreen::onlineMap.reset(); };
     h.removeMessageNotices = [](const std::string& sender) { Falatrix::removeNotifications(sender); };
+    h.showConversationOnView = [](const std::string& sender) {
+        auto* messaging = dynamic_cast<FalatrixScreen*>(Screen::activeScreen());
+        if (!messaging || sender.empty()) return false;
+        messaging->initChatWith(sender);
+        return true;
+    };
     h.messageNotices = [] {
         // Read through the service: it owns the key, which escapes the alias.
         std::vector<std::vector<std::string>> out;

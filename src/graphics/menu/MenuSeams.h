@@ -31,6 +31,9 @@ class MenuSeams {
         /// The notices the messaging service keeps for the signed-in user, each as text, colour, link,
         /// sender and category; none when the app has no messaging.
         std::function<std::vector<std::vector<std::string>>()> messageNotices;
+        /// Opens the conversation with the sender on the messaging screen when that screen is the active
+        /// one; false when it is not (the caller opens a new messaging screen).
+        std::function<bool(const std::string& sender)> showConversationOnView;
         std::function<void(const std::string& sender)> confirmFriend;
         /// The item store on its items tab, and the year recap; none in this build until they exist.
         std::function<void()> openItemStore;

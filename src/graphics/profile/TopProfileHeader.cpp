@@ -479,8 +479,8 @@ void TopProfileHeader::openPrivateMessage(const std::string& sender) {
         hooks.openMessaging(sender);
         return;
     }
-    // The conversation on the messaging screen, a new one unless it is on show.
-    hooks.openMessaging(sender);
+    // The conversation on the messaging screen on show, else on a new one.
+    if (!MenuSeams::hooks().showConversationOnView(sender)) hooks.openMessaging(sender);
 }
 
 }  // namespace zt

@@ -6,9 +6,9 @@
 
 #include "connection/DIVUSharedController.h"
 #include "game/DIVUUser.h"
+#include "graphics/account/LoginScreen.h"
 #include "graphics/component/DragableObject.h"
 #include "graphics/profile/BirthDate.h"
-#include "graphics/profile/ProfileSignIns.h"
 #include "graphics/profile/TopProfileHeader.h"
 #include "graphics/profile/TopProfileHeaderClips.h"
 #include "graphics/screen/Dialog.h"
@@ -334,7 +334,10 @@ void TopProfileHeaderData::nickCheck() {
     if (nick.empty() || nick == user->alias) return;
     const std::string password = typedPassword_.empty() ? user->password : typedPassword_;
     user->alias = nick;
-    ProfileSignIns::signInAgain(nick, password);
+    // The active screen signs out as the user's own sign-out does (a guest is asked first), then the
+    // sign-in screen signs in under the new nick.
+    header_.onLogout();
+    if (auto login = LoginScreen::getInstance(true, false)) login->doLogin(nick, password);
 }
 
 // ---------------------------------------------------------------- the date test

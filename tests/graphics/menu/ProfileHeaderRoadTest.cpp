@@ -6,6 +6,7 @@
 
 #include "ProfileFixture.h"
 #include "graphics/chat/messaging/Falatrix.h"
+#include "graphics/chat/messaging/FalatrixScreen.h"
 #include "graphics/component/ComboBox.h"
 #include "graphics/component/DragableObject.h"
 #include "graphics/lobby/SearchScreen.h"
@@ -18,6 +19,7 @@
 #include "graphics/profile/TopProfileHeaderData.h"
 #include "graphics/report/BugReportScreen.h"
 #include "graphics/rewards/WatchVideo.h"
+#include "graphics/screen/DialogKit.h"
 #include "graphics/screen/EnvPassDialog.h"
 #include "graphics/settings/ConfigScreen.h"
 #include "graphics/shell/UserCredit.h"
@@ -343,6 +345,33 @@ TEST_F(ProfileHeaderRoadTest, InLandscapeTheBarsBadgeOpensTheBoxUnderTheProfileB
     // A private message opens the conversation with its sender and leaves the list.
     ASSERT_TRUE(tapAt(box[0], 300));
     ASSERT_TRUE(runUntil([&] { return active() && active()->typeName() == "FalatrixScreen"; }, 3000));
+    EXPECT_EQ(h->notificationData.size(), 1u);
+    auto* messaging = dynamic_cast<FalatrixScreen*>(active());
+    ASSERT_TRUE(messaging);
+    EXPECT_EQ(messaging->chatWith, "bia");
+}
+
+// The messaging screen active while the layout's header stays in view (drawn under it): a message
+// from another sender opens its conversation there, on no second messaging screen.
+TEST_F(ProfileHeaderRoadTest, InLandscapeAMessageTappedOverTheMessagingScreenOpensItsConversationThere) {
+    serve({"Oi!;65280;app//user_message;caio"});
+    const pf::Value none = pf::Value(pf::List::make({pf::Value(pf::List::make()), pf::Value(pf::List::make())}));
+    server.answer("MobileLoginHandler.getFalatrixFriends", none);
+    server.answer("MobileLoginHandler.getFalatrixFriendsLocation", pf::Value(pf::List::make()));
+    auto h = openHeader(true);
+    ASSERT_TRUE(h);
+    ASSERT_TRUE(runUntil([&] { return h->notificationData.size() == 2; }, 3000));
+    auto messaging = std::make_shared<FalatrixScreen>();
+    screen->addScreen(messaging, true, 0);
+    ASSERT_TRUE(runUntil([&] { return !messaging->isOnChatList || !Screen::hasSimpleLoading(); }, 3000));
+    run(300);
+    messaging->initChatWith("bia");
+    ASSERT_EQ(active(), messaging.get());
+    auto box = openBox(*h, true);
+    ASSERT_EQ(box.size(), 2u);
+    ASSERT_TRUE(tapAt(box[0], 300));
+    EXPECT_EQ(active(), messaging.get());
+    EXPECT_EQ(messaging->chatWith, "caio");
     EXPECT_EQ(h->notificationData.size(), 1u);
 }
 
@@ -874,6 +903,32 @@ TEST_F(ProfileHeaderRoadTest, AGuestGivesAnAddressAndAFirstPasswordBeforeTheForm
     auto call = server.callsOf("MobileLoginHandler.updateUserData")[0];
     EXPECT_EQ(call.args[2].toText(), "abc") << "the guest's typed first password";
     EXPECT_EQ(call.args[3].toText(), "bia@mail.com");
+}
+
+// A new nick signs out as the user's own sign-out does: a guest who keeps a guest address is asked
+// first, and nothing goes to the server until it chooses to sign out all the same.
+TEST_F(ProfileHeaderRoadTest, AGuestsNewNickIsAskedTheSignOutQuestionBeforeTheSignOutGoes) {
+    server.answer("MobileLoginHandler.updateUserData", pf::Value(true));
+    orientation(false);
+    signInAs("convidado7", "gsenha", "convidado7@guest.com", {"convidado8"});
+    screen = openHost();
+    ASSERT_TRUE(screen && screen->header());
+    auto* form = openForm(*screen->header());
+    ASSERT_TRUE(form);
+    typeField(*form, "alias", "convidado8");
+    typeField(*form, "email", "convidado7@guest.com");
+    typeField(*form, "pass", "gsenha");
+    typeField(*form, "userName", "Bia");
+    leaveFocus();
+    ASSERT_TRUE(tapAt(form->control("save"), 300));
+    ASSERT_TRUE(runUntil([&] { return dialogText() == ResourceBundle::get("updateDataSucess"); }, 3000));
+    ASSERT_TRUE(closeDialog());
+    ASSERT_TRUE(runUntil([&] { return Screen::isChoiceOverlayVisible(); }, 3000));
+    EXPECT_TRUE(stageShows(ResourceBundle::get("toYourSafenessInputPassword")));
+    EXPECT_TRUE(server.callsOf("MobileLoginHandler.logout").empty()) << "not before the guest chose";
+    ASSERT_TRUE(DialogKit::choiceOverlay);
+    ASSERT_TRUE(tapAt(DialogKit::choiceOverlay->element("cancel"), 300));
+    EXPECT_TRUE(runUntil([&] { return !server.callsOf("MobileLoginHandler.logout").empty(); }, 3000));
 }
 
 TEST_F(ProfileHeaderRoadTest, TheHeadersFormRisesForTheDateFieldsAndComesDownAsTheKeyboardCloses) {
