@@ -23,6 +23,8 @@ class MatchEndTest : public TableTest {
         MatchEndClips::registerAll();
         LobbySelection::reset();
         UserCredit::userCoinsCache = -1;
+        // Nobody signed in: an app test run before this one may have left its sign-in behind.
+        LoginScreen::loggedIn = false;
     }
     ~MatchEndTest() override {
         // A sign-in a test opened goes with the test's connection.
