@@ -191,8 +191,9 @@ void RoubamonteSystem::nextPlayer() {
     currentPlayer = positions[currentPlayerIndex];
     ++turnSerial_;
     tell("scheduleSetCurrentPlayerFromOfflineMode", {currentPlayer});
-    // Also after the last play: the step finds no hand in play and only holds the table's queue.
-    if (isBotSeat(currentPlayer)) queueBotChoice(getBotDelay(currentPlayer));
+    // None after the last play: a bot step then would hold the table's queue, and the end screen
+    // would show the result before the last counts reached it.
+    if (!matchEnded && isBotSeat(currentPlayer)) queueBotChoice(getBotDelay(currentPlayer));
 }
 
 void RoubamonteSystem::queueBotChoice(int64_t delay) {

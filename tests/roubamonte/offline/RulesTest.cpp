@@ -194,12 +194,10 @@ TEST_F(RoubamonteRules, TheDealsAreLedBySouthWestAndNorthAndWestPlaysLast) {
     EXPECT_EQ(leaders, (std::vector<std::string>{"SOUTH", "WEST", "NORTH"}));
     EXPECT_EQ(lastPlayer, "WEST");
     EXPECT_EQ(table->count("endGame"), 1u);
-    // The turn passes once more, to NORTH's bot, whose step plays nothing after the end.
+    // The turn passes once more, to NORTH, but no bot step is queued after the end: it would hold the
+    // table's queue under the end screen.
     EXPECT_EQ(engine->currentPlayer, "NORTH");
-    const size_t told = table->calls.size();
-    ASSERT_EQ(timers->pending(), 1u);
-    EXPECT_TRUE(timers->runNext());
-    EXPECT_EQ(table->calls.size(), told);
+    EXPECT_EQ(timers->pending(), 0u);
 }
 
 struct WinnerCase {
