@@ -191,8 +191,8 @@ void RoubamonteSystem::nextPlayer() {
     currentPlayer = positions[currentPlayerIndex];
     ++turnSerial_;
     tell("scheduleSetCurrentPlayerFromOfflineMode", {currentPlayer});
-    // None after the last play: a bot step then would hold the table's queue, and the end screen
-    // would show the result before the last counts reached it.
+    // None after the last play: the table then ends the match with a bot step still in its queue,
+    // and its end screen came up without the result.
     if (!matchEnded && isBotSeat(currentPlayer)) queueBotChoice(getBotDelay(currentPlayer));
 }
 
