@@ -32,6 +32,8 @@ class WatchingBots : public ConquianBotDriver {
 class ConquianRestoreTest : public ::testing::Test {
   protected:
     void SetUp() override {
+        // The staff's test deal and seed hold for a run: an earlier test's must not deal this one.
+        ConquianSystem::setStaffSwitches(false, 0);
         SysContainer2::rd() = Random(99);
         engine = std::make_shared<ConquianSystem>(table, timers, false);
         engine->setBot(bots);
@@ -106,6 +108,7 @@ TEST_F(ConquianRestoreTest, TheUserComesBackUnderTheAliasSignedInNow) {
 }
 
 TEST(ConquianSaveShapeTest, TheDeckAndHandsAreSavedAsCardContainersSharedWithTheBots) {
+    ConquianSystem::setStaffSwitches(false, 0);
     SysContainer2::rd() = Random(99);
     auto table = std::make_shared<RecordingTable>();
     auto timers = std::make_shared<ManualSystemTimers>();
