@@ -220,6 +220,12 @@ TEST(BuracoState, TheQueriesReadTheStateAsItStands) {
     s.numMortoByTeam = {0, 1};
     EXPECT_TRUE(s.checkRequerimentsToGoOut(0)) << "no foot taken yet";
     EXPECT_FALSE(s.hasAlreadyGetFoot(0));
+
+    // Pure runs of the team to move score 5 each, the Tranca lone red three among them.
+    BuracoState t = stateOf("TRANCA");
+    t.melds[0] = {cards({"o03a"}), cards({"c05a", "c06a", "c07a"}), cards({"e05a", "e06a", "p07a"})};
+    t.melds[1] = {cards({"p08a", "p09a", "p10a"})};
+    EXPECT_EQ(t.getMeldPointsSequence(), 10);
 }
 
 TEST(BuracoEvaluation, TheTraceWritesEveryTermAndLeavesTheScoreAsItIs) {
@@ -266,6 +272,34 @@ TEST(BuracoEvaluation, GoingOutWithoutTheCanastraScoresMinusInfinity) {
     final.melds[0][0].push_back(tc::fromId("e09a"));
     final.hands[0].clear();
     EXPECT_GE(E::applyRules(true, initial, final, 3, std::nullopt, rng), E::POINTS_TO_ADD_ON_BATER);
+}
+
+// The set test sorts the list and reads its first n cards; the card order ranks the Tranca ace,
+// two and three above the king.
+TEST(MatrixGen, TheSetTestReadsTheSortedHeadAndTheOrderPutsTrancaLowCardsLast) {
+    const struct {
+        std::vector<std::string> ids;
+        int n;
+        bool set;
+    } cases[] = {
+        {{"e09a", "c09a", "o09b"}, 3, true},
+        {{"e09a", "c02a", "o09b"}, 3, true},
+        {{"c02a", "o02a", "e09a"}, 3, false},
+        {{"e09a", "c10a", "o09b"}, 3, false},
+        // Sorted by code the clubs come first: the spade ten falls outside the first two.
+        {{"e10a", "c09a", "o09b"}, 2, true},
+    };
+    for (const auto& c : cases) {
+        Cards list = cards(c.ids);
+        EXPECT_EQ(MatrixGen::isValidTrinca(list, c.n), c.set) << c.ids[0] << " " << c.n;
+        EXPECT_EQ(list, tc::sorted(list));
+    }
+    const auto buraco = BuracoVariant::of("BURACO");
+    const auto tranca = BuracoVariant::of("TRANCA");
+    const int ace = tc::fromId("c01a"), king = tc::fromId("e13a");
+    EXPECT_LT(MatrixGen::sortFunction(buraco, ace, king), 0);
+    EXPECT_GT(MatrixGen::sortFunction(tranca, ace, king), 0);
+    EXPECT_EQ(MatrixGen::sortFunction(tranca, ace, tc::fromId("o01b")), 0);
 }
 
 TEST(MatrixGen, AGapTakesAWildcardAndThreesNeverRunInTranca) {
