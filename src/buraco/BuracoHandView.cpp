@@ -297,11 +297,8 @@ void BuracoHandView::adjustCardsValueAndSuitOnHand(const std::string& pos,
     if (hand.empty() || !table_.isAdjustableCard()) return;
     std::vector<CardPtr> views = viewsOf(pos, hand);
     views.erase(std::remove(views.begin(), views.end(), nullptr), views.end());
-    if (pos != "SOUTH") {
-        // The other hands show their corners only in the staff face-up view.
-        if (faceUp) table_.reveal().fitFaceUpCorners(pos, views);
-        return;
-    }
+    // The face-up view keeps the other hands' cards with their lone-card marks.
+    if (pos != "SOUTH" && faceUp) return;
     const bool twoLines = static_cast<int>(hand.size()) > secondLineLimit;
     adjustCardValueAndSuitAll(getHandSpace(static_cast<double>(hand.size())), views, kHandScale, twoLines);
 }

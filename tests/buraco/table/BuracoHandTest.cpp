@@ -139,8 +139,11 @@ TEST_F(BuracoHandTest, APressWhileCardsFlyIntoTheHandSelectsNothing) {
         tell(*t, "distributeBuraco",
              {pf::Value("SOUTH"), pf::Value(id), pf::Value(80), ids(sofar), pf::Value("a")});
     }
+    // A card counts as landing from its take-off on, a second after the deal call.
+    EXPECT_EQ(t->handView().getSouthHandLocks(), 0);
     advance(1200);
     ASSERT_GT(t->handView().getSouthHandLocks(), 0);
+    EXPECT_LT(t->handView().getSouthHandLocks(), static_cast<int>(kSouth.size()));
     t->handView().mouseDownHandler(t->handView().handOf("SOUTH")[0]);
     t->handView().mouseUpHandler();
     EXPECT_TRUE(t->handView().getSelectedCards().empty());
@@ -148,6 +151,20 @@ TEST_F(BuracoHandTest, APressWhileCardsFlyIntoTheHandSelectsNothing) {
     EXPECT_EQ(t->handView().getSouthHandLocks(), 0);
     tapCard(t->handView().handOf("SOUTH")[0]);
     EXPECT_EQ(t->handView().getSelectedPieces(), std::vector<std::string>{"c03a02"});
+}
+
+TEST_F(BuracoHandTest, EveryJokerIsDealtWithoutItsCornerMarks) {
+    auto t = openBuraco("VEXABURACO", "GALERA");
+    deal(*t, {{"SOUTH", {"x00a00", "y00a00", "z00a00", "c05a04"}}});
+    for (const char* id : {"x00a00", "y00a00", "z00a00"}) {
+        auto card = t->handView().getCard(id);
+        ASSERT_TRUE(card) << id;
+        for (const auto& mark : {card->valorBuraco(), card->naipeBuraco()})
+            if (mark) EXPECT_FALSE(mark->visible()) << id;
+    }
+    auto five = t->handView().getCard("c05a04");
+    ASSERT_TRUE(five && five->valorBuraco());
+    EXPECT_TRUE(five->valorBuraco()->visible());
 }
 
 TEST_F(BuracoHandTest, AStrokeAlongTheHandTogglesEveryCardEntered) {
@@ -270,6 +287,48 @@ TEST_F(BuracoHandTest, GoingOutWaitsASecondBeforeTheLastCardFlies) {
     zt::Register::getInstance().deleteKey("extraAnimation");
 }
 
+// A card drawn by the north seat flies to its place along the hand: one small space a card from the
+// seat's origin, in portrait as in landscape.
+TEST_F(BuracoHandTest, ANorthDrawLandsOneSmallSpaceACardFromTheSeat) {
+    for (const bool landscape : {true, false}) {
+        orientation(landscape);
+        auto t = openBuraco("BURACO", "GALERA");
+        deal(*t, {{"SOUTH", {"c05a04"}}, {"NORTH", {"p05a04", "p06a05", "p07a06"}}});
+        tell(*t, "boughtFromDrawDeck",
+             {pf::Value("NORTH"), pf::Value("e13a12"), ids({"p05a04", "p06a05", "p07a06", "e13a12"}),
+              pf::Value("b")});
+        advance(505);
+        auto card = t->handView().getCard("e13a12");
+        ASSERT_TRUE(card);
+        const auto base = t->getObj("card_north_base");
+        EXPECT_NEAR(card->x(), base->x() - 3 * t->handView().getSmallHandSpace(4), 0.5) << landscape;
+        EXPECT_NEAR(card->y(), base->y(), 0.5) << landscape;
+        t->close(false);
+    }
+}
+
+// Another seat's hand has its marks fitted as the user's hand of its size, except while the staff
+// face-up view shows it: its cards keep the marks they have.
+TEST_F(BuracoHandTest, AnotherSeatsMarksAreFittedAsTheUsersUnlessShownFaceUp) {
+    auto t = openBuraco("BURACO", "GALERA");
+    const std::vector<std::string> south{"c05a04", "c06a05", "c07a06", "c08a07"},
+        north{"p05a04", "p06a05", "p07a06", "p08a07"};
+    deal(*t, {{"SOUTH", south}, {"NORTH", north}});
+    auto& hands = t->handView();
+    hands.adjustCardsValueAndSuitOnHand("SOUTH", south);
+    hands.adjustCardsValueAndSuitOnHand("NORTH", north);
+    const auto mark = [&](const std::string& id) { return hands.getCard(id)->valorBuraco(); };
+    ASSERT_TRUE(mark("c05a04") && mark("p05a04"));
+    EXPECT_DOUBLE_EQ(mark("p05a04")->scaleX(), mark("c05a04")->scaleX());
+    EXPECT_DOUBLE_EQ(mark("p05a04")->x(), mark("c05a04")->x());
+    hands.turnCardsFaceUp();
+    advance(1000);
+    const double scale = mark("p06a05")->scaleX(), x = mark("p06a05")->x();
+    hands.adjustCardsValueAndSuitOnHand("NORTH", north);
+    EXPECT_DOUBLE_EQ(mark("p06a05")->scaleX(), scale);
+    EXPECT_DOUBLE_EQ(mark("p06a05")->x(), x);
+}
+
 TEST_F(BuracoHandTest, TakesAndDiscardsForASeatTheTableLacksAreDropped) {
     auto t = openBuraco("BURACOMANO", "GALERA");
     deal(*t, {{"SOUTH", {"c05a04"}}, {"NORTH", {"p05a04"}}});
@@ -287,16 +346,22 @@ TEST_F(BuracoHandTest, TakesAndDiscardsForASeatTheTableLacksAreDropped) {
     EXPECT_EQ(t->handView().handOf("NORTH").size(), 1u);
 }
 
+// The stock changes 1.8 s after the call, with the foot's animation or without it.
 TEST_F(BuracoHandTest, AFootTurnedIntoTheStockCountsEleven) {
-    auto t = openBuraco("BURACO", "GALERA");
-    tell(*t, "createDeck", {pf::Value(3)});
-    tell(*t, "moveFootToDeck");
-    advance(1000);
-    EXPECT_EQ(t->pileView().getDeckSize(), 3);
-    advance(1500);
-    EXPECT_EQ(t->pileView().getDeckSize(), 11);
-    EXPECT_FALSE(t->getObj("foot1")->visible());
-    EXPECT_TRUE(t->getObj("deck1")->visible());
+    for (const bool extra : {true, false}) {
+        zt::Register::getInstance().setValue("extraAnimation", pf::Value(extra));
+        auto t = openBuraco("BURACO", "GALERA");
+        tell(*t, "createDeck", {pf::Value(3)});
+        tell(*t, "moveFootToDeck");
+        advance(1700);
+        EXPECT_EQ(t->pileView().getDeckSize(), 3) << extra;
+        advance(200);
+        EXPECT_EQ(t->pileView().getDeckSize(), 11) << extra;
+        EXPECT_FALSE(t->getObj("foot1")->visible());
+        EXPECT_TRUE(t->getObj("deck1")->visible());
+        t->close(false);
+    }
+    zt::Register::getInstance().deleteKey("extraAnimation");
 }
 
 }  // namespace
