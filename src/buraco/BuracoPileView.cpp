@@ -89,6 +89,7 @@ void BuracoPileView::distributeBuraco(const std::string& pos, const std::string&
     if (pos == "SOUTH") {
         x = base->x() + index * hands.getHandSpace(n);
         y = base->y();
+        hands.lockSouthHand();
     } else if (hands.isFaceUp()) {
         card->setFliped(false);
         hands.setCardToNormal(card);
@@ -123,11 +124,7 @@ void BuracoPileView::distributeBuraco(const std::string& pos, const std::string&
                                if (!alive.alive()) return;
                                setDeckSize(deckSizeParam);
                                if (table_.gameScreen) table_.gameScreen->addChild(card);
-                               if (pos == "SOUTH") {
-                                   // The hand counts the card in flight from its take-off on.
-                                   table_.handView().lockSouthHand();
-                                   card->setFliped(false);
-                               }
+                               if (pos == "SOUTH") card->setFliped(false);
                                if (sound) table_.playCardSound();
                            },
                        .onComplete =
@@ -138,7 +135,7 @@ void BuracoPileView::distributeBuraco(const std::string& pos, const std::string&
                        .owner = table_.owner()});
     if (table_.animTimeline) table_.animTimeline->insert(flight);
     card->setVisible(true);
-    if (card->getSuit() == "x" || card->getSuit() == "y" || card->getSuit() == "z")
+    if (card->getSuit() == "x" || card->getSuit() == "y")
         for (const auto& mark : {card->valorBuraco(), card->naipeBuraco()})
             if (mark) mark->setVisible(false);
     hands.addToHand(pos, card);

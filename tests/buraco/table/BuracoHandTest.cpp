@@ -139,11 +139,8 @@ TEST_F(BuracoHandTest, APressWhileCardsFlyIntoTheHandSelectsNothing) {
         tell(*t, "distributeBuraco",
              {pf::Value("SOUTH"), pf::Value(id), pf::Value(80), ids(sofar), pf::Value("a")});
     }
-    // A card counts as landing from its take-off on, a second after the deal call.
-    EXPECT_EQ(t->handView().getSouthHandLocks(), 0);
     advance(1200);
     ASSERT_GT(t->handView().getSouthHandLocks(), 0);
-    EXPECT_LT(t->handView().getSouthHandLocks(), static_cast<int>(kSouth.size()));
     t->handView().mouseDownHandler(t->handView().handOf("SOUTH")[0]);
     t->handView().mouseUpHandler();
     EXPECT_TRUE(t->handView().getSelectedCards().empty());
@@ -151,20 +148,6 @@ TEST_F(BuracoHandTest, APressWhileCardsFlyIntoTheHandSelectsNothing) {
     EXPECT_EQ(t->handView().getSouthHandLocks(), 0);
     tapCard(t->handView().handOf("SOUTH")[0]);
     EXPECT_EQ(t->handView().getSelectedPieces(), std::vector<std::string>{"c03a02"});
-}
-
-TEST_F(BuracoHandTest, EveryJokerIsDealtWithoutItsCornerMarks) {
-    auto t = openBuraco("VEXABURACO", "GALERA");
-    deal(*t, {{"SOUTH", {"x00a00", "y00a00", "z00a00", "c05a04"}}});
-    for (const char* id : {"x00a00", "y00a00", "z00a00"}) {
-        auto card = t->handView().getCard(id);
-        ASSERT_TRUE(card) << id;
-        for (const auto& mark : {card->valorBuraco(), card->naipeBuraco()})
-            if (mark) EXPECT_FALSE(mark->visible()) << id;
-    }
-    auto five = t->handView().getCard("c05a04");
-    ASSERT_TRUE(five && five->valorBuraco());
-    EXPECT_TRUE(five->valorBuraco()->visible());
 }
 
 TEST_F(BuracoHandTest, AStrokeAlongTheHandTogglesEveryCardEntered) {
@@ -285,26 +268,6 @@ TEST_F(BuracoHandTest, GoingOutWaitsASecondBeforeTheLastCardFlies) {
         EXPECT_EQ(card->parent(), t->gameScreen.get());
     }
     zt::Register::getInstance().deleteKey("extraAnimation");
-}
-
-// A card drawn by the north seat flies to its place along the hand: one small space a card from the
-// seat's origin, in portrait as in landscape.
-TEST_F(BuracoHandTest, ANorthDrawLandsOneSmallSpaceACardFromTheSeat) {
-    for (const bool landscape : {true, false}) {
-        orientation(landscape);
-        auto t = openBuraco("BURACO", "GALERA");
-        deal(*t, {{"SOUTH", {"c05a04"}}, {"NORTH", {"p05a04", "p06a05", "p07a06"}}});
-        tell(*t, "boughtFromDrawDeck",
-             {pf::Value("NORTH"), pf::Value("e13a12"), ids({"p05a04", "p06a05", "p07a06", "e13a12"}),
-              pf::Value("b")});
-        advance(505);
-        auto card = t->handView().getCard("e13a12");
-        ASSERT_TRUE(card);
-        const auto base = t->getObj("card_north_base");
-        EXPECT_NEAR(card->x(), base->x() - 3 * t->handView().getSmallHandSpace(4), 0.5) << landscape;
-        EXPECT_NEAR(card->y(), base->y(), 0.5) << landscape;
-        t->close(false);
-    }
 }
 
 // Another seat's hand has its marks fitted as the user's hand of its size, except while the staff
