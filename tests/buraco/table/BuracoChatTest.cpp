@@ -108,8 +108,11 @@ TEST_F(BuracoChatTest, TheSeedWordSeedsTheNextDealAndCombinesWithOtherWords) {
     // with the node factor raised and no time limit too.
     EXPECT_EQ(zt::BuracoState::MULTIPLIER(), 10000000);
     EXPECT_FALSE(zt::NodeCount::USE_TIME());
-    for (const auto& p : t->engine()->players)
-        if (p->isIA) EXPECT_EQ(p->botLevel, zt::BuracoSystem::BOT_HARD) << p->position;
+    for (const auto& p : t->engine()->players) {
+        if (p->isIA) {
+            EXPECT_EQ(p->botLevel, zt::BuracoSystem::BOT_HARD) << p->position;
+        }
+    }
     // The caps keep the value they took at start.
     EXPECT_EQ(zt::BuracoState::MAX_NODE_GEN_OTHER(), 10000);
     EXPECT_EQ(zt::BuracoState::MAX_TOTAL_NODE_GEN(), 1000);

@@ -9,6 +9,7 @@
 #include "buraco/tree/NodeCount.h"
 #include "support/StderrFile.h"
 #include "system/BuracoLogger.h"
+#include "system/BuracoUtils.h"
 #include "utils/AppShell.h"
 
 namespace zt::test {
@@ -324,6 +325,41 @@ TEST(BuracoState, ATwoJoinsNoMeldThatHoldsATwo) {
     s.generateNewNodesWithMelds(cards({"o02a", "c07a"}), 0, out, count);
     ASSERT_EQ(out.size(), 1u);
     EXPECT_EQ(out[0]->data.stepCards(), cards({"c07a"}));
+    NodeCount::USE_TIME() = true;
+}
+
+// Every node is a play the engine's meld rules accept: the windows of three do not carry a run over
+// a gap (three, four, nine), and a card that fits a meld only together with the pile card still to
+// lay is no addition of its own (the plan could lay the pile card elsewhere and leave the meld
+// broken).
+TEST(BuracoState, EveryNodeLaysAMeldTheEngineAccepts) {
+    NodeCount::USE_TIME() = false;
+    pf::ManualClock clock;
+    {
+        BuracoState s = stateOf("BURACO", 0);
+        NodeCount count(400, clock);
+        BuracoNodes out;
+        s.generateNewNodesWithTrincas(cards({"e03a", "e04a", "e08a", "e09a"}), 0, out, count);
+        for (const auto& node : out)
+            EXPECT_TRUE(BuracoUtils::sortGroup(*s.variant, node->data.stepCards()))
+                << tc::ids(node->data.stepCards());
+    }
+    {
+        BuracoState s = stateOf("BURACOFECHADO");
+        const int pileCard = tc::fromId("c07a");
+        s.melds[0].push_back(cards({"c04a", "c05a", "c06a"}));
+        s.hands[0] = cards({"c08a", "c07a", "e11a"});
+        s.cardToJustifyCount = 1;
+        NodeCount count(400, clock);
+        BuracoNodes out;
+        s.generateNewNodesWithMelds(s.hands[0], 0, out, count, pileCard);
+        ASSERT_FALSE(out.empty()) << "the pile card itself extends the meld";
+        for (const auto& node : out) {
+            BuracoState after = s.clone();
+            after.putOnStateByDataPlay(node->data);
+            EXPECT_TRUE(BuracoUtils::sortGroup(*s.variant, after.melds[0][0])) << tc::ids(after.melds[0][0]);
+        }
+    }
     NodeCount::USE_TIME() = true;
 }
 
