@@ -87,7 +87,8 @@ TEST_F(BuracoFeetTest, APartnersMeldInColumnsLeavesTheUsersFirstTurnAndItsMarker
     zt::Register::getInstance().deleteKey("showedYourArea");
     auto t = openBuraco("VEXABURACO", "GALERA");
     ASSERT_TRUE(t->melds().isMeldsInColumns());
-    deal(*t, {{"SOUTH", {"c04a03", "c05a04", "c06a05", "e09b08", "e10b09", "e11b10"}},
+    deal(*t, {{"SOUTH", {"c04a03", "c05a04", "c06a05", "e09b08", "e10b09", "e11b10", "o03a02", "o05a04",
+                         "o07a06", "p04a03", "p09a08"}},
               {"NORTH", {"o07b06", "o08b07", "o09b08", "p02a01"}}});
     tell(*t, "meldPlayed",
          {pf::Value("NORTH"), pf::Value(0), ids({"o07b06", "o08b07", "o09b08"}), ids({"p02a01"})});

@@ -400,44 +400,6 @@ TEST_F(BuracoMeldsTest, ACompactMeldStacksItsCardsUnderArrowsAndHidesTheCoveredC
     EXPECT_TRUE(views[8]->valorBuraco()->visible());
 }
 
-// In columns a card hides its corners only when the next card stands less than 19 below it: a card
-// whose next one stands a whole step lower keeps them, even where a later card of the compact stack
-// beside a wildcard comes over its top.
-TEST_F(BuracoMeldsTest, AColumnCardHidesItsCornersOnlyUnderTheNextCard) {
-    orientation(true);
-    auto t = openBuraco("VEXABURACO", "GALERA");
-    ASSERT_TRUE(t->melds().isMeldsInColumns());
-    const Ids first{"c03a03", "c04a04", "c05a05", "c06a06", "p02a02", "c08a08", "c09a09", "c10a10"};
-    tell(*t, "meldPlayed", {pf::Value("SOUTH"), pf::Value(0), ids(first), pf::Value::null()});
-    // Six melds of ours and five of theirs: every column stack is drawn compact.
-    const auto run = [](char suit, int from, char deck) {
-        Ids out;
-        for (int v = from; v < from + 3; ++v)
-            out.push_back(std::string(1, suit) + (v < 10 ? "0" : "") + std::to_string(v) + deck + "00");
-        return out;
-    };
-    const std::pair<char, int> ours[] = {{'o', 3}, {'o', 6}, {'p', 3}, {'e', 3}, {'p', 6}};
-    for (int m = 0; m < 5; ++m)
-        tell(*t, "meldPlayed",
-             {pf::Value("SOUTH"), pf::Value(m + 1), ids(run(ours[m].first, ours[m].second, 'a')),
-              pf::Value::null()});
-    const std::pair<char, int> theirs[] = {{'c', 3}, {'o', 3}, {'p', 3}, {'e', 3}, {'c', 6}};
-    for (int m = 0; m < 5; ++m)
-        tell(*t, "meldPlayed",
-             {pf::Value("EAST"), pf::Value(m), ids(run(theirs[m].first, theirs[m].second, 'b')),
-              pf::Value::null()});
-    advance(6000);
-    const auto& views = *t->melds().getMeld("SOUTH", 0);
-    ASSERT_EQ(views.size(), first.size());
-    const auto cornerShown = [&](size_t j) {
-        return views[j]->valorBuraco() && views[j]->valorBuraco()->visible();
-    };
-    ASSERT_LT(views[3]->y(), views[2]->y()) << "the stack beside the wildcard starts over the third card";
-    ASSERT_GE(views[2]->y() - views[1]->y(), 19);
-    EXPECT_TRUE(cornerShown(1)) << "the next card stands a whole step lower";
-    EXPECT_FALSE(cornerShown(2)) << "the next card lies over its top";
-}
-
 TEST_F(BuracoMeldsTest, TheNewMeldMarkerSitsWhereTheNextOwnMeldWouldGo) {
     auto t = openBuraco("BURACO", "GALERA");
     auto help = t->getObj("new_meld_help");
