@@ -270,26 +270,27 @@ TEST_F(BuracoHandTest, GoingOutWaitsASecondBeforeTheLastCardFlies) {
     zt::Register::getInstance().deleteKey("extraAnimation");
 }
 
-// Another seat's hand has its marks fitted as the user's hand of its size, except while the staff
-// face-up view shows it: its cards keep the marks they have.
-TEST_F(BuracoHandTest, AnotherSeatsMarksAreFittedAsTheUsersUnlessShownFaceUp) {
+// Another seat's hand, face down, has its marks fitted as the user's hand of its size (the face-up
+// view fits its own rows).
+TEST_F(BuracoHandTest, AnotherSeatsMarksAreFittedAsTheUsersHandOfItsSize) {
     auto t = openBuraco("BURACO", "GALERA");
-    const std::vector<std::string> south{"c05a04", "c06a05", "c07a06", "c08a07"},
-        north{"p05a04", "p06a05", "p07a06", "p08a07"};
+    // Hands long enough (a taken pile) for the marks to shrink into their strips.
+    std::vector<std::string> south, north;
+    for (char suit : {'c', 'o', 'p', 'e'})
+        for (int v = 1; v <= 13 && south.size() < 34; ++v) {
+            const std::string d = (v < 10 ? "0" : "") + std::to_string(v);
+            south.push_back(std::string(1, suit) + d + "a00");
+            north.push_back(std::string(1, suit) + d + "b00");
+        }
     deal(*t, {{"SOUTH", south}, {"NORTH", north}});
     auto& hands = t->handView();
     hands.adjustCardsValueAndSuitOnHand("SOUTH", south);
     hands.adjustCardsValueAndSuitOnHand("NORTH", north);
     const auto mark = [&](const std::string& id) { return hands.getCard(id)->valorBuraco(); };
-    ASSERT_TRUE(mark("c05a04") && mark("p05a04"));
-    EXPECT_DOUBLE_EQ(mark("p05a04")->scaleX(), mark("c05a04")->scaleX());
-    EXPECT_DOUBLE_EQ(mark("p05a04")->x(), mark("c05a04")->x());
-    hands.turnCardsFaceUp();
-    advance(1000);
-    const double scale = mark("p06a05")->scaleX(), x = mark("p06a05")->x();
-    hands.adjustCardsValueAndSuitOnHand("NORTH", north);
-    EXPECT_DOUBLE_EQ(mark("p06a05")->scaleX(), scale);
-    EXPECT_DOUBLE_EQ(mark("p06a05")->x(), x);
+    ASSERT_TRUE(mark(south[0]) && mark(north[0]));
+    ASSERT_LT(mark(south[0])->scaleX(), 1);
+    EXPECT_DOUBLE_EQ(mark(north[0])->scaleX(), mark(south[0])->scaleX());
+    EXPECT_DOUBLE_EQ(mark(north[0])->x(), mark(south[0])->x());
 }
 
 TEST_F(BuracoHandTest, TakesAndDiscardsForASeatTheTableLacksAreDropped) {
