@@ -297,9 +297,10 @@ void BuracoHandView::adjustCardsValueAndSuitOnHand(const std::string& pos,
     if (hand.empty() || !table_.isAdjustableCard()) return;
     std::vector<CardPtr> views = viewsOf(pos, hand);
     views.erase(std::remove(views.begin(), views.end(), nullptr), views.end());
-    if (pos != "SOUTH") {
-        // The other hands show their corners only in the staff face-up view.
-        if (faceUp) table_.reveal().fitFaceUpCorners(pos, views);
+    if (pos != "SOUTH" && faceUp) {
+        // The staff face-up rows lie closer than a lone card's marks allow: each corner is fitted
+        // to the strip its row leaves in view.
+        table_.reveal().fitFaceUpCorners(pos, views);
         return;
     }
     const bool twoLines = static_cast<int>(hand.size()) > secondLineLimit;

@@ -66,6 +66,8 @@ struct BuracoMeldArea::MeldWalk {
     std::vector<pf::AnimationPtr> group;
     int meldsP = 0, meldsO = 0;
     std::string handSeat;
+    /// The play came from the local hand: the referee's hand is the local hand now.
+    bool ownPlay = false;
 };
 
 BuracoMeldArea::BuracoMeldArea(BuracoGameScreen& table) : table_(table) {
@@ -182,7 +184,8 @@ void BuracoMeldArea::meldPlayed(const std::string& pos0, int indexMeld, const pf
                 c->setHighlight4(false);
             }
     }
-    if (w.pos == "SOUTH" && hand) hands.setSouthHand(*hand);
+    w.ownPlay = w.pos == "SOUTH" && hand;
+    if (w.ownPlay) hands.setSouthHand(*hand);
     w.goingOut = !refresh && hand && hand->empty();
     // 7: the side's lists.
     if (!w.relay) {
@@ -345,7 +348,7 @@ void BuracoMeldArea::walkMeldSide(MeldWalk& w, const std::string& sideSeat) {
                 card->setX(x);
                 card->setY(y);
             } else {
-                auto moves = moveCardToMeld(sideSeat, card, ids, i, slot, x, y, delay, w.refresh);
+                auto moves = moveCardToMeld(sideSeat, card, ids, i, slot, x, y, delay, w.refresh, w.ownPlay);
                 if (!card->visible()) {
                     // A view made for the meld waits hidden on the stock until its move starts.
                     std::weak_ptr<Card> weak = card;
@@ -512,6 +515,14 @@ void BuracoMeldArea::clearMeldArea() {
         side->clearForDeal();
     }
     dropLabels();
+}
+
+std::vector<pf::MovieClipPtr> BuracoMeldArea::meldLabels() const {
+    std::vector<pf::MovieClipPtr> out;
+    for (const BuracoMeldSide* side : {&southSide, &northSide})
+        for (const auto& l : side->labels)
+            if (l) out.push_back(l);
+    return out;
 }
 
 void BuracoMeldArea::dropLabels() {

@@ -57,6 +57,8 @@ class BuracoMeldArea {
     void renewCardsOnMeldsLayer();
     /// The meld labels and their bars of both teams are hidden, stopped and let go.
     void dropLabels();
+    /// The meld labels of both teams (the local side's first), wherever each stands now.
+    std::vector<pf::MovieClipPtr> meldLabels() const;
     /// A fresh table: the melds start again on the full-size anchors, with no place holder yet.
     void resetForNewTable();
     /// The views of every meld, for the table's clearing.
@@ -152,10 +154,11 @@ class BuracoMeldArea {
     /// The placed clip whose scale and rotation a card of this seat's side takes on its melds.
     pf::DisplayObjectPtr meldCardBase(const std::string& pos) const;
     /// Moves a view onto slot cardIndex of meld indexMeld of pos's side, to (x, y); the second
-    /// tween raises it on the meld layer. The meld layout gives the place.
+    /// tween raises it on the meld layer. The meld layout gives the place. ownPlay: the walk is for
+    /// a play from the local hand (the hand the referee sent is the local hand now).
     Tweens moveCardToMeld(const std::string& pos, const CardPtr& card, const std::vector<std::string>& meld,
                           int indexMeld, int cardIndex, double x, double y, double delay = 0,
-                          bool refresh = false);
+                          bool refresh = false, bool ownPlay = false);
     void cardSentToMeld(const CardPtr& card, const std::string& pos, const std::vector<std::string>& meld,
                         int indexMeld, int cardIndex);
     void adjustCardsValueAndSuitOnMeld(const std::string& pos, int meldIndex,

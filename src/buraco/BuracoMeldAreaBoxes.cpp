@@ -131,12 +131,12 @@ bool BuracoMeldArea::isCardCoveredOnMeld(const std::string& pos, int indexMeld, 
         int p = southSide.count(), o = northSide.count();
         BuracoMeldLayout::compactTestColumns(p, o);
         if (!isMeldCompact(indexMeld, pos, p, o) && len <= 10) return false;
-        // Covered by whichever later card lies over its top, not only the next one: beside a joker
-        // a compact stack lays a later card over an earlier one's strip.
+        // The next card stands less than 19 below this one's top.
         const auto& ys = side.places.meldsYs;
         if (indexMeld >= static_cast<int>(ys.size())) return false;
-        return BuracoMeldLayout::stripInView(ys[static_cast<size_t>(indexMeld)], cardIndex,
-                                             columnScreen().cardHeight) < 19;
+        const auto& meldYs = ys[static_cast<size_t>(indexMeld)];
+        if (cardIndex + 1 >= static_cast<int>(meldYs.size())) return false;
+        return meldYs[static_cast<size_t>(cardIndex) + 1] - meldYs[static_cast<size_t>(cardIndex)] < 19;
     }
     // A compact row stacks a card a peek (3/8 of the spacing) under the next one.
     if (!isCompactMode(pos)) return false;

@@ -44,7 +44,7 @@ pf::DisplayObjectPtr BuracoMeldArea::meldCardBase(const std::string& pos) const 
 BuracoMeldArea::Tweens BuracoMeldArea::moveCardToMeld(const std::string& pos, const CardPtr& card,
                                                       const std::vector<std::string>& meld, int indexMeld,
                                                       int cardIndex, double x, double y, double delay,
-                                                      bool refresh) {
+                                                      bool refresh, bool ownPlay) {
     Tweens group;
     if (!card) return group;
     table_.hideLoadingIcon();
@@ -96,7 +96,9 @@ BuracoMeldArea::Tweens BuracoMeldArea::moveCardToMeld(const std::string& pos, co
                                                cardsOnMeldsLayer->addChild(card);
                                        },
                                    .owner = table_.owner()}));
-    if (pos == "SOUTH") table_.handView().setMyFirstTurn(false);
+    // Only the local player's own play ends the first turn: the column layout moves the south side's
+    // cards again for every other seat's meld too.
+    if (pos == "SOUTH" && ownPlay) table_.handView().setMyFirstTurn(false);
     table_.handView().showDiscardHelp(false);
     return group;
 }
@@ -279,7 +281,7 @@ void BuracoMeldArea::showMeld(const std::string& pos, int indexMeld) {
         } else {
             cardsOnMeldsLayer->addChild(label);
             label->setVisible(true);
-            const double up = side.places.lines == 3 && table_.isLandscapeGame() ? 72 : 0;
+            const double up = side.places.lines == 3 ? 72 : 0;
             pf::Tween::to(*label, 0.2, {{"x", lastX - 14}, {"y", lastY + 17 - up}},
                           {.owner = table_.owner()});
         }

@@ -282,8 +282,11 @@ void BuracoPileView::moveFootToDeck() {
     auto anim = table_.getObjAs<pf::MovieClip>(first ? "anim_morto_monte1" : "anim_morto_monte2");
     if (anim && table_.isVexaBuraco()) anim->setVisible(false);
     pf::OwnerRef alive = table_.owner();
+    // Both steps count from the same point of the timeline: the stock changes 1.8 s on, with or
+    // without the foot's animation before it.
+    std::vector<pf::AnimationPtr> steps;
     if (TableLooks::getExtraAnimation())
-        table_.animTimeline->append(
+        steps.push_back(
             pf::Tween::delayedCall(0.5,
                                    [this, alive, foot, anim] {
                                        if (!alive.alive()) return;
@@ -298,7 +301,7 @@ void BuracoPileView::moveFootToDeck() {
                                                table_.gameScreen->addChild(o);
                                    },
                                    {.owner = table_.owner()}));
-    table_.animTimeline->append(
+    steps.push_back(
         pf::Tween::delayedCall(1.8,
                                [this, alive, foot] {
                                    if (!alive.alive()) return;
@@ -310,6 +313,7 @@ void BuracoPileView::moveFootToDeck() {
                                    setDeckSize(11);
                                },
                                {.owner = table_.owner()}));
+    table_.animTimeline->appendMultiple(steps);
 }
 
 void BuracoPileView::recordFootPlacesOnce() {

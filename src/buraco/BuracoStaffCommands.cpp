@@ -10,6 +10,8 @@
 #include "buraco/BuracoStaffCommands.h"
 #include "buraco/system/BuracoReplay.h"
 #include "buraco/system/BuracoSystem.h"
+#include "buraco/tree/BuracoState.h"
+#include "buraco/tree/NodeCount.h"
 #include "connection/DIVUSharedController.h"
 #include "graphics/cards/Card.h"
 #include "graphics/shell/Entry.h"
@@ -39,7 +41,8 @@ constexpr const char* kShowHandsWord = "vermaos";
 constexpr const char* kCopyWord = "quintobrad";
 constexpr const char* kLoadWord = "carregarlog";
 constexpr const char* kListWords[2] = {"comandos", "listastaff"};
-/// The search's node factor and the time switch of the hard-bots command.
+/// The search's node factor of the hard-bots command.
+constexpr int kHardBotsMultiplier = 10000000;
 
 bool hasWord(const std::string& line, const std::string& word) {
     return line.find(word) != std::string::npos;
@@ -74,7 +77,9 @@ const std::map<std::string, EngineOperation>& engineOperations() {
          [](BuracoSystem& e, const std::string&) {
              for (const auto& p : e.players)
                  if (p && p->isIA) p->botLevel = BuracoSystem::BOT_HARD;
-             e.hardBotsDebug = true;
+             // For the rest of the run, every table's searches, on whichever thread they run.
+             BuracoState::MULTIPLIER() = kHardBotsMultiplier;
+             NodeCount::USE_TIME() = false;
          }},
         {"premadeRedThreeDeal", [](BuracoSystem& e, const std::string&) { e.premadeRedThreeDeal = true; }},
         {"premadeRedThreeFoot", [](BuracoSystem& e, const std::string&) { e.premadeRedThreeFoot = true; }},
@@ -139,13 +144,15 @@ void BuracoStaffCommands::runStaffCommands(const std::string& line) {
         runEngineOperation("plunk7RaskiDobinzux", "premadeRedThreeFoot2");
     if (hasWord(line, "zafrelix")) runEngineOperation("zafrelix", "passiveBots");
     BuracoMeldArea& melds = table_.melds();
-    const auto& labels = melds.getLabelsLayer();
+    // The label words act on the labels alone (not their bars), wherever a label stands; the
+    // label lists keep them.
     if (hasWord(line, "fugtosk"))
-        while (labels->numChildren() > 0) labels->removeChildAt(0);
+        for (const auto& label : melds.meldLabels())
+            if (label->parent()) label->parent()->removeChild(label);
     if (hasWord(line, "parwisk"))
-        for (int i = 0; i < labels->numChildren(); ++i) labels->getChildAt(i)->setVisible(false);
+        for (const auto& label : melds.meldLabels()) label->setVisible(false);
     if (hasWord(line, "rostiquex"))
-        for (int i = 0; i < labels->numChildren(); ++i) labels->getChildAt(i)->setAlpha(0);
+        for (const auto& label : melds.meldLabels()) label->setAlpha(0);
     if (hasWord(line, kCompactWord)) melds.setForceCompactMode(!melds.isForceCompactMode());
     for (const char* word : {"7-53", "wemb47", "plovoRunes", "frilpSadex", "worbyK6", "blurn7315", "goryx4"})
         if (hasWord(line, word)) addCheat(word);

@@ -88,7 +88,6 @@ BotView BuracoBot::viewFor(const BuracoSystem& engine, const BuracoPlayer& seat,
     view.botLevel = std::clamp(seat.botLevel, 1, 3);
     view.alreadyJustified = seat.alreadyJustifiedThisPlay;
     view.mustStock = mustStock;
-    view.hardSearch = engine.hardBotsDebug;
     return view;
 }
 

@@ -11,7 +11,6 @@ void BuracoInlineRunner::run(const std::string& function, const pf::List& view, 
     pf::Value result;
     try {
         const BotView v = BuracoBotCodec::viewOf(view);
-        const BotSearchScope settings(v);
         if (function == "decide")
             result = BuracoBotCodec::toValue(BuracoBotBrain::buyDecision(v, clock_, rng_));
         else if (function == "plan")

@@ -348,8 +348,6 @@ class BuracoSystem : public pf::Record, public pf::Invocable {
     bool premadeRedThreeFoot = false;
     bool premadeRedThreeFoot2 = false;
     bool passiveBots = false;
-    /// Staff switch: the bots search as hard as they can (their searches carry it, see BotView).
-    bool hardBotsDebug = false;
 
     /// The seat that took a foot and has not played on with it (saved too).
     std::string mortoLastTurnPos;

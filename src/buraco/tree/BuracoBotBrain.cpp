@@ -9,22 +9,6 @@
 
 namespace zt {
 
-BotSearchScope::BotSearchScope(const BotView& view) {
-    // Only a view that asks changes the thread's settings: a plain one searches as the thread does.
-    if (!view.hardSearch) return;
-    applied_ = true;
-    multiplier_ = BuracoState::MULTIPLIER();
-    useTime_ = NodeCount::USE_TIME();
-    BuracoState::MULTIPLIER() = BotView::HARD_SEARCH_MULTIPLIER;
-    NodeCount::USE_TIME() = false;
-}
-
-BotSearchScope::~BotSearchScope() {
-    if (!applied_) return;
-    BuracoState::MULTIPLIER() = multiplier_;
-    NodeCount::USE_TIME() = useTime_;
-}
-
 namespace {
 
 struct Plan {

@@ -22,24 +22,6 @@ struct BotView {
     bool mustStock = false;
     /// The guided tutorial holds a bot back from going out early.
     bool tutorialRestraint = false;
-    /// The staff's hard bots: the search's node caps lifted and no time limit. It travels with
-    /// the view, so that a search on the worker thread searches as the table asked.
-    bool hardSearch = false;
-    static constexpr int HARD_SEARCH_MULTIPLIER = 10000000;
-};
-
-/// A view's search settings made the running thread's for one search; the thread's own again after.
-class BotSearchScope {
-  public:
-    explicit BotSearchScope(const BotView& view);
-    ~BotSearchScope();
-    BotSearchScope(const BotSearchScope&) = delete;
-    BotSearchScope& operator=(const BotSearchScope&) = delete;
-
-  private:
-    bool applied_ = false;
-    int multiplier_ = 1;
-    bool useTime_ = true;
 };
 
 /// A bot's choice for its turn: where it takes from and the melds it lays.

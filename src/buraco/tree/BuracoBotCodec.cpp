@@ -87,7 +87,6 @@ pf::List BuracoBotCodec::toList(const BotView& view) {
     l.push(view.alreadyJustified);
     l.push(view.mustStock);
     l.push(view.tutorialRestraint);
-    l.push(view.hardSearch);
     l.push(s.totalT1PointsByMatch);
     l.push(s.totalT2PointsByMatch);
     return l;
@@ -123,10 +122,9 @@ BotView BuracoBotCodec::viewOf(const pf::List& l) {
     view.alreadyJustified = l.at(14).toBoolean();
     view.mustStock = l.at(15).toBoolean();
     view.tutorialRestraint = l.at(16).toBoolean();
-    view.hardSearch = l.size() > 17 && l.at(17).toBoolean();
-    if (l.size() > 19) {
-        s.totalT1PointsByMatch = l.at(18).toInt();
-        s.totalT2PointsByMatch = l.at(19).toInt();
+    if (l.size() > 18) {
+        s.totalT1PointsByMatch = l.at(17).toInt();
+        s.totalT2PointsByMatch = l.at(18).toInt();
     }
     return view;
 }
@@ -187,7 +185,6 @@ pf::Value searchOver(const char* function, const pf::List& args, Search search) 
     const pf::List& view = *args.at(0).list();
     const uint32_t seed = args.size() > 1 ? args.at(1).toUInt() : 0;
     const BotView v = BuracoBotCodec::viewOf(view);
-    const BotSearchScope settings(v);
     if (seed == 0) return search(v, workerClock(), workerRandom());
     Random rng = BuracoBotCodec::drawsFor(function, view, seed);
     return search(v, BuracoBotCodec::stillClock(), rng);

@@ -8,8 +8,8 @@
 
 namespace zt {
 
-int& BuracoState::MULTIPLIER() {
-    static thread_local int multiplier = INITIAL_MULTIPLIER;
+std::atomic<int>& BuracoState::MULTIPLIER() {
+    static std::atomic<int> multiplier{INITIAL_MULTIPLIER};
     return multiplier;
 }
 
@@ -192,8 +192,9 @@ int BuracoState::getMeldPointsTraca() const {
 
 int BuracoState::getMeldPointsSequence() const {
     int sum = 0;
+    // A one-card meld passes the run test too: the Tranca red three scores like any pure run.
     for (const auto& m : melds[currentTeam()])
-        if (m.size() >= 3 && TreeRules::isSequential(m)) sum += 5;
+        if (TreeRules::isSequential(m)) sum += 5;
     return sum;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -30,9 +31,9 @@ class BuracoState {
     static constexpr int MAX_TOTAL_NODE_GEN_BASE = 1000;
     static constexpr int MAX_NODE_GEN_WITH_MELDS_BASE = 5000;
     static constexpr int MAX_NODE_GEN_OTHER_BASE = 10000;
-    /// Factor of the node caps. The caps take its initial value, once: a later change (the
-    /// staff hard-bots word) leaves them as they are.
-    static int& MULTIPLIER();
+    /// Factor of the node caps, shared by every search of the run on any thread. The caps take
+    /// its initial value, once: a later change (the staff hard-bots word) leaves them as they are.
+    static std::atomic<int>& MULTIPLIER();
     static int MAX_TOTAL_NODE_GEN() { return MAX_TOTAL_NODE_GEN_BASE * INITIAL_MULTIPLIER; }
     static int MAX_NODE_GEN_WITH_MELDS() { return MAX_NODE_GEN_WITH_MELDS_BASE * INITIAL_MULTIPLIER; }
     static int MAX_NODE_GEN_OTHER() { return MAX_NODE_GEN_OTHER_BASE * INITIAL_MULTIPLIER; }

@@ -88,6 +88,27 @@ int MatrixGen::orderValue(const BuracoVariant& v, int c) {
     return f;
 }
 
+bool MatrixGen::isValidTrinca(Cards& cards, int n) {
+    std::sort(cards.begin(), cards.end());
+    const size_t count = std::min(cards.size(), static_cast<size_t>(std::max(n, 0)));
+    int face = -1;
+    int twos = 0;
+    for (size_t i = 0; i < count; ++i) {
+        const int c = cards[i];
+        if (wild(c)) {
+            if (++twos > 1) return false;
+            continue;
+        }
+        if (face < 0) face = value(c);
+        if (value(c) != face) return false;
+    }
+    return true;
+}
+
+int MatrixGen::sortFunction(const BuracoVariant& v, int a, int b) {
+    return orderValue(v, a) - orderValue(v, b);
+}
+
 bool MatrixGen::isValidSequence(const BuracoVariant& v, const Cards& cards) {
     if (cards.size() < 3) return false;
     const int wildValue = v.tranca ? 15 : 2;

@@ -27,6 +27,11 @@ class MatrixGen {
     static std::vector<Cards> generateTrincaCombinations(const Cards& group);
     /// Order value: the face value, with 1, 2, 3 counting 14, 15, 16 in Tranca.
     static int orderValue(const BuracoVariant& v, int card);
+    /// Sorts the list by card code, then: its first n cards are a set (one value apart from the
+    /// 2s, and at most one 2).
+    static bool isValidTrinca(Cards& cards, int n);
+    /// The card order by order value: negative, 0 or positive.
+    static int sortFunction(const BuracoVariant& v, int a, int b);
 };
 
 }  // namespace zt

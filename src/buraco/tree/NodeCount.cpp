@@ -5,9 +5,10 @@
 
 namespace zt {
 
-bool& NodeCount::USE_TIME() {
-    // Read by every search; set only at start-up by benchmarks and staff tools.
-    static thread_local bool useTime = true;
+std::atomic<bool>& NodeCount::USE_TIME() {
+    // Shared by every search of the run, on the table's thread and on the worker; benchmarks and
+    // the staff's hard-bots word turn it off.
+    static std::atomic<bool> useTime{true};
     return useTime;
 }
 

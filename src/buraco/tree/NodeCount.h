@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <string>
 
@@ -13,7 +14,7 @@ namespace zt {
 class NodeCount {
   public:
     /// Whether budgets stop for time at all (off for comparable benchmark runs).
-    static bool& USE_TIME();
+    static std::atomic<bool>& USE_TIME();
 
     NodeCount(int64_t maxTimeMs, const pf::Clock& clock);
 

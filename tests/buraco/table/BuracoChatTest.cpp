@@ -3,7 +3,6 @@
 #include "BuracoTableFixture.h"
 #include "buraco/bot/BuracoBot.h"
 #include "buraco/system/BuracoSystem.h"
-#include "buraco/tree/BuracoBotCodec.h"
 #include "buraco/tree/BuracoState.h"
 #include "buraco/tree/NodeCount.h"
 #include "graphics/shell/Entry.h"
@@ -105,29 +104,22 @@ TEST_F(BuracoChatTest, TheSeedWordSeedsTheNextDealAndCombinesWithOtherWords) {
     EXPECT_EQ(zt::SysContainer2::rd().getSeed(), 12345u);
     say(*t, "botsdificeis semente");
     EXPECT_EQ(zt::SysContainer2::rd().getSeed(), 0u);
-    // The switch is the engine's and travels with every search's view, to whichever thread
-    // runs it; the table's own thread keeps its settings.
-    EXPECT_TRUE(t->engine()->hardBotsDebug);
-    EXPECT_EQ(zt::BuracoState::MULTIPLIER(), 1);
-    EXPECT_TRUE(zt::NodeCount::USE_TIME());
-    for (const auto& p : t->engine()->players)
+    // The search settings are the run's, not this table's: a table opened afterwards searches
+    // with the node factor raised and no time limit too.
+    EXPECT_EQ(zt::BuracoState::MULTIPLIER(), 10000000);
+    EXPECT_FALSE(zt::NodeCount::USE_TIME());
+    for (const auto& p : t->engine()->players) {
         if (p->isIA) {
             EXPECT_EQ(p->botLevel, zt::BuracoSystem::BOT_HARD) << p->position;
-            const auto view = zt::BuracoBot::viewFor(*t->engine(), *p, false);
-            EXPECT_TRUE(view.hardSearch) << p->position;
-            const auto sent = zt::BuracoBotCodec::viewOf(zt::BuracoBotCodec::toList(view));
-            EXPECT_TRUE(sent.hardSearch) << p->position;
-            {
-                const zt::BotSearchScope settings(sent);
-                EXPECT_EQ(zt::BuracoState::MULTIPLIER(), zt::BotView::HARD_SEARCH_MULTIPLIER);
-                EXPECT_FALSE(zt::NodeCount::USE_TIME());
-                // Lifted caps stay within int instead of wrapping round to negative values.
-                EXPECT_GT(zt::BuracoState::MAX_NODE_GEN_OTHER(), 0);
-                EXPECT_GT(zt::BuracoState::MAX_TOTAL_NODE_GEN(), 0);
-            }
-            EXPECT_EQ(zt::BuracoState::MULTIPLIER(), 1);
-            EXPECT_TRUE(zt::NodeCount::USE_TIME());
         }
+    }
+    // The caps keep the value they took at start.
+    EXPECT_EQ(zt::BuracoState::MAX_NODE_GEN_OTHER(), 10000);
+    EXPECT_EQ(zt::BuracoState::MAX_TOTAL_NODE_GEN(), 1000);
+    t->close(false);
+    t = training("TRANCA");
+    EXPECT_EQ(zt::BuracoState::MULTIPLIER(), 10000000);
+    EXPECT_FALSE(zt::NodeCount::USE_TIME());
     say(*t, "wubix");
     EXPECT_TRUE(zt::BuracoLogger::DOLOG);
 }
@@ -183,17 +175,48 @@ TEST_F(BuracoChatTest, TheFaceUpWordsAndTheLabelWordsChangeTheTable) {
     EXPECT_FALSE(t->handView().isFaceUp());
     say(*t, "olhar");
     EXPECT_TRUE(t->handView().isFaceUp());
-    for (int i = 0; i < 2; ++i) t->melds().getLabelsLayer()->addChild(std::make_shared<pf::Sprite>());
-    say(*t, "rostiquex");
-    EXPECT_EQ(t->melds().getLabelsLayer()->getChildAt(0)->alpha(), 0);
-    say(*t, "parwisk");
-    EXPECT_FALSE(t->melds().getLabelsLayer()->getChildAt(1)->visible());
-    say(*t, "fugtosk");
-    EXPECT_EQ(t->melds().getLabelsLayer()->numChildren(), 0);
     say(*t, "compactar");
     EXPECT_TRUE(t->melds().isForceCompactMode());
     say(*t, "compactar");
     EXPECT_FALSE(t->melds().isForceCompactMode());
+}
+
+// The label words act on the meld labels of both teams, not on the bars under them, and the label
+// lists keep their labels.
+TEST_F(BuracoChatTest, TheLabelWordsActOnTheMeldLabelsOfBothTeamsAlone) {
+    auto t = openBuraco("BURACO", "GALERA");
+    deal(*t, {{"SOUTH", {"c04a03", "c05a04", "c06a05", "e09b08"}}, {"NORTH", {"o01b00"}}});
+    tell(*t, "meldPlayed",
+         {pf::Value("SOUTH"), pf::Value(0), ids({"c04a03", "c05a04", "c06a05"}), ids({"e09b08"})});
+    tell(*t, "meldPlayed",
+         {pf::Value("EAST"), pf::Value(0), ids({"o07b06", "o08b07", "o09b08"}), pf::Value::null()});
+    advance(3000);
+    auto& melds = t->melds();
+    const auto labels = melds.meldLabels();
+    ASSERT_EQ(labels.size(), 2u);
+    EXPECT_EQ(labels[0], melds.meldSide("SOUTH").labels.at(0));
+    EXPECT_EQ(labels[1], melds.meldSide("EAST").labels.at(0));
+    std::vector<pf::MovieClipPtr> bars;
+    for (const char* seat : {"SOUTH", "EAST"})
+        for (const auto& bar : melds.meldSide(seat).labelExtensions)
+            if (bar && bar->parent()) bars.push_back(bar);
+    ASSERT_FALSE(bars.empty());
+    const auto barsAsTheyWere = [&] {
+        for (const auto& bar : bars) {
+            EXPECT_TRUE(bar->parent());
+            EXPECT_NE(bar->alpha(), 0);
+        }
+    };
+    say(*t, "rostiquex");
+    for (const auto& l : labels) EXPECT_EQ(l->alpha(), 0);
+    barsAsTheyWere();
+    say(*t, "parwisk");
+    for (const auto& l : labels) EXPECT_FALSE(l->visible());
+    barsAsTheyWere();
+    say(*t, "fugtosk");
+    for (const auto& l : labels) EXPECT_FALSE(l->parent());
+    barsAsTheyWere();
+    EXPECT_EQ(melds.meldLabels(), labels) << "the lists keep their labels";
 }
 
 // The staff show-hands word lays every other hand face up with its points badge, as at the hand's

@@ -79,4 +79,31 @@ TEST_F(BuracoFeetTest, ThePlayAreaMarkerShowsOncePerDeviceInTheUsersHalf) {
     }
 }
 
+// The first turn ends with the user's own first meld card or discard only: in the column layout a
+// partner's meld moves the user's side's cards too, and the marker still shows on the user's first
+// selection after it.
+TEST_F(BuracoFeetTest, APartnersMeldInColumnsLeavesTheUsersFirstTurnAndItsMarker) {
+    orientation(true);
+    zt::Register::getInstance().deleteKey("showedYourArea");
+    auto t = openBuraco("VEXABURACO", "GALERA");
+    ASSERT_TRUE(t->melds().isMeldsInColumns());
+    deal(*t, {{"SOUTH", {"c04a03", "c05a04", "c06a05", "e09b08", "e10b09", "e11b10", "o03a02", "o05a04",
+                         "o07a06", "p04a03", "p09a08"}},
+              {"NORTH", {"o07b06", "o08b07", "o09b08", "p02a01"}}});
+    tell(*t, "meldPlayed",
+         {pf::Value("NORTH"), pf::Value(0), ids({"o07b06", "o08b07", "o09b08"}), ids({"p02a01"})});
+    advance(3000);
+    ASSERT_EQ(t->melds().meldSide("SOUTH").count(), 1);
+    tell(*t, "setCurrentPlayer", {pf::Value("SOUTH")});
+    tell(*t, "setBoughtThisTurn", {pf::Value(true)});
+    advance(3000);
+    t->toggleHints(true);
+    auto area = t->getObj("your_area");
+    ASSERT_TRUE(area);
+    area->setVisible(false);
+    for (const char* id : {"e09b08", "e10b09", "e11b10"}) tapHandCard(*t, id);
+    advance(100);
+    EXPECT_TRUE(area->visible());
+}
+
 }  // namespace

@@ -270,6 +270,29 @@ TEST_F(BuracoHandTest, GoingOutWaitsASecondBeforeTheLastCardFlies) {
     zt::Register::getInstance().deleteKey("extraAnimation");
 }
 
+// Another seat's hand, face down, has its marks fitted as the user's hand of its size (the face-up
+// view fits its own rows).
+TEST_F(BuracoHandTest, AnotherSeatsMarksAreFittedAsTheUsersHandOfItsSize) {
+    auto t = openBuraco("BURACO", "GALERA");
+    // Hands long enough (a taken pile) for the marks to shrink into their strips.
+    std::vector<std::string> south, north;
+    for (char suit : {'c', 'o', 'p', 'e'})
+        for (int v = 1; v <= 13 && south.size() < 34; ++v) {
+            const std::string d = (v < 10 ? "0" : "") + std::to_string(v);
+            south.push_back(std::string(1, suit) + d + "a00");
+            north.push_back(std::string(1, suit) + d + "b00");
+        }
+    deal(*t, {{"SOUTH", south}, {"NORTH", north}});
+    auto& hands = t->handView();
+    hands.adjustCardsValueAndSuitOnHand("SOUTH", south);
+    hands.adjustCardsValueAndSuitOnHand("NORTH", north);
+    const auto mark = [&](const std::string& id) { return hands.getCard(id)->valorBuraco(); };
+    ASSERT_TRUE(mark(south[0]) && mark(north[0]));
+    ASSERT_LT(mark(south[0])->scaleX(), 1);
+    EXPECT_DOUBLE_EQ(mark(north[0])->scaleX(), mark(south[0])->scaleX());
+    EXPECT_DOUBLE_EQ(mark(north[0])->x(), mark(south[0])->x());
+}
+
 TEST_F(BuracoHandTest, TakesAndDiscardsForASeatTheTableLacksAreDropped) {
     auto t = openBuraco("BURACOMANO", "GALERA");
     deal(*t, {{"SOUTH", {"c05a04"}}, {"NORTH", {"p05a04"}}});
@@ -287,16 +310,22 @@ TEST_F(BuracoHandTest, TakesAndDiscardsForASeatTheTableLacksAreDropped) {
     EXPECT_EQ(t->handView().handOf("NORTH").size(), 1u);
 }
 
+// The stock changes 1.8 s after the call, with the foot's animation or without it.
 TEST_F(BuracoHandTest, AFootTurnedIntoTheStockCountsEleven) {
-    auto t = openBuraco("BURACO", "GALERA");
-    tell(*t, "createDeck", {pf::Value(3)});
-    tell(*t, "moveFootToDeck");
-    advance(1000);
-    EXPECT_EQ(t->pileView().getDeckSize(), 3);
-    advance(1500);
-    EXPECT_EQ(t->pileView().getDeckSize(), 11);
-    EXPECT_FALSE(t->getObj("foot1")->visible());
-    EXPECT_TRUE(t->getObj("deck1")->visible());
+    for (const bool extra : {true, false}) {
+        zt::Register::getInstance().setValue("extraAnimation", pf::Value(extra));
+        auto t = openBuraco("BURACO", "GALERA");
+        tell(*t, "createDeck", {pf::Value(3)});
+        tell(*t, "moveFootToDeck");
+        advance(1700);
+        EXPECT_EQ(t->pileView().getDeckSize(), 3) << extra;
+        advance(200);
+        EXPECT_EQ(t->pileView().getDeckSize(), 11) << extra;
+        EXPECT_FALSE(t->getObj("foot1")->visible());
+        EXPECT_TRUE(t->getObj("deck1")->visible());
+        t->close(false);
+    }
+    zt::Register::getInstance().deleteKey("extraAnimation");
 }
 
 }  // namespace

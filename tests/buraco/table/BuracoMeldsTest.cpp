@@ -208,6 +208,35 @@ TEST_F(BuracoMeldsTest, APressSpreadsACompactMeldAndLeavingTheBoxPutsItBack) {
     EXPECT_TRUE(otherArrow->visible());
 }
 
+// A held meld's label follows its last fanned card, 72 higher where the side's melds stand in three
+// rows, in portrait as in landscape.
+TEST_F(BuracoMeldsTest, AFannedMeldsLabelRisesWhereTheSideHasThreeRows) {
+    portrait();
+    auto t = openBuraco("BURACO", "GALERA");
+    t->melds().setForceCompactMode(true);
+    auto& melds = t->melds();
+    int m = 0;
+    for (char deck : {'a', 'b'})
+        for (char suit : {'c', 'o', 'p', 'e'}) {
+            if (melds.meldSide("EAST").places.lines >= 3) break;
+            Ids run;
+            for (int v = 3; v < 9; ++v) run.push_back(std::string(1, suit) + "0" + std::to_string(v) + deck + "00");
+            tell(*t, "meldPlayed", {pf::Value("EAST"), pf::Value(m++), ids(run), ids({"e05a04"})});
+            advance(3000);
+        }
+    ASSERT_EQ(melds.meldSide("EAST").places.lines, 3);
+    const pf::Point at = t->gameScreen->localToGlobal(
+        {melds.getCardPositionX("EAST", 0, 1) + 5, melds.getCardPositionY("EAST", 0, 1)});
+    host.pointerDown(at.x, at.y);
+    advance(500);
+    ASSERT_TRUE(melds.isShowingMeld());
+    const auto& views = *melds.getMeld("EAST", 0);
+    const auto& label = melds.meldSide("EAST").labels[0];
+    EXPECT_DOUBLE_EQ(label->x(), views.back()->x() - 14);
+    EXPECT_DOUBLE_EQ(label->y(), views.back()->y() + 17 - 72);
+    host.pointerUp(at.x, at.y);
+}
+
 TEST_F(BuracoMeldsTest, ASetTakesItsTwoLastAndASelectionOfItsValueJoinsIt) {
     connect();
     auto t = openBuraco("BURACOFECHADO", "GALERA");

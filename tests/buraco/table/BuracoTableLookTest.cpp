@@ -261,33 +261,36 @@ TEST_F(BuracoTableLookTest, CrowdedColumnsStopAboveTheHandAndKeepTheirCornersRea
             const auto* meld = t->melds().getMeld(seat, i);
             if (!meld) break;
             SCOPED_TRACE(std::string(seat) + " meld " + std::to_string(i));
-            std::vector<CardPtr> readable;
+            const bool stacked = i == 0 || i == 1 || i == 6 || i == 7;
             bool hidden = false;
-            for (const auto& c : *meld) {
+            for (size_t j = 0; j < meld->size(); ++j) {
+                const auto& c = (*meld)[j];
                 if (c->getSuit() == "x" || c->getSuit() == "y") continue;
-                if (c->valorBuraco()->visible())
-                    readable.push_back(c);
-                else
+                const CardPtr next = j + 1 < meld->size() ? (*meld)[j + 1] : nullptr;
+                // A stacked card hides its corners exactly when the next card stands less than 19
+                // below it; a later card of the stack lying over it does not count.
+                if (stacked) {
+                    EXPECT_EQ(c->valorBuraco()->visible(), !next || next->y() - c->y() >= 19) << c->value();
+                }
+                if (!c->valorBuraco()->visible()) {
                     hidden = true;
-            }
-            // No later card of the stack (drawn over it) hides a readable card's value or suit.
-            for (const auto& c : readable) {
+                    continue;
+                }
+                if (!next) continue;
+                // The next card (drawn over it) hides neither the value nor the suit of a card that
+                // shows them.
                 auto* parent = c->parent();
                 ASSERT_TRUE(parent);
                 const auto s = c->naipeBuraco()->getChildByName("corner")->getBounds(parent);
                 const auto v = c->valorBuraco()->getBounds(parent);
-                for (const auto& other : *meld) {
-                    if (other == c || parent->getChildIndex(other.get()) < parent->getChildIndex(c.get()))
-                        continue;
-                    const double k = other->scaleY();
-                    const pf::Rectangle o(other->x() - 80 * k, other->y() - 114 * k, 160 * k, 228 * k);
-                    EXPECT_FALSE(overlaps(s, o)) << other->value() << " covers the suit of " << c->value();
-                    EXPECT_FALSE(o.containsPoint({v.x + v.width / 2, v.y + v.height / 2}))
-                        << other->value() << " covers the value of " << c->value();
-                }
+                const double k = next->scaleY();
+                const pf::Rectangle o(next->x() - 80 * k, next->y() - 114 * k, 160 * k, 228 * k);
+                EXPECT_FALSE(overlaps(s, o)) << next->value() << " covers the suit of " << c->value();
+                EXPECT_FALSE(o.containsPoint({v.x + v.width / 2, v.y + v.height / 2}))
+                    << next->value() << " covers the value of " << c->value();
             }
             // Only the melds sharing their column (0, 1, 6 and 7) stack cards out of view.
-            EXPECT_EQ(hidden, i == 0 || i == 1 || i == 6 || i == 7);
+            EXPECT_EQ(hidden, stacked);
         }
     t->close(false);
 }

@@ -9,6 +9,7 @@
 #include "buraco/tree/NodeCount.h"
 #include "support/StderrFile.h"
 #include "system/BuracoLogger.h"
+#include "system/BuracoUtils.h"
 #include "utils/AppShell.h"
 
 namespace zt::test {
@@ -220,6 +221,12 @@ TEST(BuracoState, TheQueriesReadTheStateAsItStands) {
     s.numMortoByTeam = {0, 1};
     EXPECT_TRUE(s.checkRequerimentsToGoOut(0)) << "no foot taken yet";
     EXPECT_FALSE(s.hasAlreadyGetFoot(0));
+
+    // Pure runs of the team to move score 5 each, the Tranca lone red three among them.
+    BuracoState t = stateOf("TRANCA");
+    t.melds[0] = {cards({"o03a"}), cards({"c05a", "c06a", "c07a"}), cards({"e05a", "e06a", "p07a"})};
+    t.melds[1] = {cards({"p08a", "p09a", "p10a"})};
+    EXPECT_EQ(t.getMeldPointsSequence(), 10);
 }
 
 TEST(BuracoEvaluation, TheTraceWritesEveryTermAndLeavesTheScoreAsItIs) {
@@ -268,6 +275,34 @@ TEST(BuracoEvaluation, GoingOutWithoutTheCanastraScoresMinusInfinity) {
     EXPECT_GE(E::applyRules(true, initial, final, 3, std::nullopt, rng), E::POINTS_TO_ADD_ON_BATER);
 }
 
+// The set test sorts the list and reads its first n cards; the card order ranks the Tranca ace,
+// two and three above the king.
+TEST(MatrixGen, TheSetTestReadsTheSortedHeadAndTheOrderPutsTrancaLowCardsLast) {
+    const struct {
+        std::vector<std::string> ids;
+        int n;
+        bool set;
+    } cases[] = {
+        {{"e09a", "c09a", "o09b"}, 3, true},
+        {{"e09a", "c02a", "o09b"}, 3, true},
+        {{"c02a", "o02a", "e09a"}, 3, false},
+        {{"e09a", "c10a", "o09b"}, 3, false},
+        // Sorted by code the clubs come first: the spade ten falls outside the first two.
+        {{"e10a", "c09a", "o09b"}, 2, true},
+    };
+    for (const auto& c : cases) {
+        Cards list = cards(c.ids);
+        EXPECT_EQ(MatrixGen::isValidTrinca(list, c.n), c.set) << c.ids[0] << " " << c.n;
+        EXPECT_EQ(list, tc::sorted(list));
+    }
+    const auto buraco = BuracoVariant::of("BURACO");
+    const auto tranca = BuracoVariant::of("TRANCA");
+    const int ace = tc::fromId("c01a"), king = tc::fromId("e13a");
+    EXPECT_LT(MatrixGen::sortFunction(buraco, ace, king), 0);
+    EXPECT_GT(MatrixGen::sortFunction(tranca, ace, king), 0);
+    EXPECT_EQ(MatrixGen::sortFunction(tranca, ace, tc::fromId("o01b")), 0);
+}
+
 TEST(MatrixGen, AGapTakesAWildcardAndThreesNeverRunInTranca) {
     const auto buraco = BuracoVariant::of("BURACO");
     const auto gap = MatrixGen::doAllCombinationsSequences(buraco, cards({"c05a", "c07a", "o02a"}));
@@ -290,6 +325,41 @@ TEST(BuracoState, ATwoJoinsNoMeldThatHoldsATwo) {
     s.generateNewNodesWithMelds(cards({"o02a", "c07a"}), 0, out, count);
     ASSERT_EQ(out.size(), 1u);
     EXPECT_EQ(out[0]->data.stepCards(), cards({"c07a"}));
+    NodeCount::USE_TIME() = true;
+}
+
+// Every node is a play the engine's meld rules accept: the windows of three do not carry a run over
+// a gap (three, four, nine), and a card that fits a meld only together with the pile card still to
+// lay is no addition of its own (the plan could lay the pile card elsewhere and leave the meld
+// broken).
+TEST(BuracoState, EveryNodeLaysAMeldTheEngineAccepts) {
+    NodeCount::USE_TIME() = false;
+    pf::ManualClock clock;
+    {
+        BuracoState s = stateOf("BURACO", 0);
+        NodeCount count(400, clock);
+        BuracoNodes out;
+        s.generateNewNodesWithTrincas(cards({"e03a", "e04a", "e08a", "e09a"}), 0, out, count);
+        for (const auto& node : out)
+            EXPECT_TRUE(BuracoUtils::sortGroup(*s.variant, node->data.stepCards()))
+                << tc::ids(node->data.stepCards());
+    }
+    {
+        BuracoState s = stateOf("BURACOFECHADO");
+        const int pileCard = tc::fromId("c07a");
+        s.melds[0].push_back(cards({"c04a", "c05a", "c06a"}));
+        s.hands[0] = cards({"c08a", "c07a", "e11a"});
+        s.cardToJustifyCount = 1;
+        NodeCount count(400, clock);
+        BuracoNodes out;
+        s.generateNewNodesWithMelds(s.hands[0], 0, out, count, pileCard);
+        ASSERT_FALSE(out.empty()) << "the pile card itself extends the meld";
+        for (const auto& node : out) {
+            BuracoState after = s.clone();
+            after.putOnStateByDataPlay(node->data);
+            EXPECT_TRUE(BuracoUtils::sortGroup(*s.variant, after.melds[0][0])) << tc::ids(after.melds[0][0]);
+        }
+    }
     NodeCount::USE_TIME() = true;
 }
 
