@@ -1,6 +1,7 @@
 #include "tournament/SubscriptionDialog.h"
 
 #include <algorithm>
+#include <string>
 
 #include "extension/AdvertsExtension.h"
 #include "extension/ExtensionManager.h"
@@ -107,13 +108,13 @@ void SubscriptionDialog::init(int selectedLevelP, const std::string& hour, int i
     if (!covers) {
         dialog->setText("notEnough",
                         ResourceBundle::get(withAds ? "notEnoughCredit" : "bingoNotEnoughCredit"));
-        dialog->setText("currentCoins", TournamentText::formatInt(userCoins));
+        dialog->setText("currentCoins", pf::numberToText(userCoins));
         dialog->setText("currentCoinsTxt", ResourceBundle::get("balance"));
     } else {
         dialog->setText("proTournamentTxt", ResourceBundle::get("proTournament"));
         dialog->setText("desc", ResourceBundle::get("tournamentSubscription"));
     }
-    dialog->setText("price", TournamentText::formatInt(inscriptionValue));
+    dialog->setText("price", std::to_string(inscriptionValue));
     dialog->setText("welcomeTxt", ResourceBundle::get("welcomeTo"));
     dialog->setText("subscriptionTxt", ResourceBundle::get("subscription"));
     if (trophyName == "20_anniversary" || trophyName == "worldcup_special") {

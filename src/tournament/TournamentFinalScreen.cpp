@@ -203,7 +203,7 @@ void TournamentFinalScreen::drawLine(const pf::MovieClipPtr& line, size_t i, boo
     const pf::Value lv = at(levels_, i);
     const bool withCoins = coins_.isList();
     const std::string level1 =
-        withCoins ? TournamentText::formatInt(at(coins_, i).toNumber()) : at(lv, 0).toText();
+        withCoins ? at(coins_, i).toText() : at(lv, 0).toText();
     const std::string level2 = withCoins ? level1 : at(lv, 1).toText();
     setText(line, "level1", level1);
     setText(line, "level2", pair ? level2 : "");

@@ -12,6 +12,7 @@
 #include "platform/display/KeyboardEvent.h"
 #include "tournament/TournamentCalls.h"
 #include "tournament/TournamentParts.h"
+#include "tournament/TournamentPreScreen.h"
 #include "tournament/TournamentRoomClips.h"
 #include "tournament/TournamentText.h"
 #include "utils/ResourceBundle.h"
@@ -68,9 +69,8 @@ void TournamentParticipants::arm() {
 
 // ------------------------------------------------------------------ updates
 
-void TournamentParticipants::update(int count, const pf::Value& nicks, const pf::Value& friendsMap,
+void TournamentParticipants::update(int, const pf::Value& nicks, const pf::Value& friendsMap,
                                     const pf::Value& blocked) {
-    lastCount_ = count;
     friends_.clear();
     others_.clear();
     pending_.clear();
@@ -122,7 +122,7 @@ void TournamentParticipants::drawOthersLabel() {
     auto label = part(box_, "others");
     if (!label) return;
     label->setVisible(true);
-    const int others = lastCount_ - 1;
+    const int others = TournamentPreScreen::usersCountValue() - 1;
     auto first = part(box_, "firstName");
     if (first && !firstNameY_) firstNameY_ = first->y();
     // With no others the first name takes the others' room, shifted once from its own place.

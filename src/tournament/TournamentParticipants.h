@@ -23,7 +23,7 @@ class TournamentParticipants {
 
     /// Binds the panel to the waiting room's box clip (again after a rebuild; the sets survive).
     void attach(pf::MovieClipPtr box, bool landscape, bool privateTournament, std::string placeholder);
-    /// The participants of the server's `updateUsersCount`.
+    /// The participants of the server's `updateUsersCount` (the count is the waiting room's to keep).
     void update(int count, const pf::Value& nicks, const pf::Value& friends, const pf::Value& blocked);
     void open();
     void close();
@@ -60,7 +60,6 @@ class TournamentParticipants {
     bool private_ = false;
     std::string placeholder_;
     int pageSize_ = 5;
-    int lastCount_ = 0;
     bool canUpdateList_ = true;
     bool nameSpaced_ = false;
     std::optional<double> firstNameY_;

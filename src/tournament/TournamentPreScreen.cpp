@@ -312,6 +312,7 @@ void TournamentPreScreen::openMoreAward() {
     if (!prizes || prizesExpanded_) return;
     prizesExpanded_ = true;
     prizes->gotoAndStop(isLandscape() ? 4 : 2);
+    if (auto close = part<pf::MovieClip>(prizes, "closeBtn")) close->gotoAndStop(2);
     layBelowPrizes();
     updatePrizes(currentTotalPlayers_);
 }
@@ -461,6 +462,14 @@ void TournamentPreScreen::deInit() {
 
 void TournamentPreScreen::goBack() {
     if (chat_.closeIfOpen()) return;
+    // A home side menu the room still refers to while it is hidden is toggled and let go of, so that
+    // it does not hold the press: the back step goes on to what is open, or leaves the room.
+    if (sideMenuHome && !sideMenuHome->onDisplay()) {
+        auto menu = sideMenuHome;
+        menu->openMenu();
+        sideMenuHome.reset();
+        if (topBar_) topBar_->forgetSideMenu(*menu);
+    }
     Screen::goBack();
 }
 

@@ -68,7 +68,10 @@ class TournamentPreScreen : public Screen {
     std::string countdownText() const;
     bool countingDown() const { return timer_ && timer_->running(); }
     int currentTotalPlayers() const { return currentTotalPlayers_; }
-    int usersCountValue() const { return usersCountValue_; }
+    /// The count of the latest `updateUsersCount` any waiting room received (0 before the first): one
+    /// value for the whole app, which the participants panel reads.
+    static int usersCountValue() { return usersCountValue_; }
+    static void resetUsersCountValue() { usersCountValue_ = 0; }
     TournamentParticipants& participants() { return participants_; }
     bool prizePanelShown() const;
     /// The full prize table (places 4 to 15) and back to the top three.
@@ -107,7 +110,7 @@ class TournamentPreScreen : public Screen {
     bool isProTournament_ = false;
     bool privateTournament_ = false;
     int currentTotalPlayers_ = 1;
-    int usersCountValue_ = 0;
+    static inline int usersCountValue_ = 0;
     int bonus_ = 0;
     int thermometerStep_ = 1;
     TournamentParticipants participants_;

@@ -120,7 +120,10 @@ void TournamentRoundScreen::build() {
     if (!TournamentLook::replaceBackground(*this, "TournamentRoundScreenBg", land ? 1 : 2)) return;
     createShared();
     isThreePlayers_ = GameType::isThreePlayersGame(game());
-    TopMenu::placeOn(*this, topBar_);
+    // Every build makes a new top bar in place of the one before.
+    if (topBar_ && topBar_->parent()) topBar_->parent()->removeChild(topBar_.get());
+    topBar_ = TopMenu::create();
+    addChild(topBar_);
     tournament_ = TournamentChoiceScreen::getTournamentData(selectedLevel_);
     auto header = part<pf::MovieClip>(background, "header");
     const bool anniversary = tournament_ && tournament_->isAnniversary20();
@@ -227,12 +230,14 @@ void TournamentRoundScreen::updateRoundGame(const pf::Value& game) {
         roundLog().warn("A round game that is no game: {}", game.toText());
         return;
     }
+    bool mine = false;
     if (!run_->hasGames) {
+        // Nothing to apply it to; the games tab's redraw rule still runs.
         DIVUSharedController::log("NULL tournamentGameData");
-        return;
+    } else {
+        bool applied = false;
+        mine = run_->applyGame(g, alias(), applied);
     }
-    bool applied = false;
-    const bool mine = run_->applyGame(g, alias(), applied);
     if (list_)
         list_->afterGameResult(g->id, mine, GameFactory::currentGame != nullptr,
                                pf::EventLoop::current().now());
@@ -444,7 +449,14 @@ void TournamentRoundScreen::goBack() {
     }
     std::weak_ptr<Screen> weak = self();
     auto leave = [weak](pf::Event&) {
-        if (auto me = weak.lock()) me->Screen::goBack();
+        auto me = std::static_pointer_cast<TournamentRoundScreen>(weak.lock());
+        if (!me) return;
+        // Leaving: the side menus held by the screen or its top bar no longer take the back step.
+        me->sideMenuHome.reset();
+        me->sideMenuProfile.reset();
+        me->sideMenuCredits.reset();
+        if (me->topBar_) me->topBar_->forgetSideMenus();
+        me->Screen::goBack();
     };
     showOptionDialog(ResourceBundle::get(inQueue() ? "tournamentInQueueLeave" : "areYouSureExit"), leave);
 }

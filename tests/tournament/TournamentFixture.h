@@ -25,11 +25,13 @@ class TournamentTest : public RoomsTest, protected TournamentSamples {
     TournamentTest() {
         TournamentChoiceScreen::resetSharedState();
         TournamentRoundScreen::progress() = {};
+        TournamentPreScreen::resetUsersCountValue();
         Register::getInstance().setValue(TournamentPreScreen::RESUME_KEY, pf::Value::null());
     }
     ~TournamentTest() override {
         TournamentChoiceScreen::resetSharedState();
         TournamentRoundScreen::progress() = {};
+        TournamentPreScreen::resetUsersCountValue();
     }
 
     using TournamentSamples::record;

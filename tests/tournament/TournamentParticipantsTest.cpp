@@ -70,6 +70,22 @@ TEST_F(TournamentParticipantsTest, FriendsLeadTheStripAndTheOthersLineCountsTheR
     EXPECT_EQ(child<pf::MovieClip>(box(*room), "avatarStrip")->currentFrame(), 5);
 }
 
+// The last count belongs to the app: a new waiting room's others line starts from it.
+TEST_F(TournamentParticipantsTest, ANewWaitingRoomsOthersLineStartsFromTheLastCountOfAnyRoom) {
+    auto* room = openRoom();
+    ASSERT_TRUE(room);
+    update(4, {"bia", "caio", "duda", "eva"});
+    ASSERT_TRUE(runUntil([&] { return room->usersCountValue() == 4; }, 3000));
+    room->goBack();
+    ASSERT_TRUE(runUntil([&] { return !tournamentScreen(active(), ScreenKind::TournamentPre); }, 3000));
+    TournamentPreScreen::open(0, "21:30", "");
+    TournamentPreScreen* next = nullptr;
+    ASSERT_TRUE(
+        runUntil([&] { return (next = dynamic_cast<TournamentPreScreen*>(active())) != nullptr; }, 3000));
+    EXPECT_EQ(TournamentPreScreen::usersCountValue(), 4);
+    EXPECT_EQ(textOf(box(*next), "others"), ResourceBundle::get("tournamentTotalOfPlayers", 3));
+}
+
 TEST_F(TournamentParticipantsTest, TheOpenListPagesSearchesAndSendsFriendRequests) {
     auto* room = openRoom();
     ASSERT_TRUE(room);

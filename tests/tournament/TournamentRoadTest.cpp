@@ -229,7 +229,7 @@ TEST_F(TournamentRoadTest, AWholeTournamentFromTheEntryToTheFinalStandings) {
     EXPECT_TRUE(Register::getInstance().getValue(TournamentPreScreen::RESUME_KEY).isNullish());
     EXPECT_EQ(final->lines().size(), 2u);
     EXPECT_EQ(textOf(final->ownLine(), "position"), "1º");
-    EXPECT_EQ(textOf(final->lines()[0], "level1"), "1.000");
+    EXPECT_EQ(textOf(final->lines()[0], "level1"), "1000") << "the coins as they came";
     // The round stays known to the rest of the app after the round screen left.
     EXPECT_EQ(TournamentInfo::getCurrentRound(), 1);
 }
@@ -316,6 +316,8 @@ TEST_F(TournamentRoadTest, ThePrizeTableOpensToPlaceFifteenAndClosesBackToTheTop
     run(200);
     EXPECT_TRUE(room->prizesExpanded());
     EXPECT_EQ(prizes->currentFrame(), land ? 4 : 2);
+    ASSERT_TRUE(child<pf::MovieClip>(prizes, "closeBtn"));
+    EXPECT_EQ(child<pf::MovieClip>(prizes, "closeBtn")->currentFrame(), 2) << "the close button's second look";
     const std::string g = LobbySelection::selectedGameType.value_or("");
     for (int place : {4, 10, 15})
         EXPECT_EQ(textOf(prizes, "coins" + std::to_string(place)),
@@ -352,6 +354,37 @@ TEST_F(TournamentRoadTest, AnInvitationAcceptedOnTheListClosesItBeforeTheRoadGoe
     auto old = before.lock();
     EXPECT_TRUE(!old || old->deleted) << "the list that stood in the way was closed";
     EXPECT_EQ(room->level(), 0);
+}
+
+}  // namespace
+
+}  // namespace zt::test
+
+namespace zt::test {
+
+namespace {
+
+// A home side menu the waiting room still refers to while it is hidden does not keep back from leaving.
+TEST_F(TournamentRoadTest, BackLeavesTheWaitingRoomPastAHiddenHomeMenuItStillRefersTo) {
+    auto* room = enterPaidTournament();
+    ASSERT_TRUE(room);
+    std::shared_ptr<TopMenu> top;
+    for (const auto& c : room->children())
+        if (auto t = std::dynamic_pointer_cast<TopMenu>(c)) top = t;
+    ASSERT_TRUE(top && top->top);
+    run(300);
+    ASSERT_TRUE(host.tapObject(*top->top->getChildByName("menu")));
+    run(500);
+    auto home = top->homeMenu();
+    ASSERT_TRUE(home) << "tapped";
+    ASSERT_TRUE(home->open);
+    home->setVisible(false);
+    ASSERT_EQ(room->sideMenuHome.get(), static_cast<ScreenSideMenu*>(home.get()));
+    room->goBack();
+    EXPECT_TRUE(runUntil([&] { return !tournamentScreen(active(), ScreenKind::TournamentPre); }, 3000))
+        << "the first back press leaves the room";
+    EXPECT_TRUE(runUntil([&] { return !server.callsOf("MobileLoginHandler.exitRoom").empty(); }, 3000));
+    EXPECT_TRUE(Register::getInstance().getValue(TournamentPreScreen::RESUME_KEY).isNullish());
 }
 
 }  // namespace

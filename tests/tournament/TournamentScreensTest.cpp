@@ -4,10 +4,13 @@
 
 #include "TournamentFixture.h"
 #include "extension/ExtensionManager.h"
+#include "graphics/menu/SideMenuHome.h"
+#include "graphics/menu/TopMenu.h"
 #include "graphics/screen/DesignSpace.h"
 #include "graphics/util/LobbySelection.h"
 #include "graphics/util/StageMetrics.h"
 #include "tournament/TournamentProUtils.h"
+#include "support/NamedInside.h"
 #include "tournament/TournamentText.h"
 
 namespace zt::test {
@@ -179,6 +182,11 @@ TEST_F(TournamentScreensTest, TheEntryDialogFollowsTheFeeAndTheBalance) {
         EXPECT_NEAR(logo->x(), holder->x(), 0.5) << c.balance;
         EXPECT_NEAR(logo->y(), holder->y(), 0.5) << c.balance;
     }
+    // The fee and the balance are the plain numbers.
+    auto d = std::make_shared<SubscriptionDialog>();
+    d->init(30, "21:30", 5000, "truco", 4999);
+    EXPECT_EQ(d->dialog->textField("price")->text(), "5000");
+    EXPECT_EQ(d->dialog->textField("currentCoins")->text(), "4999");
 }
 
 TEST_F(TournamentScreensTest, TheEntryMarkLastsThreeHoursAndSpecialTournamentsShowTheirLook) {
@@ -260,8 +268,18 @@ TEST_F(TournamentScreensTest, TheQueueIsKeptThroughARebuildUntilTheNextRound) {
     ASSERT_TRUE(round);
     run(300);
     const size_t asked = server.callsOf("DIVURoomUserInterfaceDelegate.getQueueLine").size();
+    const auto bars = [&] {
+        std::vector<std::shared_ptr<TopMenu>> out;
+        for (const auto& c : round->children())
+            if (auto t = std::dynamic_pointer_cast<TopMenu>(c)) out.push_back(t);
+        return out;
+    };
+    const auto barBefore = bars();
     round->reinit();
     run(300);
+    ASSERT_EQ(barBefore.size(), 1u);
+    ASSERT_EQ(bars().size(), 1u);
+    EXPECT_NE(bars()[0], barBefore[0]) << "the rebuild makes a new top bar in place of the old one";
     EXPECT_TRUE(round->inQueue());
     EXPECT_GT(server.callsOf("DIVURoomUserInterfaceDelegate.getQueueLine").size(), asked)
         << "the rebuilt games tab asks for the line again";
@@ -527,6 +545,48 @@ TEST_F(TournamentScreensTest, ThePicturesViewShowsEachPlayerAndATouchOpensTheirC
     run(100);
     EXPECT_FALSE(round->list()->isSeeingAvatar);
     EXPECT_EQ(round->list()->rows()[0]->currentLabel(), "couples");
+}
+
+// Yes to leaving the round leaves, even while the top bar still holds the home side menu sliding away.
+TEST_F(TournamentScreensTest, YesToLeavingTheRoundLeavesWhileTheTopBarStillHoldsASideMenu) {
+    auto* round = openRound();
+    ASSERT_TRUE(round);
+    std::shared_ptr<TopMenu> top;
+    for (const auto& c : round->children())
+        if (auto t = std::dynamic_pointer_cast<TopMenu>(c)) top = t;
+    ASSERT_TRUE(top && top->top);
+    ASSERT_TRUE(host.tapObject(*top->top->getChildByName("menu")));
+    run(500);
+    auto home = top->homeMenu();
+    ASSERT_TRUE(home && home->open);
+    auto close = namedInside(*home, "close");
+    ASSERT_TRUE(close && host.tapObject(*close));
+    run(50);
+    round->goBack();
+    run(300);
+    ASSERT_TRUE(top->homeMenu()) << "the menu is still on its way out";
+    ASSERT_TRUE(round->optionDialogMc);
+    EXPECT_TRUE(stageShows(ResourceBundle::get("areYouSureExit")));
+    ASSERT_TRUE(host.tapObject(*round->optionDialogMc->element("confirm")));
+    ASSERT_TRUE(runUntil([&] { return !dynamic_cast<TournamentRoundScreen*>(active()); }, 3000));
+    EXPECT_TRUE(runUntil([&] { return !server.callsOf("MobileLoginHandler.exitRoom").empty(); }, 3000));
+    EXPECT_FALSE(home->open) << "the menu was not opened again on the way out";
+}
+
+// A game result before the round's games list changes no game, but the games tab is redrawn as after
+// any result: in the queue, the line is asked again.
+TEST_F(TournamentScreensTest, AGameResultBeforeTheGamesListStillRedrawsTheGamesTab) {
+    queueEntry(true);
+    ASSERT_FALSE(HasFatalFailure());
+    auto* round = dynamic_cast<TournamentRoundScreen*>(active());
+    ASSERT_TRUE(round);
+    run(300);
+    const size_t asked = server.callsOf("DIVURoomUserInterfaceDelegate.getQueueLine").size();
+    server.call("DIVURoomSystemListener.updateRoundGame",
+                {roundGame(7, {{1, {"ana", "bia"}}, {2, {"caio", "duda"}}}, {12, 4}, {9, 6})});
+    EXPECT_TRUE(runUntil(
+        [&] { return server.callsOf("DIVURoomUserInterfaceDelegate.getQueueLine").size() > asked; }, 3000));
+    EXPECT_TRUE(round->inQueue());
 }
 
 }  // namespace

@@ -342,6 +342,18 @@ void TopMenu::forget(SideMenu& menu) {
     if (credits_.get() == &menu) credits_.reset();
 }
 
+void TopMenu::forgetSideMenus() {
+    home_.reset();
+    profile_.reset();
+    credits_.reset();
+}
+
+void TopMenu::forgetSideMenu(const ScreenSideMenu& menu) {
+    if (home_.get() == &menu) home_.reset();
+    if (profile_.get() == &menu) profile_.reset();
+    if (credits_.get() == &menu) credits_.reset();
+}
+
 void TopMenu::openMenuCredits(bool slide) {
     auto menu = std::make_shared<SideMenuCredits>();
     adopt(menu);

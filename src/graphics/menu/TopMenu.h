@@ -96,6 +96,10 @@ class TopMenu : public pf::MovieClip, public ScreenTopMenu {
     std::shared_ptr<SideMenuHome> homeMenu() const { return home_; }
     std::shared_ptr<SideMenuProfile> profileMenu() const { return profile_; }
     std::shared_ptr<SideMenuCredits> creditsMenu() const { return credits_; }
+    /// Lets go of the three side menus without closing them (the screen that shows them is leaving).
+    void forgetSideMenus();
+    /// Lets go of this side menu when the bar holds it, without closing it.
+    void forgetSideMenu(const ScreenSideMenu& menu);
 
     /// The bar's height in the current orientation, or in the one given (design units).
     static double barHeight();

@@ -69,7 +69,13 @@ std::shared_ptr<pf::Sprite> fullBanner(const NewsItem& item, double width, bool 
     }
     banner->setX(x);
     if (auto img = pictureOf(item)) {
-        img->setFit(w, NewsLoader::BANNER_H);
+        // Fitted to the banner's height, centred across it (a wide picture stands out on both sides).
+        img->setFit(0, 0);
+        img->setH(static_cast<int>(NewsLoader::BANNER_H));
+        std::weak_ptr<AsyncImage> weak = img;
+        img->onPictureReady = [weak, w] {
+            if (auto i = weak.lock()) i->setX((w - i->width()) / 2);
+        };
         banner->addChild(img);
     }
     if (!item.url.empty()) {
@@ -188,7 +194,9 @@ void NewsLoader::openNewsDialog(const NewsItem& item) {
     if (auto holder = dialog->element<pf::Sprite>(land ? "dialogImageLandscape" : "dialogImagePortrait")) {
         if (!item.imageURL.empty()) {
             auto img = std::make_shared<AsyncImage>(item.imageURL, 1, true, false);
-            img->setFit(holder->width(), holder->height());
+            // Fitted to the box's height, centred across it.
+            img->setH(static_cast<int>(std::lround(holder->height())));
+            img->setCenter(true);
             holder->addChild(img);
         }
     }

@@ -38,10 +38,8 @@ const char* skipReason(const NewsItem& n, double nowMs, double accountAgeMs, boo
     if (!edition.empty() && edition != "premium2014" &&
         !contains(edition, news::lowered(AppShell::getAppGameType())))
         return "another edition";
-    // The platform this app answers to: the one whose name it gives links ("Android" here).
-    if (!n.operationSystem.empty() &&
-        !contains(news::lowered(n.operationSystem), news::lowered(DeviceID::getDeviceName())))
-        return "another platform";
+    // The feed names the platforms in lower case; this app reads as the "android" one.
+    if (!n.operationSystem.empty() && !contains(n.operationSystem, "android")) return "another platform";
     if (!n.promoted() && NewsLoader::isSeen(n.id)) return "seen";
     if (!n.promoted() && accountAgeMs < WEEK_MS && newsForNewUsersOff) return "new account";
     return nullptr;

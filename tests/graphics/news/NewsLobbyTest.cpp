@@ -100,8 +100,9 @@ TEST_F(NewsTest, APromotedCardHasNoCloseButton) {
     EXPECT_FALSE(close->visible());
 }
 
+// The full banner's picture is fitted to the banner's height and centred across it.
 TEST_F(NewsTest, AFullItemIsABannerInItsColourWithItsPicture) {
-    servePicture("/img/banner.png", 1073, 165);
+    servePicture("/img/banner.png", 2000, 100);
     serveFeed({item(6, {{"full", "true"},
                         {"backgroundColor", "\"#204080\""},
                         {"imageURL", "\"" + pictureUrl("/img/banner.png") + "\""}})});
@@ -111,12 +112,17 @@ TEST_F(NewsTest, AFullItemIsABannerInItsColourWithItsPicture) {
     ASSERT_TRUE(banner);
     EXPECT_FALSE(std::dynamic_pointer_cast<pf::MovieClip>(strip())) << "not the card clip";
     EXPECT_NEAR(banner->height(), NewsLoader::BANNER_H, 1);
+    const double bannerW = banner->width();
+    std::shared_ptr<AsyncImage> img;
     ASSERT_TRUE(runUntil(
         [&] {
-            auto img = child<AsyncImage>(banner, "asyncImage");
+            img = child<AsyncImage>(banner, "asyncImage");
             return img && img->state() == AsyncImage::State::Shown;
         },
         3000));
+    EXPECT_NEAR(img->height(), NewsLoader::BANNER_H, 1);
+    EXPECT_NEAR(img->width(), NewsLoader::BANNER_H * 20, 1);
+    EXPECT_NEAR(img->x() + img->width() / 2, bannerW / 2, 1);
 }
 
 // The standard card shows the item's texts as they are and its picture fitted to the box's height.

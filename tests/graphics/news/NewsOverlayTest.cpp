@@ -1,6 +1,8 @@
 // The full-screen news overlay and the news dialog.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "NewsFixture.h"
 #include "graphics/screen/Dialog.h"
 #include "graphics/screen/ScreenHooks.h"
@@ -199,7 +201,7 @@ TEST_F(NewsOverlayTest, MarkupInANewsItemIsShownAsWrittenAndAnItemWithoutALinkFo
 }
 
 TEST_F(NewsOverlayTest, AnItemWithoutALinkOpensTheNewsDialogWhichTheBackKeyCloses) {
-    servePicture("/img/dialog.png", 600, 300);
+    servePicture("/img/dialog.png", 1200, 100);
     serveFeed({item(80, {{"imageURL", "\"" + pictureUrl("/img/dialog.png") + "\""}})});
     startWithFeed();
     auto btn = child(strip(), "btn");
@@ -212,6 +214,19 @@ TEST_F(NewsOverlayTest, AnItemWithoutALinkOpensTheNewsDialogWhichTheBackKeyClose
               Screen::isLandscape() ? "news_dialog_landscape" : "news_dialog_portrait");
     EXPECT_EQ(dialog->textField("title")->text(), "Novidade 80");
     EXPECT_EQ(dialog->textField("desc")->text(), "Texto da novidade 80");
+    // Its picture is fitted to the box's height.
+    auto box = dialog->element<pf::Sprite>(Screen::isLandscape() ? "dialogImageLandscape" : "dialogImagePortrait");
+    ASSERT_TRUE(box);
+    const double boxH = box->height();
+    std::shared_ptr<AsyncImage> img;
+    ASSERT_TRUE(runUntil(
+        [&] {
+            img = child<AsyncImage>(box, "asyncImage");
+            return img && img->state() == AsyncImage::State::Shown;
+        },
+        3000));
+    EXPECT_NEAR(img->height(), std::lround(boxH), 1);
+    EXPECT_NEAR(img->width(), std::lround(boxH) * 12, 1);
     // A second tap while it is open opens no second dialog.
     tap(strip());
     EXPECT_EQ(NewsLoader::newsDialog, dialog);

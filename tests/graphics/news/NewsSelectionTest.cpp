@@ -59,8 +59,9 @@ TEST_F(NewsSelectionTest, EachRuleOfTheItem) {
         {"another edition only", [](NewsItem& n) { n.premiumVersion = "tessaly"; }, false},
         {"this version", [](NewsItem& n) { n.appVersion = Entry::getAppVersion(); }, true},
         {"another version", [](NewsItem& n) { n.appVersion = "0.9.1"; }, false},
-        {"this platform", [](NewsItem& n) { n.operationSystem = "Android,iOS"; }, true},
+        {"this platform", [](NewsItem& n) { n.operationSystem = "android,ios"; }, true},
         {"other platforms only", [](NewsItem& n) { n.operationSystem = "ios"; }, false},
+        {"the platform's name in other letters", [](NewsItem& n) { n.operationSystem = "Android"; }, false},
         {"seen", [](NewsItem& n) { NewsLoader::markSeen(n.id); }, false},
         {"seen but promoted",
          [](NewsItem& n) {

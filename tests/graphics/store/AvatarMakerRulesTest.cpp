@@ -431,6 +431,23 @@ TEST_F(AvatarMakerRulesTest, AUserNotSignedInHasTheFirstPartsAndTheSignInForTheR
     EXPECT_EQ(AvatarLayers::layer(*editor->preview(), "clothes")->currentFrame(), 1);
 }
 
+// Drawing a panel with locked parts for a signed-out user discards the held sign-in screen, wherever it
+// stands, so that a tap opens a fresh one.
+TEST_F(AvatarMakerRulesTest, ALockedPanelOfASignedOutUserDiscardsTheHeldSignInScreen) {
+    DIVUUser::setInstance(DIVUUser::makePlaceholder());
+    auto* editor = open();
+    ASSERT_TRUE(editor);
+    auto old = LoginScreen::getInstance(true);
+    Screen::getStage()->addChild(old);
+    editor->goToAPredifinedPageByCategory("clothes");
+    EXPECT_FALSE(LoginScreen::getInstance(false)) << "discarded as the panel was drawn";
+    ASSERT_TRUE(tapAt(editor->tile(2), 500));
+    auto* login = dynamic_cast<LoginScreen*>(active());
+    ASSERT_TRUE(login);
+    EXPECT_NE(login, old.get()) << "a fresh sign-in screen";
+    if (old->parent()) old->parent()->removeChild(old.get());
+}
+
 TEST_F(AvatarMakerRulesTest, ThePaletteFollowsTheLayerAndTheSkinColourReachesTheBody) {
     auto* editor = open();
     ASSERT_TRUE(editor);

@@ -377,8 +377,7 @@ void AvatarMakerScreen::drawTile(int position, int slot) {
             menuTap(t, owner(), [this, n] { shop_->showStoreDialog(n); });
         } else if (locked && notLogged) {
             // The tap opens a fresh sign-in screen, not one left over from an earlier visit.
-            if (auto held = LoginScreen::getInstance(false); held && !held->parent())
-                LoginScreen::clearInstance();
+            LoginScreen::clearInstance();
             menuTap(t, owner(), [this] { shop_->showLoginScreen(); });
         } else {
             menuTap(t, owner(), put);
