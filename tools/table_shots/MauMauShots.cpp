@@ -4,6 +4,7 @@
 // the end of a match with its share confirmation.
 #include "MauMauDealtTable.h"
 #include "TableShots.h"
+#include "graphics/cards/Card.h"
 #include "maumau/MauMauGameScreen.h"
 #include "maumau/MauMauTableClip.h"
 #include "platform/value/Convert.h"
@@ -61,6 +62,18 @@ TableShots maumauShots() {
                   pf::toValue(Codes{"e06b", "o07b", "p08b", "c09b", "e10b", "e12a", "p13a", "c06a"}), "b"});
              c.advance(6000);
          }},
+        {"longHand", "the user drew eight cards: thirteen own cards close together, all on the screen",
+         [](ShotContext& c) {
+             deal(c, FOUR, 4);
+             const Codes drawn = {"e02b", "e03b", "e04b", "o05b", "o06b", "p07b", "p08b", "c11b"};
+             auto* table = dynamic_cast<MauMauGameScreen*>(&c.table);
+             Codes hand;
+             if (table)
+                 for (const auto& card : table->hands["A"]) hand.push_back(card->value());
+             hand.insert(hand.end(), drawn.begin(), drawn.end());
+             c.call("boughtFromDrawDeck", {"A", pf::toValue(drawn), pf::toValue(hand), "a"});
+             c.advance(4000);
+         }},
         {"chooser", "the own jack played: the suit chooser open over the table",
          [](ShotContext& c) {
              deal(c, FOUR, 4);
@@ -85,8 +98,28 @@ TableShots maumauShots() {
     return s;
 }
 
-const TableShotsRegistrar maumauPictures(TableShotsRegistrar::GAME,
-                                         [] { return std::vector<TableShots>{maumauShots()}; });
+TableShots maumauTournamentShots() {
+    TableShots s;
+    s.table = "maumau_tournament";
+    s.open = [](TableStage& stage) {
+        MauMauTableClip::registerAll();
+        ResourceBundle::portraitGames = ResourceBundle::getConf("portrait_games") + ",maumau";
+        return stage.open<MauMauGameScreen>("MAUMAU", "TORNEIO", "P1", pf::toValue(std::vector<int>{4}));
+    };
+    s.shots = {
+        {"end", "a tournament match's ranking: no play-again button, the share button in its place",
+         [](ShotContext& c) {
+             deal(c, FOUR, 4);
+             c.call("endMatch", {pf::Value(pf::Map::make({{"A", 12}, {"C", 0}, {"E", 7}, {"G", 30}}))});
+             c.advance(4500);
+         }},
+    };
+    return s;
+}
+
+const TableShotsRegistrar maumauPictures(TableShotsRegistrar::GAME, [] {
+    return std::vector<TableShots>{maumauShots(), maumauTournamentShots()};
+});
 
 }  // namespace
 
