@@ -1,7 +1,7 @@
 // The Mau-Mau table in its states, driven from fresh online tables through their published methods as
 // the server drives them: a four-seat deal, a seat's turn ring half worn away, a full eight-seat table
-// in play with a punishment pending and the chosen suit, the own suit chooser open, and the ranking at
-// the end of a match with its share confirmation.
+// in play with a punishment pending and the chosen suit, a long own hand, the own suit chooser open,
+// and the ranking at the end of a match with its share confirmation, also in a tournament.
 #include "MauMauDealtTable.h"
 #include "TableShots.h"
 #include "graphics/cards/Card.h"
@@ -26,14 +26,20 @@ void deal(ShotContext& c, const std::vector<std::string>& seats, int size) {
 const std::vector<std::string> FOUR = {"A", "C", "E", "G"};
 const std::vector<std::string> EIGHT = {"A", "B", "C", "D", "E", "F", "G", "H"};
 
-TableShots maumauShots() {
+/// A fresh online table of the room, opened for `size` seats, in both orientations.
+TableShots tableOf(const std::string& name, const std::string& room, int size) {
     TableShots s;
-    s.table = "maumau";
-    s.open = [](TableStage& stage) {
+    s.table = name;
+    s.open = [room, size](TableStage& stage) {
         MauMauTableClip::registerAll();
         ResourceBundle::portraitGames = ResourceBundle::getConf("portrait_games") + ",maumau";
-        return stage.open<MauMauGameScreen>("MAUMAU", "GALERA", "P1", pf::toValue(std::vector<int>{8}));
+        return stage.open<MauMauGameScreen>("MAUMAU", room, "P1", pf::toValue(std::vector<int>{size}));
     };
+    return s;
+}
+
+TableShots maumauShots() {
+    TableShots s = tableOf("maumau", "GALERA", 8);
     s.shots = {
         {"waiting", "the table waiting for players: the game's logo in the felt's middle, the waiting text under it",
          [](ShotContext& c) { c.advance(1000); }},
@@ -99,13 +105,7 @@ TableShots maumauShots() {
 }
 
 TableShots maumauTournamentShots() {
-    TableShots s;
-    s.table = "maumau_tournament";
-    s.open = [](TableStage& stage) {
-        MauMauTableClip::registerAll();
-        ResourceBundle::portraitGames = ResourceBundle::getConf("portrait_games") + ",maumau";
-        return stage.open<MauMauGameScreen>("MAUMAU", "TORNEIO", "P1", pf::toValue(std::vector<int>{4}));
-    };
+    TableShots s = tableOf("maumau_tournament", "TORNEIO", 4);
     s.shots = {
         {"end", "a tournament match's ranking: no play-again button, the share button in its place",
          [](ShotContext& c) {
