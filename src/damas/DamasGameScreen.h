@@ -170,6 +170,8 @@ class DamasGameScreen : public GameScreen {
     /// The rules' steps on the table's board, the user to move.
     DamasMoveTargets movesFor() const;
     void markCaptures(bool showOnlyRed);
+    /// The capture table names at least one landing square.
+    static bool announcesCapture(const pf::ListPtr& table);
     void initFinalScreen(const pf::MapPtr& gameInfo);
 
     bool loadGame_ = false;

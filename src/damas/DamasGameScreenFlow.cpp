@@ -88,7 +88,7 @@ DamasMoveTargets DamasGameScreen::movesFor() const {
 void DamasGameScreen::showPossibleMoves() {
     if (!isOwnTurn() || !hintsOn || !pieceAt(lastSelectSpot)) return;
     hideSquares();
-    if (hasCapturesToDo) markCaptures(true);
+    if (hasCapturesToDo && announcesCapture(captures)) markCaptures(true);
     DamasMoveTargets moves = movesFor();
     if (!hasCapturesToDo) moves.keepStepsAndBackJumps();
     for (int target : moves.targets(lastSelectSpot)) showSquare(target, "blue2");
@@ -98,11 +98,20 @@ void DamasGameScreen::showCaptureMoves2(const pf::ListPtr& table, bool showOnlyR
     captures = table;
     hideSquares();
     if (!table || table->empty() || !table->at(0).list()) return;
+    // An announcement that names no landing marks nothing: the pieces are marked for the
+    // controller's captures only.
+    if (!announcesCapture(table)) return;
+    hasCapturesToDo = true;
+    markCaptures(showOnlyRed);
+}
+
+bool DamasGameScreen::announcesCapture(const pf::ListPtr& table) {
+    if (!table) return false;
     for (const auto& row : *table)
         if (auto r = row.list())
             for (const auto& e : *r)
-                if (squareOf(e)) hasCapturesToDo = true;
-    markCaptures(showOnlyRed);
+                if (squareOf(e)) return true;
+    return false;
 }
 
 void DamasGameScreen::markCaptures(bool showOnlyRed) {

@@ -19,7 +19,9 @@ namespace zt {
 
 namespace {
 
-constexpr double PANEL_W = 560, PANEL_H = 600, ROW_H = 50, ROW_TOP = 150;
+constexpr double PANEL_W = 600, PANEL_H = 600, ROW_H = 50, ROW_TOP = 150;
+/// Where the share button stands in a tournament: the place of the play-again button it hides.
+constexpr double SHARE_X_TOURNAMENT = 501;
 
 std::string row(const std::string& field, int n) {
     return field + std::to_string(n);
@@ -98,12 +100,19 @@ void MauMauEndScreen::build() {
     next->setX(20);
     next->setY(PANEL_H - 84);
     addChild(next);
+    // The buttons stand on their middles; play again takes the right-hand place, which the share
+    // button takes in a tournament.
     const std::vector<std::tuple<std::string, std::string, uint32_t, double>> buttons = {
-        {"jogarButton", GameScreen::getString("maumauPlayAgain"), ClipArt::POSITIVE, 40},
-        {"shareButton", GameScreen::getString("maumauShare"), ClipArt::INFO, 200},
-        {"exit", GameScreen::getString("exit"), ClipArt::NEGATIVE, 360}};
+        {"exit", GameScreen::getString("exit"), ClipArt::NEGATIVE, 99},
+        {"shareButton", GameScreen::getString("maumauShare"), ClipArt::INFO, 300},
+        {"jogarButton", GameScreen::getString("maumauPlayAgain"), ClipArt::POSITIVE, SHARE_X_TOURNAMENT}};
     for (const auto& [name, caption, colour, x] : buttons) {
-        auto b = ClipArt::button(name, 150, 48, colour, caption, 17);
+        constexpr double w = 150;
+        auto b = ClipArt::button(name, w, 48, colour, caption, 17);
+        for (int i = 0; i < b->numChildren(); ++i) {
+            auto part = b->getChildAt(i);
+            part->setX(part->x() - w / 2);
+        }
         b->setX(x);
         b->setY(PANEL_H - 56);
         addChild(b);
@@ -244,11 +253,8 @@ void MauMauEndScreen::showInfo() {
         Screen::addFeedback(b.get());
     };
     if (tournament) {
-        // The share button takes the hidden play button's place.
-        if (auto play = getChildByName("jogarButton")) {
-            play->setVisible(false);
-            if (auto share = getChildByName("shareButton")) share->setX(play->x());
-        }
+        if (auto play = getChildByName("jogarButton")) play->setVisible(false);
+        if (auto share = getChildByName("shareButton")) share->setX(SHARE_X_TOURNAMENT);
         setText("nextMatch", GameScreen::getString("thisWindowWill"));
     } else {
         onTap("jogarButton", [](MauMauEndScreen& s) { s.jogarButtonClicked(); });

@@ -192,8 +192,6 @@ void MauMauGameScreen::hide(const std::string& name) {
 }
 
 void MauMauGameScreen::initScreen() {
-    // The table keeps no running score: its ranking comes at the end of a match.
-    if (scoreboard) scoreboard->setVisible(false);
     for (const auto& name : flourishNames())
         if (auto f = clip(name)) {
             f->setVisible(false);

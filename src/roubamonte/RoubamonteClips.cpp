@@ -10,6 +10,7 @@
 #include "platform/display/ClipLibrary.h"
 #include "platform/display/Shape.h"
 #include "platform/display/Sprite.h"
+#include "roubamonte/RoubamonteTableLayout.h"
 
 namespace zt {
 
@@ -107,7 +108,7 @@ MovieClipPtr RoubamonteClips::roubamonteScreen(bool landscape) {
     // card dropped on a pile is a steal, and holds the longest row of table cards (fourteen lying,
     // seven a row upright).
     const Point centre = landscape ? Point{568, 312} : Point{320, 600};
-    const double zw = landscape ? 880 : 450, zh = landscape ? 285 : 400;
+    const double zw = landscape ? 900 : 450, zh = landscape ? 285 : 400;
     auto zone = std::make_shared<Sprite>();
     zone->setName("community_cards_position");
     zone->graphics().beginFill(0xFFFFFF, 0.04);
@@ -118,10 +119,11 @@ MovieClipPtr RoubamonteClips::roubamonteScreen(bool landscape) {
     mc->addChild(zone);
     const double tableScale = 0.5;
     if (landscape) {
-        // Lying, a slot twice a card's width: the rows' starts, in slots, then keep every row about the
-        // same middle however many cards lie there. Upright, a slot just wider and taller than a card
-        // lays the second half of a row under the first.
-        mc->addChild(slotSpot({432, 300}, tableScale, 160, 228));
+        // Lying, a slot about twice a card's width: the rows' starts, in slots, then keep every row about
+        // the same middle however many cards lie there, and the seventeenth card starts a second row
+        // under the first. Upright, a slot just wider and taller than a card lays the second half of a
+        // row under the first.
+        mc->addChild(slotSpot({432, 300}, tableScale, RoubamonteTableLayout::LYING_SLOT_W, 228));
         mc->addChild(cardSpot("deck", {205, 545}, 0.45));
         mc->addChild(roubaCounter("deck_quantity", {205, 617}));
     } else {

@@ -6,12 +6,15 @@ namespace zt {
 
 /// Where the Rouba-Monte table lays its table cards: one row while few lie there, then rows that
 /// tighten and stack as the count grows. Counts in slots of the reference card "community_card". A full
-/// table (14 cards and more upright, 17 and more lying) runs in rows of equal length, so that every card
-/// stays on the felt.
+/// table (14 cards and more upright, 33 and more lying) runs in rows of equal length, so that every card
+/// stays on the screen.
 class RoubamonteTableLayout {
   public:
     static constexpr double SPACING = 85;
     static constexpr double MARGIN = 5;
+    /// The lying slot's width: the 17th card's row start (-7.08 slots against -1.6) takes back the
+    /// sixteen spacings of 85 x 0.6 before it, so the second row starts under the first.
+    static constexpr double LYING_SLOT_W = 16 * SPACING * 0.6 / (7.08 - 1.6);
 
     /// The reference slot: its place and size.
     struct Reference {

@@ -314,7 +314,8 @@ MovieClipPtr ScopaClips::matchScreen() {
     auto bg = ClipArt::panel(w, h);
     bg->setX(-w / 2);
     bg->setY(-h / 2);
-    mc->addChild(bg);
+    // On the timeline, so that the seats placed on it later stand above it.
+    mc->placeChild(bg);
     // The game logo's box in the panel's top left corner.
     auto logo = ClipArt::hitbox(100, 56, "logo");
     logo->setX(-w / 2 + 10);
@@ -336,11 +337,14 @@ MovieClipPtr ScopaClips::matchScreen() {
         mc->addChild(TableClipParts::text(t2[i], "0", 20, 140, y, 110, ink));
     }
     mc->addChild(TableClipParts::text("winText", "", 22, -w / 2, -h / 2 + 18, w, ink));
+    // Each side's nicks head its column: frames 1 and 2 seat two a side, frames 3 and 4 one a
+    // side, with no west or east seat.
     for (const char* seat : {"southPlayer", "northPlayer", "westPlayer", "eastPlayer"}) {
         auto p = std::make_shared<MovieClip>();
         p->setName(seat);
-        const bool ours = std::string(seat) == "southPlayer" || std::string(seat) == "northPlayer";
-        const bool second = std::string(seat) == "northPlayer" || std::string(seat) == "eastPlayer";
+        const bool north = std::string(seat) == "northPlayer";
+        const bool ours = std::string(seat) == "southPlayer" || north;
+        const bool second = north || std::string(seat) == "eastPlayer";
         p->addChild(TableClipParts::text("playerName", "", 14, -55, 0, 110, ink));
         // The seat's small picture, left of its name.
         auto avatar = std::make_shared<Avatar>();
@@ -348,11 +352,17 @@ MovieClipPtr ScopaClips::matchScreen() {
         avatar->setScale(0.2);
         avatar->setX(-64);
         avatar->setY(9);
-        avatar->setVisible(false);
         p->addChild(avatar);
-        p->setX(ours ? 75 : 195);
-        p->setY(top - 40 + (second ? 16 : 0));
-        mc->addChild(p);
+        const double x = ours ? 75 : 195, y = top - 40 + (second ? 16 : 0);
+        p->setX(x);
+        p->setY(y);
+        if (ours) {
+            mc->placeChild(p, 1, 4);
+            mc->setKeyframe(p.get(), 1, {.x = x, .y = y});
+            if (north) mc->setKeyframe(p.get(), 3, {.x = 195.0, .y = top - 40});
+        } else {
+            mc->placeChild(p, 1, 2);
+        }
     }
     mc->setMouseEnabled(false);
     mc->setMouseChildren(false);

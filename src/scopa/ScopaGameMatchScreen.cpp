@@ -13,43 +13,15 @@ ScopaGameMatchScreen::ScopaGameMatchScreen(bool isLandscape, bool) : landscape(i
     matchScreen = ScopaClips::matchScreen();
     matchScreen->gotoAndStop(landscape ? 1 : 2);
     if (auto logo = matchScreen->getChildByName("logo")) logo->setVisible(false);
-    placeNicks(false);
     translateTexts();
 }
 
 void ScopaGameMatchScreen::changeToMano() {
     matchScreen->gotoAndStop(landscape ? 3 : 4);
-    placeNicks(true);
 }
 
 void ScopaGameMatchScreen::unchangeFromMano() {
     matchScreen->gotoAndStop(landscape ? 1 : 2);
-    placeNicks(false);
-}
-
-void ScopaGameMatchScreen::placeNicks(bool mano) {
-    // Each side's nicks head its column: one seat a side in one against one, two in pairs.
-    auto t1 = matchScreen->getChildByName("t1Scopa");
-    auto t2 = matchScreen->getChildByName("t2Scopa");
-    if (!t1 || !t2) return;
-    const double top = t1->y() - 44;
-    const struct {
-        const char* name;
-        bool ours;
-        int line;
-    } seats[] = {{"southPlayer", true, 0},
-                 {"northPlayer", !mano, mano ? 0 : 1},
-                 {"westPlayer", false, 0},
-                 {"eastPlayer", false, 1}};
-    for (const auto& seat : seats) {
-        auto p = matchScreen->getChildByName(seat.name);
-        if (!p) continue;
-        const auto& column = seat.ours ? t1 : t2;
-        p->setX(column->x() + column->width() / 2);
-        p->setY(top + seat.line * 18);
-        p->setVisible(!mano || std::string(seat.name) == "southPlayer" ||
-                      std::string(seat.name) == "northPlayer");
-    }
 }
 
 void ScopaGameMatchScreen::translateTexts() {
@@ -112,7 +84,6 @@ void ScopaGameMatchScreen::setPlayerNick(const std::string& position, const std:
     if (auto avatar = seat->getChild<Avatar>("avatar")) {
         avatar->gotoAndStop("inGame");
         avatar->loadAvatar(nick, pf::Value(), position);
-        avatar->setVisible(!nick.empty());
     }
 }
 

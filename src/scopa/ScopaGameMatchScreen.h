@@ -31,7 +31,6 @@ class ScopaGameMatchScreen {
     bool landscape = true;
 
   private:
-    void placeNicks(bool mano);
     void set(const std::string& field, const std::string& value);
 };
 

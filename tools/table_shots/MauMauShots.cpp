@@ -1,9 +1,10 @@
 // The Mau-Mau table in its states, driven from fresh online tables through their published methods as
 // the server drives them: a four-seat deal, a seat's turn ring half worn away, a full eight-seat table
-// in play with a punishment pending and the chosen suit, the own suit chooser open, and the ranking at
-// the end of a match with its share confirmation.
+// in play with a punishment pending and the chosen suit, a long own hand, the own suit chooser open,
+// and the ranking at the end of a match with its share confirmation, also in a tournament.
 #include "MauMauDealtTable.h"
 #include "TableShots.h"
+#include "graphics/cards/Card.h"
 #include "maumau/MauMauGameScreen.h"
 #include "maumau/MauMauTableClip.h"
 #include "platform/value/Convert.h"
@@ -25,14 +26,20 @@ void deal(ShotContext& c, const std::vector<std::string>& seats, int size) {
 const std::vector<std::string> FOUR = {"A", "C", "E", "G"};
 const std::vector<std::string> EIGHT = {"A", "B", "C", "D", "E", "F", "G", "H"};
 
-TableShots maumauShots() {
+/// A fresh online table of the room, opened for `size` seats, in both orientations.
+TableShots tableOf(const std::string& name, const std::string& room, int size) {
     TableShots s;
-    s.table = "maumau";
-    s.open = [](TableStage& stage) {
+    s.table = name;
+    s.open = [room, size](TableStage& stage) {
         MauMauTableClip::registerAll();
         ResourceBundle::portraitGames = ResourceBundle::getConf("portrait_games") + ",maumau";
-        return stage.open<MauMauGameScreen>("MAUMAU", "GALERA", "P1", pf::toValue(std::vector<int>{8}));
+        return stage.open<MauMauGameScreen>("MAUMAU", room, "P1", pf::toValue(std::vector<int>{size}));
     };
+    return s;
+}
+
+TableShots maumauShots() {
+    TableShots s = tableOf("maumau", "GALERA", 8);
     s.shots = {
         {"waiting", "the table waiting for players: the game's logo in the felt's middle, the waiting text under it",
          [](ShotContext& c) { c.advance(1000); }},
@@ -61,6 +68,18 @@ TableShots maumauShots() {
                   pf::toValue(Codes{"e06b", "o07b", "p08b", "c09b", "e10b", "e12a", "p13a", "c06a"}), "b"});
              c.advance(6000);
          }},
+        {"longHand", "the user drew eight cards: thirteen own cards close together, all on the screen",
+         [](ShotContext& c) {
+             deal(c, FOUR, 4);
+             const Codes drawn = {"e02b", "e03b", "e04b", "o05b", "o06b", "p07b", "p08b", "c11b"};
+             auto* table = dynamic_cast<MauMauGameScreen*>(&c.table);
+             Codes hand;
+             if (table)
+                 for (const auto& card : table->hands["A"]) hand.push_back(card->value());
+             hand.insert(hand.end(), drawn.begin(), drawn.end());
+             c.call("boughtFromDrawDeck", {"A", pf::toValue(drawn), pf::toValue(hand), "a"});
+             c.advance(4000);
+         }},
         {"chooser", "the own jack played: the suit chooser open over the table",
          [](ShotContext& c) {
              deal(c, FOUR, 4);
@@ -85,8 +104,22 @@ TableShots maumauShots() {
     return s;
 }
 
-const TableShotsRegistrar maumauPictures(TableShotsRegistrar::GAME,
-                                         [] { return std::vector<TableShots>{maumauShots()}; });
+TableShots maumauTournamentShots() {
+    TableShots s = tableOf("maumau_tournament", "TORNEIO", 4);
+    s.shots = {
+        {"end", "a tournament match's ranking: no play-again button, the share button in its place",
+         [](ShotContext& c) {
+             deal(c, FOUR, 4);
+             c.call("endMatch", {pf::Value(pf::Map::make({{"A", 12}, {"C", 0}, {"E", 7}, {"G", 30}}))});
+             c.advance(4500);
+         }},
+    };
+    return s;
+}
+
+const TableShotsRegistrar maumauPictures(TableShotsRegistrar::GAME, [] {
+    return std::vector<TableShots>{maumauShots(), maumauTournamentShots()};
+});
 
 }  // namespace
 

@@ -270,8 +270,9 @@ TEST_F(DamasTableTest, AKingFliesAlongItsDiagonalsAndADueCaptureIsItsOnlyTarget)
     EXPECT_EQ(frameOf(18), "blue2");
 }
 
-// With no capture announced a man's jump back is lit and his jump forward is not, though both take
-// the opponent's man on 13; neither man is offered a plain step while the capture is due.
+// With no capture announced no man is marked, a man's jump back is lit and his jump forward is not,
+// though both take the opponent's man on 13; neither man is offered a plain step while the capture
+// is due.
 TEST_F(DamasTableTest, UnannouncedAManShowsItsJumpBackButNotItsJumpForward) {
     connect();
     auto t = open();
@@ -281,8 +282,12 @@ TEST_F(DamasTableTest, UnannouncedAManShowsItsJumpBackButNotItsJumpForward) {
     // onto 9, the man on 10 forward over it onto 17.
     ASSERT_TRUE(s.run({send("movePieceTo", {16, 20}), send("movePieceTo", {13, 16}), send("movePieceTo", {18, 9}),
                        wait(600), send("setCurrentPlayer", {"SOUTH"}), send("showCaptureMoves2", {captureTable({})}),
-                       act("tap 10", [&] { tapSquare(10); }), wait(600)}));
+                       wait(100)}));
+    // The empty announcement marks no piece: neither the men that could take nor the man they would take.
+    for (int n = 0; n < 32; ++n) EXPECT_FALSE(lit(n)) << n;
+    ASSERT_TRUE(s.run({act("tap 10", [&] { tapSquare(10); }), wait(600)}));
     EXPECT_FALSE(t->hasCapturesToDo);
+    for (int n = 0; n < 32; ++n) EXPECT_FALSE(lit(n) && (frameOf(n) == "red" || frameOf(n) == "yellow2")) << n;
     for (int n = 0; n < 32; ++n) EXPECT_FALSE(lit(n) && frameOf(n) == "blue2") << n;
     ASSERT_TRUE(s.run({act("tap 18", [&] { tapSquare(18); }), wait(600)}));
     for (int n = 0; n < 32; ++n) EXPECT_EQ(lit(n) && frameOf(n) == "blue2", n == 9) << n;

@@ -802,6 +802,32 @@ TEST_P(MauMauSeatsLayoutTest, EverySeatsChairAndPictureStaysOnTheScreen) {
     EXPECT_EQ(seatsOffScreen(), "") << "two left again";
 }
 
+// A hand grown to ten cards, and past eleven, keeps every own card on the screen, where a tap
+// can reach it, in both orientations.
+TEST_P(MauMauSeatsLayoutTest, ALongOwnHandStaysOnTheScreen) {
+    connect();
+    auto t = open("GALERA");
+    auto s = session(*t, 7);
+    ASSERT_TRUE(s.run(deal()));
+    const double w = host.stage().stageWidth();
+    auto offScreen = [&] {
+        std::string off;
+        for (const auto& card : t->hands["A"]) {
+            const auto r = card->getBounds(&host.stage());
+            if (r.x < 0 || r.x + r.width > w) off += card->value() + " ";
+        }
+        return off;
+    };
+    Codes hand = codesOf(t->hands["A"]);
+    for (const Codes& drawn : {Codes{"c01a", "c02a", "c03b", "c04a", "c06a"}, Codes{"e03a", "e04a", "e05b"}}) {
+        hand.insert(hand.end(), drawn.begin(), drawn.end());
+        ASSERT_TRUE(s.run({send("boughtFromDrawDeck", {"A", pf::toValue(drawn), pf::toValue(hand), "a"}),
+                           wait(4000)}));
+        ASSERT_EQ(t->hands["A"].size(), hand.size());
+        EXPECT_EQ(offScreen(), "") << hand.size() << " cards";
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Orientations, MauMauSeatsLayoutTest, ::testing::Bool(),
                          [](const ::testing::TestParamInfo<bool>& i) {
                              return i.param ? "Landscape" : "Portrait";
@@ -822,6 +848,9 @@ TEST_F(MauMauTableTest, TheWaitingTableShowsTheLogoInTheFeltsMiddleWithTheWaitin
         EXPECT_NEAR(at.y + at.height / 2, felt.y + felt.height / 2, 0.5);
         EXPECT_DOUBLE_EQ(text->x(), at.x + at.width / 2 - 20);
         EXPECT_DOUBLE_EQ(text->y(), at.bottom() + 5);
+        // Setting the table up leaves the framework's scoreboard as the framework has it.
+        ASSERT_TRUE(t->scoreboard);
+        EXPECT_TRUE(t->scoreboard->visible());
         t->close(false);
         table.reset();
     }
@@ -843,8 +872,13 @@ TEST_F(MauMauTableTest, InATournamentTheShareButtonTakesTheHiddenPlayButtonsPlac
         auto exit = t->endScreen->getChildByName("exit");
         ASSERT_TRUE(play && share && exit);
         EXPECT_FALSE(play->visible());
-        EXPECT_EQ(share->x(), play->x());
-        EXPECT_FALSE(share->getBounds(t->endScreen.get()).intersects(exit->getBounds(t->endScreen.get())));
+        EXPECT_EQ(share->x(), 501);
+        EXPECT_EQ(play->x(), 501);
+        const auto area = t->endScreen->getChildAt(0)->getBounds(t->endScreen.get());
+        const auto place = share->getBounds(t->endScreen.get());
+        EXPECT_FALSE(place.intersects(exit->getBounds(t->endScreen.get())));
+        EXPECT_GE(place.x, area.x);
+        EXPECT_LE(place.x + place.width, area.x + area.width);
         t->close(false);
         table.reset();
     }

@@ -68,33 +68,43 @@ TEST(RoubamonteTableLayout, ASlotIsTheReferencePlusItsRowStartSpacingAndMargin) 
     EXPECT_TRUE(RoubamonteTableLayout::compact(33, true));
 }
 
-TEST(RoubamonteTableLayout, AFullTableRunsInRowsOfEqualLengthThatStayOnTheFelt) {
-    const RoubamonteTableLayout::Reference upright{170, 470, 85, 121}, lying{432, 300, 160, 228};
+TEST(RoubamonteTableLayout, AFullTableRunsInRowsOfEqualLengthThatStayOnTheScreen) {
+    const RoubamonteTableLayout::Reference upright{170, 470, 85, 121},
+        lying{432, 300, RoubamonteTableLayout::LYING_SLOT_W, 228};
     struct Case {
         int n;
         bool landscape;
-        double feltWidth;
-    } cases[] = {{14, false, 640}, {21, false, 640}, {30, false, 640}, {40, false, 640},
-                 {17, true, 1137}, {32, true, 1137}, {44, true, 1137}};
+        int perRow;
+        double screenWidth;
+    } cases[] = {{14, false, 7, 640},  {21, false, 7, 640},  {30, false, 7, 640}, {40, false, 7, 640},
+                 {17, true, 16, 1137}, {32, true, 16, 1137}, {44, true, 16, 1137}};
     for (const auto& c : cases) {
         const auto& ref = c.landscape ? lying : upright;
-        const int per = RoubamonteTableLayout::rowLength(c.n, c.landscape);
-        ASSERT_GT(per, 0) << c.n;
         for (int i = 0; i < c.n; ++i) {
+            SCOPED_TRACE(std::to_string(c.n) + " cards, slot " + std::to_string(i));
             const auto p = RoubamonteTableLayout::slot(ref, c.n, i, c.landscape);
-            EXPECT_GE(p.x - ref.w / 2, 0) << c.n << " cards, slot " << i;
-            EXPECT_LE(p.x + ref.w / 2, c.feltWidth) << c.n << " cards, slot " << i;
+            EXPECT_GE(p.x - ref.w / 2, 0);
+            EXPECT_LE(p.x + ref.w / 2, c.screenWidth);
             // Each row starts under the first one, a little lower.
-            if (i % per == 0) {
-                EXPECT_DOUBLE_EQ(p.x, RoubamonteTableLayout::slot(ref, c.n, 0, c.landscape).x);
+            if (i % c.perRow == 0) {
+                EXPECT_NEAR(p.x, RoubamonteTableLayout::slot(ref, c.n, 0, c.landscape).x, 1e-9);
             }
-            if (i >= per) {
-                EXPECT_GT(p.y, RoubamonteTableLayout::slot(ref, c.n, i - per, c.landscape).y);
+            if (i >= c.perRow) {
+                EXPECT_GT(p.y, RoubamonteTableLayout::slot(ref, c.n, i - c.perRow, c.landscape).y);
             }
         }
     }
+    // Lying, up to 32 cards the rows are the stated row starts and offsets themselves, slot by slot.
+    for (int n : {17, 20, 32})
+        for (int i = 0; i < n; ++i) {
+            const auto p = RoubamonteTableLayout::slot(lying, n, i, true);
+            EXPECT_DOUBLE_EQ(p.x, lying.x + lying.w * RoubamonteTableLayout::rowStart(n, i, true) + i * 85 * 0.6 + 5);
+            EXPECT_DOUBLE_EQ(p.y, lying.y + lying.h * RoubamonteTableLayout::rowOffset(n, i, true));
+        }
     EXPECT_EQ(RoubamonteTableLayout::rowLength(13, false), 0);
-    EXPECT_EQ(RoubamonteTableLayout::rowLength(16, true), 0);
+    EXPECT_EQ(RoubamonteTableLayout::rowLength(14, false), 7);
+    EXPECT_EQ(RoubamonteTableLayout::rowLength(32, true), 0);
+    EXPECT_EQ(RoubamonteTableLayout::rowLength(33, true), 16);
 }
 
 TEST(RoubamonteWinner, OnlyTheMostCardsAloneIsTheUsersWin) {

@@ -310,6 +310,17 @@ TEST_F(ScopaTableTest, AnOnlineHandEndsWithTheLastCardsThePanelAndTheEndOfTheMat
                   return t->matchScreen->matchScreen->parent() && t->matchScreen->text("t1Rodada") == "4" &&
                          t->matchScreen->text("t2Rodada") == "0" && t->matchScreen->text("t1Total") == "4";
               }),
+        act("one against one, the panel seats one nick a side and no west or east",
+            [&] {
+                auto panel = t->matchScreen->matchScreen;
+                EXPECT_EQ(panel->currentFrame(), t->matchScreen->landscape ? 3 : 4);
+                EXPECT_FALSE(panel->getChildByName("westPlayer"));
+                EXPECT_FALSE(panel->getChildByName("eastPlayer"));
+                auto south = panel->getChildByName("southPlayer"), north = panel->getChildByName("northPlayer");
+                ASSERT_TRUE(south && north);
+                EXPECT_NEAR(north->x(), panel->getChildByName("t2Scopa")->x() + 55, 1);
+                EXPECT_NEAR(north->y(), south->y(), 0.01);
+            }),
         wait(8000),
         expect("onEndMatch").thenSend("iWon").thenSend("endGame", {pf::Value(count)}),
         wait(1000),
