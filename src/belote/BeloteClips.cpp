@@ -375,7 +375,7 @@ MovieClipPtr BeloteClips::durationSelect() {
     bg->setX(-w / 2);
     bg->setY(-h / 2);
     mc->addChild(bg);
-    mc->addChild(label("title", "", 22, -w / 2 + 20, -h / 2 + 18, w - 40, 0x24344D));
+    mc->addChild(label("title", ClipArt::artText("matchPts"), 22, -w / 2 + 20, -h / 2 + 18, w - 40, 0x24344D));
     for (int i = 1; i <= 2; ++i) {
         const int points = i == 1 ? 500 : 1000;
         auto option = ClipArt::button("option" + std::to_string(i), 170, 80, i == 1 ? 0x2E7D32 : 0x1565C0,

@@ -197,6 +197,7 @@ class BeloteGameScreen : public TrickGameScreen {
     void stopDurationTimer();
     std::unique_ptr<pf::Timer> durationTimer;
     std::unique_ptr<pf::Timer> stoppedTimer_;
+    bool durationChosen_ = false;
     bool bidAnswered_ = true;
 };
 

@@ -160,13 +160,12 @@ void BeloteGameScreen::beginConfirmation() {
         closeGameModeSelect();
     }
     gameDurationSelect = BeloteClips::durationSelect();
+    durationChosen_ = false;
     gameDurationSelect->gotoAndStop(getOrientationString());
     const pf::Point centre = panelCentre();
     gameDurationSelect->setX(centre.x);
     gameDurationSelect->setY(centre.y);
     gameDurationSelect->setAlpha(0);
-    if (auto title = gameDurationSelect->getChild<pf::TextField>("title"))
-        title->setText(getString("matchPts"));
     for (int i = 1; i <= 2; ++i)
         if (auto option = gameDurationSelect->getChildByName("option" + std::to_string(i)))
             option->addEventListener(
@@ -208,21 +207,27 @@ void BeloteGameScreen::stopDurationTimer() {
 
 void BeloteGameScreen::gameModeSelected(int value) {
     auto chooser = gameDurationSelect;
-    if (!chooser) return;
+    if (!chooser || durationChosen_) return;
+    // One choice a chooser: its handlers and its timer go, and a later press or time-out finds it chosen.
+    durationChosen_ = true;
     for (const char* name : {"option1", "option2"})
         if (auto option = chooser->getChildByName(name))
             option->removeEventListeners(pf::MouseEvent::MOUSE_DOWN);
     stopDurationTimer();
-    // One choice a chooser: a later press or time-out finds none.
-    gameDurationSelect = nullptr;
     propagateMethod("onMatchesChoice", pf::List::make({pf::Value(value)}));
     begin();
     std::weak_ptr<pf::MovieClip> weak = chooser;
     animTimeline->append(pf::Tween::to(*chooser, CHOOSER_FADE_S, {{"alpha", 0}},
                                        {.onComplete =
-                                            [weak] {
+                                            [this, weak] {
                                                 auto c = weak.lock();
-                                                if (c && c->parent()) c->parent()->removeChild(c.get());
+                                                if (!c) return;
+                                                // A chooser that replaced this one meanwhile stays.
+                                                if (c == gameDurationSelect) {
+                                                    closeGameModeSelect();
+                                                } else if (c->parent()) {
+                                                    c->parent()->removeChild(c.get());
+                                                }
                                             },
                                         .owner = owner()}));
 }

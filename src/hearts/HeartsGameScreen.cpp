@@ -151,7 +151,9 @@ double HeartsGameScreen::southStep(int cards) const {
 
 double HeartsGameScreen::getOffsetXOnHand(const std::string& seat, int index, bool isDistribution) const {
     if (isDistribution) return getOffsetXDistribution(seat, index);
-    if (seat != "SOUTH" || isLandscape()) return getOffsetXUpdate(seat, index);
+    // South's step is recomputed for the hand as it is now, in both orientations.
+    const double offset = getOffsetXUpdate(seat, index);
+    if (seat != "SOUTH" || isLandscape()) return offset;
     // Upright, the hand stays centred on the screen whatever its size.
     auto m = getObj("hand_south");
     return getSouthHandPositionX(index, static_cast<int>(southHandList.size())) - (m ? m->x() : 0);
@@ -174,7 +176,10 @@ double HeartsGameScreen::getOffsetYDistribution(const std::string& seat, int ind
 }
 
 double HeartsGameScreen::getOffsetXUpdate(const std::string& seat, int index) const {
-    if (seat == "SOUTH") return static_cast<int>(index * southStep(static_cast<int>(southHandList.size())));
+    if (seat == "SOUTH") {
+        southHandCardSpacing = southStep(static_cast<int>(southHandList.size()));
+        return static_cast<int>(index * southHandCardSpacing);
+    }
     return getOffsetXDistribution(seat, index);
 }
 
@@ -183,7 +188,7 @@ double HeartsGameScreen::getOffsetYUpdate(const std::string& seat, int index) co
 }
 
 double HeartsGameScreen::getSouthHandPositionX(int index, int handSize) const {
-    const double step = southStep(handSize);
+    const double step = southHandCardSpacing;
     return static_cast<int>(320 - handSize * step / 2 + index * step + 25);
 }
 

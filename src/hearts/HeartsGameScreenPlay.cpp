@@ -210,11 +210,9 @@ void HeartsGameScreen::playPiece(const std::string& seat, const std::string& cod
         southHandCardSpacing = southStep(static_cast<int>(southHandList.size()));
         // A card laid for the user (the server's time-out) leaves none chosen; a raised one comes down
         // with the hand closing up.
-        for (const auto& c : southHandList) {
-            c->setHighlightShade(false);
-            if (c->selected()) showSelected(c, false);
-        }
+        for (const auto& c : southHandList) c->setHighlightShade(false);
         selectedCard = nullptr;
+        desselectAllSouthHand();
         southLocked = true;
     }
     isCardsSelectable = handLaidOut_;

@@ -64,6 +64,8 @@ double Scala40GameScreen::calcMeldsScale(const std::vector<Ids>& melds) const {
                 y = std::trunc(y + (h - MELD_VERTICAL_MARGIN_DISCOUNT) * s);
                 x = t.x;
             }
+            // A meld that opens a new row takes its room on that row too: judged without it, a board
+            // of wrapped melds "fits" at a scale whose layout runs past the bottom of the area.
             x = std::trunc(x + w * s + MELD_CARD_SPACE * s * n + MELD_SPACE_BETWEEN * s);
         }
         if (fits) return s;

@@ -311,7 +311,7 @@ MovieClipPtr loginButton(const std::string& name) {
     auto mc = std::make_shared<MovieClip>();
     mc->setName(name);
     mc->addChild(ClipArt::roundRect(120, 34, 17, ClipArt::POSITIVE, 1, 2, 0xFFFFFF));
-    mc->addChild(label("label", "", 16, 0, 6, 120));
+    mc->addChild(label("label", ClipArt::artText("enter"), 16, 0, 6, 120));
     auto hb = ClipArt::hitbox(120, 34, "hb");
     hb->setButtonMode(true);
     mc->addChild(hb);
@@ -330,7 +330,8 @@ void addCoinsAndSignIn(DisplayObjectContainer& into, Point origin, int countFram
     count->setX(origin.x + 4);
     count->setY(origin.y + 2);
     into.addChild(count);
-    into.addChild(label("join_text", "", 15, joinAt.x, joinAt.y, 170, 0xFFFFFF, joinAlign));
+    into.addChild(label("join_text", ClipArt::artText("joinRankingSmall"), 15, joinAt.x, joinAt.y, 170, 0xFFFFFF,
+                        joinAlign));
     auto login = loginButton(loginName);
     login->setX(origin.x);
     login->setY(origin.y);
@@ -341,7 +342,26 @@ double infoBarWidth(bool landscape) {
     return landscape ? 640 : 600;
 }
 
-/// The info bar: errors, time, moves and points with their captions.
+/// A five-pointed star of outer radius `r` centred on (cx, cy).
+std::shared_ptr<Shape> pointsStar(double cx, double cy, double r) {
+    auto star = std::make_shared<Shape>();
+    star->setName("pts_star");
+    auto& g = star->graphics();
+    g.beginFill(ClipArt::GOLD);
+    for (int k = 0; k < 10; ++k) {
+        const double a = -M_PI / 2 + k * M_PI / 5, d = k % 2 ? r * 0.45 : r;
+        const double px = cx + d * std::cos(a), py = cy + d * std::sin(a);
+        if (k == 0) {
+            g.moveTo(px, py);
+        } else {
+            g.lineTo(px, py);
+        }
+    }
+    g.endFill();
+    return star;
+}
+
+/// The info bar: errors, time, moves and points, three with their captions.
 MovieClipPtr infoBar(bool landscape) {
     auto bar = std::make_shared<MovieClip>();
     bar->setName("bar");
@@ -357,13 +377,18 @@ MovieClipPtr infoBar(bool landscape) {
     bar->gotoAndStop(1);
     const double cell = w / 4;
     const char* values[] = {"mistakes", "timer", "moves", "pts"};
-    const char* captions[] = {"mistakes_txt", "time_txt", "play_txt", "pts_txt"};
+    const char* captions[] = {"mistakes_txt", "time_txt", "play_txt"};
     for (int i = 0; i < 4; ++i) {
         const double x = cell * i;
-        bar->addChild(label(captions[i], "", 13, x, 3, cell, 0xDDE6D5));
-        auto dark = label(std::string(captions[i]) + "_dark", "", 13, x, 3, cell, 0x24344D);
-        dark->setVisible(false);
-        bar->addChild(dark);
+        if (i == 3) {
+            // The points carry a star over their figure; the table writes the other three captions.
+            bar->addChild(pointsStar(x + cell / 2, 11, 7));
+        } else {
+            bar->addChild(label(captions[i], "", 13, x, 3, cell, 0xDDE6D5));
+            auto dark = label(std::string(captions[i]) + "_dark", "", 13, x, 3, cell, 0x24344D);
+            dark->setVisible(false);
+            bar->addChild(dark);
+        }
         bar->addChild(label(values[i], i == 1 ? "00:00" : "0", 20, x, 22, cell));
     }
     // The floating figures: a points deduction and the extra undo.

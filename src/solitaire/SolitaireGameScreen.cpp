@@ -243,15 +243,15 @@ void SolitaireGameScreen::setTexts() {
     write("restart", "restart");
     write("complete", "complete");
     write("surrender", "surrender");
-    if (auto bar = getObjAs<pf::DisplayObjectContainer>("bar")) {
+    auto bar = getObjAs<pf::DisplayObjectContainer>("bar");
+    if (bar && !isDuel) {
         const std::pair<const char*, const char*> captions[] = {
-            {"mistakes_txt", "mistakes"}, {"time_txt", "time"}, {"play_txt", "plays"}, {"pts_txt", "score"}};
+            {"mistakes_txt", "mistakes"}, {"time_txt", "time"}, {"play_txt", "plays"}};
         for (const auto& [name, key] : captions)
             for (const std::string suffix : {"", "_dark"})
                 if (auto t = std::dynamic_pointer_cast<pf::TextField>(bar->getChildByName(name + suffix)))
                     t->setText(TableText::lowerKey(getString(key)));
     }
-    writeCoinTexts();
 }
 
 void SolitaireGameScreen::elementsInvisible() {

@@ -416,7 +416,6 @@ class SolitaireGameScreen : public GameScreen {
     /// On a tall portrait screen: piles back on their marks after the base table stretched the rows.
     void ultraWideAdjust();
     void setTexts();
-    void writeCoinTexts();
     void hideMarks(const std::string& button, const std::vector<std::string>& marks);
     /// A button's press animation (its frames from 2), where it has one.
     void pressButton(const std::string& name);

@@ -113,10 +113,4 @@ void SolitaireGameScreen::onCredits() {
     pauseGame();
 }
 
-void SolitaireGameScreen::writeCoinTexts() {
-    const CoinParts parts = coinParts();
-    writeText(parts.joinText, TableText::lowerKey(getString("joinRankingSmall")));
-    writeText(childOf(parts.login, "label"), getString("enter"));
-}
-
 }  // namespace zt

@@ -919,6 +919,9 @@ TEST_F(BeloteTableTest, TheMatchLengthChooserSendsTheTappedLengthOr500WhenTimeRu
         }
         steps.push_back(expect("onMatchesChoice", {c.sent}));
         steps.push_back(expect("onBeginConfirmation"));
+        steps.push_back(check("the chosen chooser is kept while it fades out", [&] {
+            return t->gameDurationSelect && t->gameDurationSelect->parent();
+        }));
         steps.push_back(wait(1000));
         steps.push_back(check("the chooser gone", [&] { return !t->gameDurationSelect; }));
         ASSERT_TRUE(s.run(steps));

@@ -411,6 +411,23 @@ TEST_F(HeartsTableTest, ATapLeavesTheCardWhereItWasLetGoAndLettingItGoSendsItHom
                        })}));
 }
 
+TEST_F(HeartsTableTest, ACardTheServerLaysForTheUserLeavesNothingRaisedOrLitInTheHand) {
+    connect();
+    auto t = open("GALERA");
+    auto s = session(*t, 7);
+    ASSERT_TRUE(s.run(deal()));
+    const auto five = southCard(trickCode("p", 5));
+    ASSERT_TRUE(s.run({send("setCurrentPlayer", {"SOUTH"}), wait(1000),
+                       act("the user raises the five", [&] { tap(five); }), wait(300)}));
+    ASSERT_TRUE(five->selected());
+    five->setHighlight(true);
+    ASSERT_TRUE(s.run({send("playPiece", {"SOUTH", trickCode("p", 2)}), wait(1000),
+                       check("the five is down, unlit and let go", [&] {
+                           return !five->selected() && !five->highlight() && !t->selectedCard &&
+                                  five->y() == t->getObj("hand_south")->y();
+                       })}));
+}
+
 TEST_F(HeartsTableTest, ClosingTheTablePlaysItsOwnAnimationsToTheirEnd) {
     auto t = open("GALERA");
     bool ended = false;

@@ -218,7 +218,7 @@ void Entry::installSeams() {
     h.offlineMode = [] { return offlineMode; };
     h.inReconnection = [] {
         Entry* root = getInstance();
-        return root && root->connection_->checkIfOnlineTimer();
+        return root && root->connection_->checkIfOnlineTimer != nullptr;
     };
     h.splashOnScreen = [] { return splashOnScreen; };
     h.splashClip = []() -> pf::DisplayObject* {

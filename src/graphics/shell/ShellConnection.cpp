@@ -22,7 +22,9 @@ ShellConnection::ShellConnection(Shell& shell) : shell_(shell) {}
 
 ShellConnection::~ShellConnection() {
     owner_.cancelAll();
-    if (timer_) timer_->stop();
+    // The countdown goes before the owner it was made with.
+    if (checkIfOnlineTimer) checkIfOnlineTimer->stop();
+    checkIfOnlineTimer.reset();
 }
 
 DIVUSharedController* ShellConnection::controller() const {
@@ -87,7 +89,7 @@ void ShellConnection::onConnectionError() {
     if (offlineMode) {
         // The countdown brings the next attempt; one that found a connection still
         // unanswered stopped it, and that connection has failed in turn.
-        if (!reconnectOverlayShown() && !(timer_ && timer_->running())) scheduleNextAttempt();
+        if (!reconnectOverlayShown() && !(checkIfOnlineTimer && checkIfOnlineTimer->running())) scheduleNextAttempt();
         return;
     }
     shell_.stopLoopSound();
@@ -171,18 +173,18 @@ void ShellConnection::configureReconnectTimer() {
         if (!c || c->reconnectionAllowed) shell_.reconnect();
     }
     entryLogger().info("Try reconnect {}", tryCount);
-    if (timer_) timer_->stop();
-    timer_ = std::make_unique<pf::Timer>(TICK_MS, waitBeforeAttempt(tryCount), owner_);
-    timer_->addEventListener(
+    if (checkIfOnlineTimer) checkIfOnlineTimer->stop();
+    checkIfOnlineTimer = std::make_unique<pf::Timer>(TICK_MS, waitBeforeAttempt(tryCount), owner_);
+    checkIfOnlineTimer->addEventListener(
         pf::TimerEvent::TIMER, [this](pf::Event&) { onReconnectStatus(); }, owner_);
-    timer_->addEventListener(
+    checkIfOnlineTimer->addEventListener(
         pf::TimerEvent::TIMER_COMPLETE, [this](pf::Event&) { onCheckIfOnline(); }, owner_);
-    timer_->start();
+    checkIfOnlineTimer->start();
 }
 
 void ShellConnection::onReconnectStatus() {
-    if (!timer_) return;
-    const int left = timer_->repeatCount() - timer_->currentCount();
+    if (!checkIfOnlineTimer) return;
+    const int left = checkIfOnlineTimer->repeatCount() - checkIfOnlineTimer->currentCount();
     shell_.setStatusText(left > 0 ? ResourceBundle::get("reconectingMsgIn", left)
                                   : ResourceBundle::get("reconectingMsg"));
 }
@@ -192,7 +194,7 @@ void ShellConnection::onCheckIfOnline() {
     if (!c || !c->ignoreConnectionErrors) {
         if (c && c->connectionOpened) {
             entryLogger().info("onCheckIfOnline: Already connected");
-            if (timer_) timer_->stop();
+            if (checkIfOnlineTimer) checkIfOnlineTimer->stop();
             return;
         }
         shell_.reconnect();
@@ -210,23 +212,23 @@ void ShellConnection::scheduleNextAttempt() {
 }
 
 void ShellConnection::showWannaTryReconnect() {
-    if (closeReconnectOverlay_) closeReconnectOverlay_();
-    closeReconnectOverlay_ =
+    if (reconectionOverlay) reconectionOverlay();
+    reconectionOverlay =
         shell_.showOverlay(ResourceBundle::get("errorReconnecting"), "OK", [this] { tryToReconect(); });
 }
 
 void ShellConnection::tryToReconect() {
     tryCount = 1;
     configureReconnectTimer();
-    if (auto close = std::move(closeReconnectOverlay_)) {
-        closeReconnectOverlay_ = nullptr;
+    if (auto close = std::move(reconectionOverlay)) {
+        reconectionOverlay = nullptr;
         close();
     }
 }
 
 void ShellConnection::onNeedUpdateEvent() {
-    if (mandatoryUpdateShown) return;
-    mandatoryUpdateShown = true;
+    if (errorOverlayNoInternet) return;
+    errorOverlayNoInternet = true;
     shell_.freezeSplash();
     shell_.showOverlay(ResourceBundle::get("mandatoryUpdate"), "OK", [this] { tryToUpdateApp(); });
 }
@@ -253,10 +255,10 @@ void ShellConnection::onCompleted() {
         if (shell_.splashOnStage()) shell_.takeSplashAway();
         return;
     }
-    if (timer_) {
+    if (checkIfOnlineTimer) {
         shell_.removeAllScreens();
-        timer_->stop();
-        timer_.reset();
+        checkIfOnlineTimer->stop();
+        checkIfOnlineTimer.reset();
         shell_.removeStatusBar();
     }
     if (shell_.splashUp() && !shell_.remoteConfigReady())

@@ -114,10 +114,11 @@ class ShellConnection {
     bool onServerCallCompleted = false;
     int successConnectionCount = 0;
     bool waitingFirebaseToCreateGameChoice = false;
-    bool mandatoryUpdateShown = false;
-    /// The running countdown, or none.
-    const pf::Timer* checkIfOnlineTimer() const { return timer_.get(); }
-    bool reconnectOverlayShown() const { return static_cast<bool>(closeReconnectOverlay_); }
+    /// Whether the rejected version's overlay is up: it shows at most once a run.
+    bool errorOverlayNoInternet = false;
+    /// The reconnection countdown, or none.
+    std::unique_ptr<pf::Timer> checkIfOnlineTimer;
+    bool reconnectOverlayShown() const { return static_cast<bool>(reconectionOverlay); }
 
   private:
     DIVUSharedController* controller() const;
@@ -126,10 +127,10 @@ class ShellConnection {
 
     Shell& shell_;
     pf::Owner owner_;
-    std::unique_ptr<pf::Timer> timer_;
     /// The offline checks of the drops since the last connection.
     std::vector<pf::TaskHandle> pendingChecks_;
-    std::function<void()> closeReconnectOverlay_;
+    /// Closes the overlay that asks whether to go on reconnecting, when it is up.
+    std::function<void()> reconectionOverlay;
 };
 
 }  // namespace zt

@@ -112,7 +112,8 @@ class TrickGameScreen : public GameScreen {
     bool isFirstCurrentPlayerSet = false;
     std::string firstCurrentPlayer;
     bool faceUp = false;
-    double southHandCardSpacing = 60;
+    // Laying South's hand out again recomputes it from the hand as it is then.
+    mutable double southHandCardSpacing = 60;
     int deckSize = 0;
     double delayOnRefresh = 7;
     std::string firstPos;

@@ -251,7 +251,7 @@ TEST_F(ShellConnectionTest, TheStatusBarCountsDownAndATapTriesAtOnce) {
     sc->onCheckIfOnline();  // the tap on the status bar
     EXPECT_EQ(shell.attempts.size(), before + 1);
     EXPECT_EQ(sc->tryCount, 5);
-    EXPECT_EQ(sc->checkIfOnlineTimer()->repeatCount(), 16);
+    EXPECT_EQ(sc->checkIfOnlineTimer->repeatCount(), 16);
 }
 
 TEST_F(ShellConnectionTest, TheServerSigningTheAccountOutElsewhereClearsTheStoredLogin) {
@@ -284,10 +284,10 @@ TEST_F(ShellConnectionTest, TheServerSigningTheAccountOutElsewhereClearsTheStore
 
 TEST_F(ShellConnectionTest, AConnectionThatComesBackRebuildsTheLobby) {
     sc->onConnectionError();
-    ASSERT_TRUE(sc->checkIfOnlineTimer());
+    ASSERT_TRUE(sc->checkIfOnlineTimer);
     sc->onCompleted();
     EXPECT_FALSE(ShellConnection::offlineMode);
-    EXPECT_FALSE(sc->checkIfOnlineTimer());
+    EXPECT_FALSE(sc->checkIfOnlineTimer);
     EXPECT_EQ(shell.builds, 1);
     EXPECT_EQ(sc->successConnectionCount, 1);
     EXPECT_EQ(shell.removeAlls, 2);
@@ -307,7 +307,7 @@ TEST_F(ShellConnectionTest, AnAttemptThatFindsTheConnectionOpenStopsTheCountdown
     sc->onConnectionError();
     EXPECT_TRUE(ShellConnection::offlineMode);
     advance(1000);
-    EXPECT_FALSE(sc->checkIfOnlineTimer()->running());
+    EXPECT_FALSE(sc->checkIfOnlineTimer->running());
     EXPECT_EQ(shell.builds, 1);
     EXPECT_TRUE(ShellConnection::offlineMode);
     // That connection drops in turn: offline, the drop turns the stage back, takes the banner away and
@@ -324,7 +324,7 @@ TEST_F(ShellConnectionTest, AnAttemptThatFindsTheConnectionOpenStopsTheCountdown
     EXPECT_FALSE(shell.connectionBannerShown());
     EXPECT_EQ(shell.log, std::vector<std::string>{"track app_disconnected"});
     EXPECT_EQ(shell.attempts.size(), attempts);
-    EXPECT_TRUE(sc->checkIfOnlineTimer()->running());
+    EXPECT_TRUE(sc->checkIfOnlineTimer->running());
     EXPECT_EQ(sc->tryCount, tries + 1);
 }
 

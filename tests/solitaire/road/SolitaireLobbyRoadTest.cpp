@@ -213,7 +213,8 @@ TEST_F(SolitaireLobbyRoadTest, ADealIsLaidInTheDeckStyleChosenOnTheDevice) {
     for (const auto& card : all) EXPECT_EQ(card->cardTypeRegister(), "SOLITAIRE2") << card->value();
 }
 
-// A deal under way: each of the info bar's four figures stands under its caption, the points too.
+// A deal under way: each of the info bar's four figures stands under its caption, the points under
+// their star.
 TEST_F(SolitaireLobbyRoadTest, EveryFigureOfTheInfoBarHasItsCaptionAboveIt) {
     zt::Register::getInstance().setValue("tutorialSOLITAIRE", true);
     auto* table = openFromGameChoice();
@@ -223,19 +224,20 @@ TEST_F(SolitaireLobbyRoadTest, EveryFigureOfTheInfoBarHasItsCaptionAboveIt) {
     auto bar = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(table->part("bar"));
     ASSERT_TRUE(bar && bar->alpha() > 0.99);
     const std::pair<const char*, const char*> figures[] = {
-        {"mistakes", "mistakes_txt"}, {"timer", "time_txt"}, {"moves", "play_txt"}, {"pts", "pts_txt"}};
+        {"mistakes", "mistakes_txt"}, {"timer", "time_txt"}, {"moves", "play_txt"}, {"pts", "pts_star"}};
     for (const auto& [value, caption] : figures) {
         SCOPED_TRACE(value);
         auto figure = bar->getChildByName(value);
-        auto over = std::dynamic_pointer_cast<pf::TextField>(bar->getChildByName(caption));
+        auto over = bar->getChildByName(caption);
         ASSERT_TRUE(figure && over);
         EXPECT_TRUE(over->visible());
-        EXPECT_FALSE(over->text().empty());
+        if (auto text = std::dynamic_pointer_cast<pf::TextField>(over)) {
+            EXPECT_FALSE(text->text().empty());
+        }
         const auto f = figure->getBounds(&host.stage()), c = over->getBounds(&host.stage());
-        EXPECT_NEAR(c.x + c.width / 2, f.x + f.width / 2, 2) << over->text();
-        EXPECT_LE(c.y + c.height, f.y + 4) << over->text();
+        EXPECT_NEAR(c.x + c.width / 2, f.x + f.width / 2, 2) << caption;
+        EXPECT_LE(c.y + c.height, f.y + 4) << caption;
     }
-    EXPECT_EQ(textOf(bar, "pts_txt"), zt::TableText::lowerKey(zt::ResourceBundle::get("score")));
 }
 
 // The mode lobby: each mode card shows its own picture, with white card faces on its coloured

@@ -62,7 +62,7 @@ TEST_F(SolitaireCoinCountTest, AGuestSeesTheSignInPromptWhoseButtonOpensTheSignI
         EXPECT_TRUE(parts.joinText->visible());
         auto join = std::dynamic_pointer_cast<pf::TextField>(parts.joinText);
         ASSERT_TRUE(join);
-        EXPECT_EQ(join->text(), TableText::lowerKey(GameScreen::getString("joinRankingSmall")));
+        EXPECT_EQ(join->text(), GameScreen::getString("joinRankingSmall"));
         // Lying, the guest's name gives its place to the prompt.
         if (landscape) {
             EXPECT_FALSE(parts.nick->visible());
