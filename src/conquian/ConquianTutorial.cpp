@@ -147,6 +147,9 @@ void ConquianTutorial::nextTutorial() {
 void ConquianTutorial::goToStep(int target) {
     removeArrow();
     armNext(false);
+    // A step whose move the user already made would wait for it for ever: shown on the force's set,
+    // the pass step would take the force, and the force step after it would then have nothing left
+    // to ask for while the engine waits for the lesson to hand the move back.
     while (target < STEPS && stepDone(target)) ++target;
     // A block's last step has no next one: the next frame would be another layout's first.
     const int frame = tutorialScreen.frame() - step() + target;

@@ -396,6 +396,20 @@ TEST_F(ConquianTutorialTest, APassMadeBeforeThePassStepCameBackPassesThatStepOve
     EXPECT_EQ(playLessonTo(13), (std::vector<int>{11, 12, 13}));
 }
 
+TEST_F(ConquianTutorialTest, APassPressedWhileTheForcingIsExplainedLeavesTheForcingToItsStep) {
+    ASSERT_NO_FATAL_FAILURE(openLesson());
+    ASSERT_EQ(playLessonTo(11).back(), 11);
+    ASSERT_TRUE(button("forzar"));
+    const int plays = counting().sent["onPlayMobile"];
+    // While the panel explains the force, the user presses the pass beside it.
+    tap(button("pasar"));
+    advance(300);
+    EXPECT_EQ(counting().sent["onPlayMobile"], plays);
+    EXPECT_EQ(table->engine->discardCard.value_or(""), "c13a10");
+    EXPECT_EQ(playLessonTo(-1), (std::vector<int>{11, 12, 13}));
+    EXPECT_EQ(table->engine->positionForzarPlay.value_or(""), "EAST");
+}
+
 /// Closing the panel at a step: the engine hears it once, every card and button answers again and
 /// the lesson is not due any more.
 class ConquianTutorialCloseTest : public ConquianTutorialTest, public ::testing::WithParamInterface<int> {};
