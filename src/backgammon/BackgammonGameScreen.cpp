@@ -318,7 +318,6 @@ bool BackgammonGameScreen::onRefereeInterstitial() {
 // ---------------------------------------------------------------------- players
 
 void BackgammonGameScreen::createBotDifficultyDialog() {
-    if (auto old = bots().botDificultyDialog; old && old->parent()) old->parent()->removeChild(old.get());
     auto dialog = std::make_shared<BotDificultyDialog>();
     pf::OwnerRef alive = owner();
     dialog->init([this, alive](int level) {

@@ -23,6 +23,11 @@ namespace {
 constexpr const char* STORE_KEY = "tutorialCONQUIAN";
 /// The arrow's tip stands this far above what it points at.
 constexpr double ARROW_GAP = 6;
+/// An arrow at a button stands this far above the button row.
+constexpr double BUTTON_ARROW_ABOVE = 35;
+/// An arrow above a card stands this far left of the card's middle and above its top.
+constexpr double CARD_ARROW_LEFT = 80;
+constexpr double CARD_ARROW_ABOVE = 100;
 
 }  // namespace
 
@@ -142,6 +147,9 @@ void ConquianTutorial::nextTutorial() {
 void ConquianTutorial::goToStep(int target) {
     removeArrow();
     armNext(false);
+    // A step whose move the user already made would wait for it for ever: shown on the force's set,
+    // the pass step would take the force, and the force step after it would then have nothing left
+    // to ask for while the engine waits for the lesson to hand the move back.
     while (target < STEPS && stepDone(target)) ++target;
     // A block's last step has no next one: the next frame would be another layout's first.
     const int frame = tutorialScreen.frame() - step() + target;
@@ -314,21 +322,13 @@ void ConquianTutorial::removeArrow() {
     tutorialArrow.reset();
 }
 
-void ConquianTutorial::arrowAtButton(const std::string& button, double landX, double portX) {
+void ConquianTutorial::arrowAtButton(const std::string&, double landX, double portX) {
     if (!table_.gameScreen) return;
     removeArrow();
-    double x = table_.isLandscape() ? landX : portX;
-    double y = table_.actionButtonRefY() - ARROW_GAP;
-    // Over the button itself where the set on the table has it.
-    if (auto& set = table_.actionButtonMC)
-        if (auto b = set->getChildByName(button + "Button"); b && b->visible()) {
-            const auto r = b->getBounds(table_.gameScreen.get());
-            x = r.x + r.width / 2;
-            y = r.y - ARROW_GAP;
-        }
-    tutorialArrow = TableTutorialClips::pointer("TutorialArrow");
-    tutorialArrow->setX(x);
-    tutorialArrow->setY(y);
+    // The arrow's tip lies below its place, just over the button row.
+    tutorialArrow = TableTutorialClips::pointer("TutorialArrow", false, BUTTON_ARROW_ABOVE - ARROW_GAP);
+    tutorialArrow->setX(table_.isLandscape() ? landX : portX);
+    tutorialArrow->setY(table_.actionButtonRefY() - BUTTON_ARROW_ABOVE);
     table_.gameScreen->addChild(tutorialArrow);
 }
 
@@ -336,68 +336,13 @@ void ConquianTutorial::arrowAtCard(const std::string& code) {
     auto card = table_.getCard(code);
     if (!card || !table_.gameScreen) return;
     removeArrow();
-    tutorialArrow = TableTutorialClips::pointer("TutorialArrow");
-    // The card may still be on its way (the hand is laid out again after a meld): the arrow follows it.
-    auto place = [this, arrow = std::weak_ptr<pf::MovieClip>(tutorialArrow), card = std::weak_ptr<Card>(card),
-                  screen = std::weak_ptr<pf::DisplayObject>(table_.gameScreen)] {
-        auto a = arrow.lock();
-        auto c = card.lock();
-        auto s = screen.lock();
-        if (!a || !c || !s) return;
-        const auto r = c->getBounds(s.get());
-        // Above the card (over its middle, else nearer one of its ends), unless a button of the set on
-        // the table stands there: then at its side, pointing at it from the right or from the left.
-        constexpr double W = 52, H = 74;
-        // How much of the place the buttons and the hand's other cards take.
-        auto covered = [&](const pf::Rectangle& place) {
-            double area = 0;
-            auto add = [&](const pf::DisplayObject& o) {
-                const pf::Rectangle overlap = o.getBounds(s.get()).intersection(place);
-                area += overlap.width * overlap.height;
-            };
-            if (auto& set = table_.actionButtonMC; set && set->stage())
-                for (const auto& b : set->children())
-                    if (b->visible()) add(*b);
-            for (const auto& other : table_.southHandList)
-                if (other != c) add(*other);
-            return area;
-        };
-        struct Spot {
-            double rotation, x, y;
-            pf::Rectangle area;
-        };
-        // The part of the card the next card of the hand leaves in view.
-        double shownRight = r.right();
-        const auto& hand = table_.southHandList;
-        if (auto at = std::find(hand.begin(), hand.end(), c); at != hand.end() && at + 1 != hand.end())
-            if (const auto next = (*(at + 1))->getBounds(s.get()); next.x > r.x && next.x < shownRight)
-                shownRight = next.x;
-        const double top = r.y - ARROW_GAP, sideY = r.y + r.height * 0.3;
-        auto above = [&](double tipX) { return Spot{0, tipX, top, {tipX - W / 2, top - H, W, H}}; };
-        const Spot spots[] = {
-            above((r.x + shownRight) / 2),
-            above(shownRight - 6),
-            above(r.x + 6),
-            {90, r.right() + ARROW_GAP, sideY, {r.right() + ARROW_GAP, sideY - W / 2, H, W}},
-            {-90, r.x - ARROW_GAP, sideY, {r.x - ARROW_GAP - H, sideY - W / 2, H, W}},
-        };
-        const Spot* chosen = &spots[0];
-        double least = -1;
-        for (const auto& spot : spots) {
-            const double area = covered(spot.area);
-            if (least < 0 || area < least) {
-                least = area;
-                chosen = &spot;
-            }
-            if (area == 0) break;
-        }
-        a->setRotation(chosen->rotation);
-        a->setX(chosen->x);
-        a->setY(chosen->y);
-    };
-    place();
-    tutorialArrow->addEventListener(
-        pf::Event::ENTER_FRAME, [place](pf::Event&) { place(); }, table_.owner());
+    // The arrow's tip lies that far right of and below its place: over the middle of the card's top.
+    tutorialArrow = TableTutorialClips::pointer("TutorialArrow", false, CARD_ARROW_ABOVE - ARROW_GAP);
+    if (auto art = tutorialArrow->getChildAt(0)) art->setX(CARD_ARROW_LEFT);
+    // The card's place is its top left corner on the table clip (our cards turn about their middle).
+    const auto r = card->getBounds(table_.gameScreen.get());
+    tutorialArrow->setX(r.x + r.width / 2 - CARD_ARROW_LEFT);
+    tutorialArrow->setY(r.y - CARD_ARROW_ABOVE);
     table_.gameScreen->addChild(tutorialArrow);
 }
 
@@ -471,7 +416,6 @@ void ConquianTutorial::onCortar() {
     if (!isTutorialToCortar) return;
     isTutorialToCortar = false;
     hideTutorialScreen();
-    boardAnswers_ = true;
 }
 
 void ConquianTutorial::onButtonSet(const std::string& set) {

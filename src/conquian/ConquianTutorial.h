@@ -106,7 +106,8 @@ class ConquianTutorial {
     /// than the panel's own sizes; the bottom of the last.
     double stackTexts(int smaller);
     void removeArrow();
-    /// An arrow on the table clip above the named button of the set on the table.
+    /// An arrow on the table clip over the button row at the x of the layout; the button it points at
+    /// is named for the reader.
     void arrowAtButton(const std::string& button, double landX, double portX);
     /// An arrow on the table clip above the user's card of that code.
     void arrowAtCard(const std::string& code);

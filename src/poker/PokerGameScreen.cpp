@@ -238,9 +238,6 @@ void PokerGameScreen::initScreen() {
     myPlayerPos = "A";
     showUsedChairs();
     currentPlayerBets = pf::Map::make();
-    // The stacks and the pot stand on the seats; the framework's scoreboard, shown, would lie over
-    // the chat's emoji button in portrait and take its taps.
-    if (scoreboard) scoreboard->setVisible(false);
     for (const auto& seat : PokerClips::seats()) {
         if (auto hand = getHand(seat)) {
             hand->setVisible(false);
@@ -312,7 +309,6 @@ void PokerGameScreen::initScreen() {
             button->addEventListener(
                 pf::MouseEvent::CLICK, [this](pf::Event&) { toggleHandTypesDialog(); }, owner());
     }
-    raisePartsAboveCards();
     setTotalPotText(0, false);
     bar_.enableCheckboxes(false);
     bar_.enableBottomBar(false);
@@ -395,8 +391,7 @@ void PokerGameScreen::begin(const pf::DisplayObjectPtr& button) {
 }
 
 void PokerGameScreen::drawBotsButton(bool) {
-    // In place of the fill-with-bots button the table asks for the bots' level at once; once.
-    if (guiLayer->getChildByName("BotDificultyDialog")) return;
+    // In place of the fill-with-bots button the table asks for the bots' level at once.
     auto dialog = std::make_shared<BotDificultyDialog>();
     pf::OwnerRef alive = owner();
     dialog->init([this, alive](int level) {

@@ -100,13 +100,9 @@ class PokerGameScreen : public GameScreen {
     void distributePokerTexas(const pf::ListPtr& positions, const pf::ListPtr& southHand, bool refresh);
     void updateRisco(int index);
     CardPtr createCard(const std::string& code = "o01");
-    /// The seats' boxes, avatars and dealer buttons and the risk meter: the parts a dealt card lies under.
-    std::vector<pf::DisplayObjectPtr> partsAboveCards() const;
-    /// Those parts moved above the rest of the table once, so that a dealt card can lie under them
-    /// and above everything else without moving them.
-    void raisePartsAboveCards();
-    /// A dealt card put on the table under those parts.
-    void putCardOnTable(const CardPtr& card);
+    /// A dealt card put on top of the table clip, with its seat's box, avatar and dealer button and the
+    /// risk meter above it.
+    void putCardOnTable(const CardPtr& card, const std::string& seat);
     void clearLists();
     void setTotalPotText(double pot, bool visible = true);
     void toggleHandTypesDialog();

@@ -284,7 +284,7 @@ void PokerGameScreen::distributePokerClassic(const pf::ListPtr& positions, const
                 group,
                 [this, alive, card, seat, faceUp] {
                     if (!alive.alive() || !gameScreen) return;
-                    putCardOnTable(card);
+                    putCardOnTable(card, seat);
                     card->setVisible(true);
                     card->setRotation(0);
                     if (bar_.amIEnabled()) {

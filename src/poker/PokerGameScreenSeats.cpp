@@ -45,41 +45,10 @@ std::vector<CardPtr> PokerGameScreen::handOf(const std::string& seat) const {
     return it == cardsInHand->end() ? std::vector<CardPtr>{} : it->second;
 }
 
-std::vector<pf::DisplayObjectPtr> PokerGameScreen::partsAboveCards() const {
-    std::vector<pf::DisplayObjectPtr> parts;
-    for (const auto& seat : PokerClips::seats())
-        for (const auto& o : {std::static_pointer_cast<pf::DisplayObject>(getHand(seat)),
-                              std::static_pointer_cast<pf::DisplayObject>(getPokerAvatar(seat)),
-                              seatObj("dealer_button_", seat)})
-            if (o) parts.push_back(o);
-    if (auto risk = getObj("risco")) parts.push_back(risk);
-    return parts;
-}
-
-void PokerGameScreen::raisePartsAboveCards() {
+void PokerGameScreen::putCardOnTable(const CardPtr& card, const std::string& seat) {
     if (!gameScreen) return;
-    for (const auto& o : partsAboveCards())
-        if (o->parent() == gameScreen.get()) moveToTop(o);
-    // The message strip and the chat stay above everything on the table.
-    for (const char* name : {"errorMessage", "chat"})
-        if (auto o = gameScreen->getChildByName(name)) moveToTop(o);
-}
-
-void PokerGameScreen::putCardOnTable(const CardPtr& card) {
-    if (!gameScreen) return;
-    // Just under the lowest of the seats' boxes, avatars and buttons and the risk meter: above every
-    // other part of the table, and without moving those parts (each move would redraw them).
-    int below = -1;
-    for (const auto& o : partsAboveCards())
-        if (o->parent() == gameScreen.get()) {
-            const int i = gameScreen->getChildIndex(o.get());
-            if (below < 0 || i < below) below = i;
-        }
-    if (card->parent() == gameScreen.get()) gameScreen->removeChild(card.get());
-    if (below < 0)
-        gameScreen->addChild(card);
-    else
-        gameScreen->addChildAt(card, below);
+    gameScreen->addChild(card);
+    raiseAboveCards(seat);
 }
 
 void PokerGameScreen::raiseAboveCards(const std::string& seat) {
@@ -147,7 +116,6 @@ void PokerGameScreen::setUserVip(const std::string& seat, bool isVip) {
     if (!a) return;
     const bool right = PokerClips::textsOnRight(seat);
     if (auto badge = a->getChildByName(right ? "bottom_right" : "bottom_left")) badge->setVisible(isVip);
-    if (auto other = a->getChildByName(right ? "bottom_left" : "bottom_right")) other->setVisible(false);
 }
 
 void PokerGameScreen::hideHand(const std::string& position) {
@@ -352,7 +320,7 @@ void PokerGameScreen::distributePokerTexas(const pf::ListPtr& positions, const p
                 refresh ? 0 : 0.1 * i, group,
                 [this, alive, card, seat, faceUp] {
                     if (!alive.alive() || !gameScreen) return;
-                    putCardOnTable(card);
+                    putCardOnTable(card, seat);
                     card->setVisible(true);
                     card->setRotation(0);
                     card->setFliped(!faceUp);

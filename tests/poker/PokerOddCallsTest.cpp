@@ -92,17 +92,21 @@ TEST_F(PokerOddCallsTest, ADealLeavesOnlyTheCardsTheServerDealt) {
                  wait(3000),
                  check("the next hand shows the eight cards of its deal and no other",
                        [&] { return onlyDealtCards(*t, 8) && t->handOf("A")[0]->value() == "p02"; }),
-                 check("the cards lie over the bet bar and under the seats' boxes, avatars and buttons",
+                 check("the cards lie over the bet bar and under their own seat's box, avatar and button",
                        [&] {
                            auto& table = *t->gameScreen;
                            const int bar = table.getChildIndex(t->getObj("button_run"));
-                           for (const auto& card : cardsShown(*t)) {
-                               const int at = table.getChildIndex(card);
-                               if (at < bar) return false;
-                               for (const auto& part : t->partsAboveCards())
-                                   if (part->parent() == &table && table.getChildIndex(part) < at)
-                                       return false;
-                           }
+                           for (const char* seat : {"A", "C", "E", "G"})
+                               for (const auto& card : t->handOf(seat)) {
+                                   const int at = table.getChildIndex(card.get());
+                                   if (at < bar) return false;
+                                   for (const auto& part :
+                                        {std::static_pointer_cast<pf::DisplayObject>(t->getHand(seat)),
+                                         std::static_pointer_cast<pf::DisplayObject>(t->getPokerAvatar(seat)),
+                                         t->seatObj("dealer_button_", seat)})
+                                       if (part && part->parent() == &table && table.getChildIndex(part.get()) < at)
+                                           return false;
+                               }
                            return true;
                        }),
              })));

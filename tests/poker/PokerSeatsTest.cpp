@@ -60,6 +60,39 @@ TEST_F(PokerSeatsTest, BadgesByTheSeatsSideAndAPlayerWhoSitsDownDuringAHand) {
              })));
 }
 
+TEST_F(PokerSeatsTest, ADealtCardLiesUnderItsOwnSeatsPartsAndAboveTheSeatsDealtBefore) {
+    connect();
+    auto t = openPoker("POKERTEXAS", 8, "GALERA_1", "GALERA", "P3");
+    ASSERT_TRUE(t);
+    auto s = pokerSession();
+    auto index = [&](const pf::DisplayObjectPtr& o) {
+        return o && o->parent() == t->gameScreen.get() ? t->gameScreen->getChildIndex(o.get()) : -1;
+    };
+    ASSERT_TRUE(s.run(join(seat({"A", "C", "G"}),
+                           {
+                               send("updateRisco", {1}),
+                               send("beginDistribution2", {false}),
+                               send("setDealer", {"A", "C", "G", 0}),
+                               send("distributePokerTexas", {codes({"A", "C", "G"}), codes({"c05", "c06"}), false}),
+                               wait(2000),
+                           })));
+    for (const char* seat : {"A", "C", "G"}) {
+        SCOPED_TRACE(seat);
+        const auto cards = t->handOf(seat);
+        ASSERT_EQ(cards.size(), 2u);
+        for (const auto& card : cards) {
+            const int at = index(card);
+            ASSERT_GE(at, 0);
+            for (const auto& part : {std::static_pointer_cast<pf::DisplayObject>(t->getHand(seat)),
+                                     std::static_pointer_cast<pf::DisplayObject>(t->getPokerAvatar(seat)),
+                                     t->seatObj("dealer_button_", seat), t->getObj("risco")})
+                EXPECT_GT(index(part), at) << part->name();
+        }
+    }
+    // The seats are dealt in the list's order: a later seat's card lies over an earlier seat's box.
+    EXPECT_GT(index(t->handOf("G").back()), index(t->getHand("A")));
+}
+
 TEST_F(PokerSeatsTest, SmallDisplaysTotalPotRiskMeterAndHandOrder) {
     connect();
     auto t = openPoker("POKERTEXAS", 4);

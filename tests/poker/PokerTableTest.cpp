@@ -137,7 +137,6 @@ TEST_F(PokerSetUpTest, AnOnlineTableAsksForTheBotsLevelAtOnce) {
     ASSERT_TRUE(s.run(join(
         seat({"A", "C"}), {
                               send("drawBotsButton", {true}),
-                              send("drawBotsButton", {true}),
                               wait(500),
                               act("the user picks the level",
                                   [&] {

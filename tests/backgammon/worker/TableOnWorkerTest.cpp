@@ -95,6 +95,30 @@ TEST_F(TableOnWorkerTest, ASavedMatchIsPlayedOnTheWorkerAndSavedWhenTheTableIsLe
     EXPECT_EQ(back->getAvailableDiceNumbers(), std::vector<int>{2});
 }
 
+TEST_F(TableOnWorkerTest, AWorkerStartedForOtherGamesLeavesTheRefereeOnTheTableSoTheLeftMatchIsSaved) {
+    // The remote list leaves backgammon out: the worker runs for another game, and the saving on
+    // leaving goes by that list. A referee in that worker would leave only the empty placeholder to save.
+    FakeRemoteConfig::start({{"GAME_TYPES_WITH_WORKER", "SOLITAIRE"}});
+    ASSERT_NO_FATAL_FAILURE(openSavedMatchThrown52());
+    EXPECT_FALSE(table->usingWorker);
+    ASSERT_TRUE(until([&] { return table->isMyTurn() && table->rolledDice1 == 5; }));
+    ml.advance(3000);
+    auto piece = table->piecesOnBoard[13].back();
+    ASSERT_TRUE(host.tapObject(*piece));
+    ml.advance(300);
+    auto five = table->getObj("highlight2");
+    ASSERT_TRUE(five && five->visible());
+    ASSERT_TRUE(host.tapObject(*five));
+    ASSERT_TRUE(until([&] { return table->piecesOnBoard[8].size() == 4; }));
+    table->close(false);
+    table.reset();
+    ASSERT_TRUE(until([&] { return SaveGame::hasGameSaved("BACKGAMMON"); }));
+    auto back = SaveGame::getSaveSystem("BACKGAMMON").recordAs<BackgammonSystem>();
+    ASSERT_TRUE(back && back->table);
+    EXPECT_EQ(back->getAvailableDiceNumbers(), std::vector<int>{2});
+    RemoteConfigFirebase::reset();
+}
+
 TEST_F(TableOnWorkerTest, ANewMatchTakesTheLevelAndTheRollOffThroughTheWorkerAndAFailedCallIsAnswered) {
     ASSERT_NO_FATAL_FAILURE(startWorker());
     table = GameScreen::make<BackgammonGameScreen>("BACKGAMMON", "TREINO", "p1", pf::Value::null(), true);

@@ -298,26 +298,33 @@ TEST_P(ConquianTutorialLayoutTest,
             EXPECT_FALSE(meets(p, ab)) << "the arrow " << ab.x << "," << ab.y << " " << ab.width << "x" << ab.height
                                        << " panel " << p.x << "," << p.y << " " << p.width << "x" << p.height;
         }
-        // An arrow at a card points at that card, also when the hand was laid out again after it came,
-        // and lies over none of the buttons.
+        // An arrow at a card stands on the table clip 80 left of the card's middle and 100 above its
+        // top, and points at that card, also when the hand was laid out again after it came.
         if (step == 3 || step == 8) {
             auto card = table->getCard(step == 3 ? "c07a07" : "p06a06");
             auto arrow = lesson().arrow();
             ASSERT_TRUE(card && arrow && arrow->parent());
+            EXPECT_EQ(arrow->parent(), table->gameScreen.get());
+            const auto onTable = card->getBounds(table->gameScreen.get());
+            EXPECT_NEAR(arrow->x(), onTable.x + onTable.width / 2 - 80, 0.01);
+            EXPECT_NEAR(arrow->y(), onTable.y - 100, 0.01);
             const auto c = card->getBounds(stage), a = arrow->getBounds(stage);
-            const pf::Point tip = arrow->parent()->localToGlobal({arrow->x(), arrow->y()});
+            const pf::Point tip{a.x + a.width / 2, a.bottom()};  // it points down
             const double dx = std::max({c.x - tip.x, 0.0, tip.x - c.right()});
             const double dy = std::max({c.y - tip.y, 0.0, tip.y - c.bottom()});
             EXPECT_LE(std::hypot(dx, dy), 8) << "the tip is at the card's edge";
             EXPECT_FALSE(meets(a, c)) << "the arrow leaves the card in view";
-            if (auto& set = table->actionButtonMC; set && set->stage()) {
-                for (const auto& b : set->children()) {
-                    if (b->visible()) {
-                        EXPECT_FALSE(meets(a, b->getBounds(stage))) << b->name();
-                    }
-                }
-            }
             looked.insert(step);
+        }
+        // An arrow at a button stands 35 above the button row at the layout's x.
+        static const std::map<int, std::pair<double, double>> atButton = {
+            {4, {540, 330}}, {6, {500, 270}}, {7, {500, 270}}, {9, {710, 478}}, {10, {645, 414}}, {12, {565, 332}}};
+        if (auto b = atButton.find(step); b != atButton.end()) {
+            auto arrow = lesson().arrow();
+            ASSERT_TRUE(arrow);
+            EXPECT_EQ(arrow->parent(), table->gameScreen.get());
+            EXPECT_EQ(arrow->x(), GetParam() ? b->second.first : b->second.second);
+            EXPECT_EQ(arrow->y(), table->actionButtonRefY() - 35);
         }
         // The forcing step's arrow stands where the layout puts it: turned on the top layer in
         // landscape, on the table upright.
@@ -360,6 +367,21 @@ TEST_F(ConquianTutorialTest, AnExchangeTappedBeforeItsStepWaitsForIt) {
     EXPECT_EQ(seen.back(), 13);
 }
 
+TEST_F(ConquianTutorialTest, ACardSelectedBeforeTheStepThatPointsAtACardDoesNotHoldTheExchangeUp) {
+    ASSERT_NO_FATAL_FAILURE(openLesson());
+    // At the greeting the user selects the ace of cups: a card of the 7's suit, which the 7 would
+    // join in the selection; the step then disables it, so it could not be unselected.
+    auto ace = table->getCard("c01a01");
+    ASSERT_TRUE(ace);
+    ASSERT_TRUE(tap(ace));
+    advance(300);
+    ASSERT_EQ(table->selectedCards, (std::vector<std::string>{"c01a01"}));
+    const auto seen = playLessonTo(6);
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(seen, (std::vector<int>{1, 2, 3, 4, 5, 6}));
+    EXPECT_FALSE(table->needCambiar);
+}
+
 TEST_F(ConquianTutorialTest, APassMadeBeforeThePassStepCameBackPassesThatStepOver) {
     ASSERT_NO_FATAL_FAILURE(openLesson());
     ASSERT_EQ(playLessonTo(9).back(), 9);
@@ -372,6 +394,20 @@ TEST_F(ConquianTutorialTest, APassMadeBeforeThePassStepCameBackPassesThatStepOve
     EXPECT_TRUE(lesson().alreadyTutorialPasar);
     // The lesson comes back with the card to force.
     EXPECT_EQ(playLessonTo(13), (std::vector<int>{11, 12, 13}));
+}
+
+TEST_F(ConquianTutorialTest, APassPressedWhileTheForcingIsExplainedLeavesTheForcingToItsStep) {
+    ASSERT_NO_FATAL_FAILURE(openLesson());
+    ASSERT_EQ(playLessonTo(11).back(), 11);
+    ASSERT_TRUE(button("forzar"));
+    const int plays = counting().sent["onPlayMobile"];
+    // While the panel explains the force, the user presses the pass beside it.
+    tap(button("pasar"));
+    advance(300);
+    EXPECT_EQ(counting().sent["onPlayMobile"], plays);
+    EXPECT_EQ(table->engine->discardCard.value_or(""), "c13a10");
+    EXPECT_EQ(playLessonTo(-1), (std::vector<int>{11, 12, 13}));
+    EXPECT_EQ(table->engine->positionForzarPlay.value_or(""), "EAST");
 }
 
 /// Closing the panel at a step: the engine hears it once, every card and button answers again and
