@@ -224,7 +224,7 @@ pf::Value CachetaSystem::handsValue() const {
 
 void CachetaSystem::startMatch() {
     if (positions.empty()) return;
-    matchStartTime = timers_ ? static_cast<double>(timers_->now()) : 0;
+    matchStartTime = timers_ ? static_cast<double>(timers_->wallNow()) : 0;
     currentPlayerIndex = firstSeatIndexOfMatch();
     playerOnGood.clear();
     playerDisputingTrash.clear();
@@ -328,7 +328,9 @@ bool CachetaSystem::restorable() const {
     // lesson saved before the user's second turn lacks the card the lesson held back (it is not kept):
     // that match plays on without it.
     std::vector<std::string> ids = deck->getCardsId();
-    const auto add = [&ids](const std::vector<std::string>& more) { ids.insert(ids.end(), more.begin(), more.end()); };
+    const auto add = [&ids](const std::vector<std::string>& more) {
+        ids.insert(ids.end(), more.begin(), more.end());
+    };
     add(discard->getCardsId());
     for (const auto& [seat, hand] : hands)
         if (hand) add(hand->getCardsId());
