@@ -63,8 +63,7 @@ void CachetaGameScreen::moveHandToBoardTimeline(const std::string& position, std
                     slide.push_back(
                         pf::Tween::to(*slot.card, 0.26, {{"x", -slot.card->width()}}, {.owner = owner()}));
             for (const auto& c : discardList) {
-                const double right =
-                    c->parent() ? c->parent()->width() : (Screen::isLandscape() ? 1137 : 640);
+                const double right = c->parent() ? c->parent()->width() : (Screen::isLandscape() ? 1137 : 640);
                 slide.push_back(pf::Tween::to(*c, 0.26, {{"x", right + c->width()}}, {.owner = owner()}));
             }
             if (auto knock = getKnockButton()) {

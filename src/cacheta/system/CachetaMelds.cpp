@@ -326,9 +326,9 @@ pf::Value wMelds(const pf::List& a) {
 
 pf::Value wBestMeldsByPoints(const pf::List& a) {
     Ids normal = idsArg(a, 0);
-    return pf::toValue(MeldsHandler::getBestMeldsByPoints(
-        normal, idsArg(a, 1), intArg(a, 2, 3), intArg(a, 3, 4), flagArg(a, 4, true), flagArg(a, 5, false),
-        std::nullopt, flagArg(a, 6, true)));
+    return pf::toValue(MeldsHandler::getBestMeldsByPoints(normal, idsArg(a, 1), intArg(a, 2, 3), intArg(a, 3, 4),
+                                                          flagArg(a, 4, true), flagArg(a, 5, false),
+                                                          std::nullopt, flagArg(a, 6, true)));
 }
 
 pf::Value wMeldsInHandOrder2(const pf::List& a) {

@@ -43,24 +43,20 @@ void CachetaSystem::setGameType(const std::string& type) {
 }
 
 SystemTimers::Id CachetaSystem::later(int64_t ms, std::function<void()> fn) {
-    return guarded(
-        std::to_string(ms) + " ms",
-        [this, ms](std::function<void()> step) { return timers_->schedule(ms, std::move(step)); },
-        std::move(fn));
+    return guarded(std::to_string(ms) + " ms", [this, ms](std::function<void()> step) {
+        return timers_->schedule(ms, std::move(step));
+    }, std::move(fn));
 }
 
 SystemTimers::Id CachetaSystem::laterFrames(double frames, std::function<void()> fn) {
-    return guarded(
-        std::to_string(frames) + " frames",
-        [this, frames](std::function<void()> step) {
-            return timers_->scheduleFrames(frames, std::move(step));
-        },
-        std::move(fn));
+    return guarded(std::to_string(frames) + " frames", [this, frames](std::function<void()> step) {
+        return timers_->scheduleFrames(frames, std::move(step));
+    }, std::move(fn));
 }
 
-SystemTimers::Id CachetaSystem::guarded(
-    const std::string& wait, const std::function<SystemTimers::Id(std::function<void()>)>& schedule,
-    std::function<void()> fn) {
+SystemTimers::Id CachetaSystem::guarded(const std::string& wait,
+                                        const std::function<SystemTimers::Id(std::function<void()>)>& schedule,
+                                        std::function<void()> fn) {
     if (!timers_) {
         c::log().warn("No timers: a delayed step of {} is dropped", wait);
         return 0;

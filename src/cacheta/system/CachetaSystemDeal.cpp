@@ -328,9 +328,7 @@ bool CachetaSystem::restorable() const {
     // lesson saved before the user's second turn lacks the card the lesson held back (it is not kept):
     // that match plays on without it.
     std::vector<std::string> ids = deck->getCardsId();
-    const auto add = [&ids](const std::vector<std::string>& more) {
-        ids.insert(ids.end(), more.begin(), more.end());
-    };
+    const auto add = [&ids](const std::vector<std::string>& more) { ids.insert(ids.end(), more.begin(), more.end()); };
     add(discard->getCardsId());
     for (const auto& [seat, hand] : hands)
         if (hand) add(hand->getCardsId());
