@@ -10,6 +10,7 @@ namespace zt {
 class BackgammonWorkerTimers : public SystemTimers {
   public:
     int64_t now() const override { return timers_.now(); }
+    int64_t wallNow() const override { return timers_.wallNow(); }
     Id schedule(int64_t ms, std::function<void()> fn) override { return timers_.schedule(ms, std::move(fn)); }
     void cancel(Id id) override { timers_.cancel(id); }
     void cancelAll() override { timers_.cancelAll(); }

@@ -396,13 +396,8 @@ std::vector<pf::AnimationPtr> CachetaGameScreen::moveCardToHand(const CardPtr& c
         card->setInitialDragY(-1);
         adjustCard10(card);
         playCardSound();
-        std::weak_ptr<Card> weak = card;
-        auto tweens = orderCards(list, false);
-        // The drawn card lands face up, as the hand's own cards.
-        tweens.push_back(step(0, [this, weak] {
-            if (auto c = weak.lock()) onStartMoveCardToHand(c, "SOUTH", "");
-        }));
-        return tweens;
+        // The layout's own moves turn the drawn card face up and let it be played.
+        return orderCards(list, false);
     }
     if (!pieceId.empty()) pf::Tween::killTweensOf(*card);
     std::weak_ptr<Card> weak = card;

@@ -568,7 +568,7 @@ void CachetaGameScreen::onGameEnded() {
                 if (auto avatar = getObjAs<pf::DisplayObjectContainer>(name))
                     if (auto glow = avatar->getChildByName("glow")) glow->setVisible(false);
         }
-        avatarsBackToTheirSeats();
+        avatarsBackToTheirSeats(true);
     }
     GameScreen::onGameEnded();
     if (isMyPlayerKicked) close();

@@ -59,13 +59,13 @@ void RummyGameScreen::showPutOutScreen(const pf::MapPtr& points, bool tutorial) 
     }
 }
 
-void RummyGameScreen::avatarsBackToTheirSeats() {
+void RummyGameScreen::avatarsBackToTheirSeats(bool emptySeatsToo) {
     if (isTreino()) return;
     for (const auto& seat : directions) {
         const std::string s = TableText::lowerKey(seat);
         auto avatar = getObj("avatar_hide_" + s);
         auto place = getObj("avatar_show_" + s);
-        if (!avatar || !place || !avatar->visible()) continue;
+        if (!avatar || !place || (!emptySeatsToo && !avatar->visible())) continue;
         glideToPlace(*avatar, *place, 1, {.owner = owner()});
     }
 }

@@ -63,8 +63,10 @@ class RummyGameScreen : public GameScreen {
     /// The user put out of a game that goes on sees their own loss, with the match time and their
     /// avatar; a screen that cannot be made is logged and the game ends the framework's way.
     void showPutOutScreen(const pf::MapPtr& points, bool tutorial = false);
-    /// Outside the training room, the avatars seen at the table go back to their seats in 1 s.
-    void avatarsBackToTheirSeats();
+    /// Outside the training room, the avatars seen at the table go back to their large places in
+    /// 1 s; with emptySeatsToo the hidden ones of seats without a player as well, so that a player
+    /// who sits there later appears at the large place.
+    void avatarsBackToTheirSeats(bool emptySeatsToo = false);
 
     /// A training table restores its saved engine instead of making a new one.
     bool loadGame_ = false;

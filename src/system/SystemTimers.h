@@ -16,6 +16,9 @@ class SystemTimers {
     virtual ~SystemTimers() = default;
     /// Milliseconds on the system's clock.
     virtual int64_t now() const = 0;
+    /// Milliseconds since 1970 on the same clock's wall reading: for times a saved game keeps, which
+    /// a later run compares with its own clock.
+    virtual int64_t wallNow() const = 0;
     /// Runs fn once, ms milliseconds from now; the id cancels it.
     virtual Id schedule(int64_t ms, std::function<void()> fn) = 0;
     /// Runs fn once, ms milliseconds after the table's queued animations have played (at once

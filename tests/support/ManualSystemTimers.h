@@ -18,6 +18,9 @@ namespace zt::test {
 class ManualSystemTimers : public SystemTimers {
   public:
     int64_t now() const override { return now_; }
+    /// The wall reading moves with the manual time from a fixed start (2026-01-01 12:00 UTC).
+    int64_t wallNow() const override { return wallStart_ + now_; }
+    void setWallStart(int64_t ms) { wallStart_ = ms; }
     Id schedule(int64_t ms, std::function<void()> fn) override { return add(ms, 0, std::move(fn)); }
     /// A harness step: at its moment it runs after every system step due then.
     Id scheduleLate(int64_t ms, std::function<void()> fn) { return add(ms, 1, std::move(fn)); }
@@ -39,6 +42,7 @@ class ManualSystemTimers : public SystemTimers {
     Id add(int64_t ms, int lane, std::function<void()> fn);
 
     int64_t now_ = 0;
+    int64_t wallStart_ = 1767268800000LL;
     uint64_t order_ = 0;
     Id nextId_ = 1;
     std::map<Key, Entry> steps_;

@@ -220,6 +220,7 @@ class CachetaSystem : public pf::Record, public pf::Invocable {
     /// The last match ended the game: its end has been told and nothing plays until the next game.
     /// Not saved: the end of a game deletes its saves.
     bool gameEnded = false;
+    /// Milliseconds since 1970 when the match was dealt; kept in the save.
     double matchStartTime = 0;
     double elapsedTime = 0;
     bool staffAutoPlay = false;

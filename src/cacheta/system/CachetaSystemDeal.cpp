@@ -224,7 +224,7 @@ pf::Value CachetaSystem::handsValue() const {
 
 void CachetaSystem::startMatch() {
     if (positions.empty()) return;
-    matchStartTime = timers_ ? static_cast<double>(timers_->now()) : 0;
+    matchStartTime = timers_ ? static_cast<double>(timers_->wallNow()) : 0;
     currentPlayerIndex = firstSeatIndexOfMatch();
     playerOnGood.clear();
     playerDisputingTrash.clear();

@@ -382,7 +382,8 @@ void CachetaSystem::onEndMatch() {
         return;
     }
     tutorial = false;
-    const double now = timers_ ? static_cast<double>(timers_->now()) : 0;
+    // Wall time: a match restored from a save in a later run started on another run's clock.
+    const double now = timers_ ? static_cast<double>(timers_->wallNow()) : 0;
     if (!facts_.pass() && now - matchStartTime > 30000 && chance() * 11 < 7 && facts_.showInterstitial &&
         facts_.showInterstitial()) {
         later(ADVERT_WAIT_MS, [this] { startMatch(); });

@@ -9,6 +9,11 @@ int64_t TableTimers::now() const {
     return loop ? loop->now() : 0;
 }
 
+int64_t TableTimers::wallNow() const {
+    auto* loop = pf::EventLoop::currentOrNull();
+    return loop ? loop->wallNow() : 0;
+}
+
 SystemTimers::Id TableTimers::schedule(int64_t ms, std::function<void()> fn) {
     auto* loop = pf::EventLoop::currentOrNull();
     if (!loop) return 0;

@@ -21,6 +21,7 @@ class TableTimers : public SystemTimers {
     ~TableTimers() override { cancelAll(); }
 
     int64_t now() const override;
+    int64_t wallNow() const override;
     Id schedule(int64_t ms, std::function<void()> fn) override;
     Id scheduleAfterAnimations(int64_t ms, std::function<void()> fn) override;
     Id scheduleFrames(double frames, std::function<void()> fn) override;

@@ -112,6 +112,39 @@ TEST(CachetaRestoreTest, ABotSavedBeforeItsDrawMovesOnce) {
     EXPECT_EQ(again.table->count("discardCard"), 1u);
 }
 
+TEST(CachetaRestoreTest, TheMatchStartIsKeptInWallTimeSoALaterRunCountsTheMatchLength) {
+    // A later run: its own clock starts at zero, the wall clock goes on. The match was dealt
+    // 40 s before, so its end may show an advert (7 in 11); on a clock counted from the start of
+    // the run the match would look 40 s shorter than it was.
+    bool asked = false;
+    for (uint32_t seed = 1; seed <= 8 && !asked; ++seed) {
+        CachetaRig rig;
+        rig.timers->setWallStart(1800000000000LL);
+        rig.timers->advance(5000);
+        rig.start("CACHETA");
+        const double dealt = rig.engine->matchStartTime;
+        EXPECT_GE(dealt, 1800000005000.0) << "milliseconds since 1970";
+        EXPECT_LE(dealt, static_cast<double>(rig.timers->wallNow()));
+        CachetaRig again;
+        again.timers->setWallStart(static_cast<int64_t>(dealt) + 40000);
+        restoreInto(rig, again, "CACHETA");
+        EXPECT_EQ(again.engine->matchStartTime, dealt) << "kept in the save";
+        int advert = 0;
+        auto facts = again.facts();
+        facts.passUser = [] { return false; };
+        facts.showInterstitial = [&advert] {
+            ++advert;
+            return true;
+        };
+        again.engine->setFacts(facts);
+        again.engine->setChanceSeed(seed);
+        again.engine->matchEnded = true;
+        again.callEngine("onEndMatch");
+        asked = advert > 0;
+    }
+    EXPECT_TRUE(asked);
+}
+
 TEST(CachetaRestoreTest, AnEndedMatchEndsAgainAfterARestore) {
     CachetaRig rig;
     rig.start("CACHETA");
@@ -159,8 +192,8 @@ TEST(CachetaRestoreTest, ASaveThatCannotBePlayedIsRefusedAndALessonWithoutItsHel
              }
          },
          false},
-        {"a card missing", "CHINCHON",
-         [](CachetaSystem& e) { e.deck->removeCard(e.deck->getTopCard()); }, false},
+        {"a card missing", "CHINCHON", [](CachetaSystem& e) { e.deck->removeCard(e.deck->getTopCard()); },
+         false},
         {"the lesson's held card missing", "CACHETA",
          [](CachetaSystem& e) {
              // As the lesson leaves it: the card is in none of the stock, the pile or the hands.

@@ -148,7 +148,7 @@ TEST(CachetaScoringTest, InterstitialsBetweenMatches) {
             };
             rig.engine->setFacts(facts);
             rig.engine->setChanceSeed(seed);
-            rig.engine->matchStartTime = static_cast<double>(rig.timers->now());
+            rig.engine->matchStartTime = static_cast<double>(rig.timers->wallNow());
             rig.timers->advance(c.matchMs);
             rig.engine->matchEnded = true;
             rig.table->clear();

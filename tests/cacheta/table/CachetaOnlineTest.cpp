@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "../../graphics/table/TableFixture.h"
+#include "../../sound/FakeMixer.h"
 #include "CachetaTapPlayer.h"
 #include "RummyGinDeal.h"
 #include "RummyTableWatch.h"
@@ -16,12 +17,16 @@
 #include "cacheta/CachetaClips.h"
 #include "cacheta/CachetaGameScreen.h"
 #include "cacheta/system/CachetaFacts.h"
+#include "extension/ExtensionManager.h"
 #include "graphics/screen/ScreenHooks.h"
 #include "graphics/screen/ToastPlayer.h"
 #include "graphics/table/BuracoScoreboard.h"
 #include "platform/display/InputManager.h"
 #include "platform/display/Stage.h"
 #include "platform/display/TextField.h"
+#include "sound/AudiosDownloader.h"
+#include "sound/GameSoundsFiles.h"
+#include "sound/SoundMananger.h"
 #include "support/PointerDrag.h"
 #include "utils/Register.h"
 #include "utils/ResourceBundle.h"
@@ -273,6 +278,48 @@ TEST_F(CachetaOnlineTest, AKnockTappedWhileTheDrawnCardFliesToTheHandIsSentAgain
          })
         steps.push_back(step);
     ASSERT_TRUE(s.run(steps));
+}
+
+TEST_F(CachetaOnlineTest, ACardDrawnIntoTheFullHandSoundsOnce) {
+    auto mixer = std::make_shared<zt::test::FakeMixer>();
+    pf::AudioMixer::install(mixer);
+    SoundMananger::reset();
+    SoundMananger::enabled = true;
+    ExtensionManager::getInstance();
+    AudiosDownloader::reset();
+    AudiosDownloader::getIntance().audioMap.put(
+        GameSoundsFiles::PLAY_CARD_SFX, pf::Value(std::make_shared<pf::Sound>(
+                                            std::vector<int16_t>(4410, 0), GameSoundsFiles::PLAY_CARD_SFX)));
+    const auto cardSounds = [&] {
+        return std::count_if(mixer->starts.begin(), mixer->starts.end(),
+                             [](const auto& start) { return start.sound == GameSoundsFiles::PLAY_CARD_SFX; });
+    };
+    connect();
+    auto t = open("GINRUMMY");
+    auto s = rummySession();
+    auto steps = ginDeal(mapOf({{"SOUTH", 0}, {"NORTH", 0}}), {send("onNeedBuyDeck")});
+    long before = 0;
+    for (auto step : std::vector<zt::test::SessionStep>{
+             act("the deal's sounds play to their end",
+                 [&] {
+                     for (size_t i = 0; i < mixer->starts.size(); ++i) mixer->end(i);
+                     before = cardSounds();
+                 }),
+             send("boughtFromDrawDeck", {"SOUTH", "c10a09", "p09a08"}),
+             wait(1500),
+             check("the drawn card is in the hand, face up",
+                   [&] {
+                       auto card = t->getCardAtList("c10a09", t->southHandList);
+                       return card && !card->fliped() && t->southHandList.size() == 11;
+                   }),
+         })
+        steps.push_back(step);
+    ASSERT_TRUE(s.run(steps));
+    EXPECT_EQ(cardSounds() - before, 1);
+    t->close(false);
+    AudiosDownloader::reset();
+    SoundMananger::reset();
+    pf::AudioMixer::reset();
 }
 
 TEST_F(CachetaOnlineTest, ADrawnTenClosesUpItsDigitsAndANewDealsStockNamesNoCardOfTheLast) {
@@ -595,6 +642,42 @@ TEST_F(CachetaOnlineTest, BackFromTheEndScreenTheAvatarsReturnToTheirSeats) {
                                return false;
                        }
                        return t->parentScreen() && !t->getPointsClip("SOUTH")->visible();
+                   }),
+         })
+        steps.push_back(step);
+    ASSERT_TRUE(s.run(steps));
+}
+
+TEST_F(CachetaOnlineTest, BackFromTheEndScreenEverySeatsAvatarReturnsASeatWithoutAPlayerToo) {
+    recordFinalScreen();
+    connect();
+    auto t = open("CACHETA");
+    auto s = rummySession();
+    std::vector<zt::test::SessionStep> steps = {send("enterPlayer", {"NORTH", "caio", "av03"})};
+    for (auto step : fourSeatDeal()) steps.push_back(step);
+    const auto atItsSeat = [&](const std::string& seat) {
+        auto avatar = t->getObj("avatar_hide_" + seat);
+        auto place = t->getObj("avatar_show_" + seat);
+        return avatar && place && std::abs(avatar->x() - place->x()) <= 0.5 &&
+               std::abs(avatar->y() - place->y()) <= 0.5 &&
+               std::abs(avatar->scaleX() - place->scaleX()) <= 0.01;
+    };
+    for (auto step : std::vector<zt::test::SessionStep>{
+             check("the empty west seat's avatar went small with the others at the deal",
+                   [&] { return !atItsSeat("west") && !atItsSeat("north"); }),
+             act("the empty seat's avatar is out of view",
+                 [&] { t->getObj("avatar_hide_west")->setVisible(false); }),
+             send("endGame", {pf::Value::null()}),
+             wait(5000),
+             check("the end screen", [&] { return finalInfo && t->matchEnd().finalScreen; }),
+             act("the user leaves the end screen", [&] { t->closeFinalScreen(); }),
+             wait(1500),
+             check("all four avatars stand at their large places, the empty seats still hidden",
+                   [&] {
+                       for (const char* seat : {"south", "north", "west", "east"})
+                           if (!atItsSeat(seat)) return false;
+                       return t->getObj("avatar_hide_north")->visible() &&
+                              !t->getObj("avatar_hide_west")->visible();
                    }),
          })
         steps.push_back(step);

@@ -73,11 +73,15 @@ class CachetaTrainingTest : public zt::test::CachetaTrainingTable {
 };
 
 TEST_F(CachetaTrainingTest, TheDealIsLaidOutAndTheHandTakesTapsFromTheDeal) {
+    const int64_t opened = ml.clock->wallMs();
     auto t = openTraining("CACHETA", "easy");
     ASSERT_TRUE(t->engine);
     EXPECT_EQ(t->engine->botLevel, 1);
     for (int i = 0; i < 100 && !t->isCardsSelectable; ++i) advance(100);
     ASSERT_TRUE(t->isCardsSelectable);
+    // The deal's time on the loop's wall clock, in milliseconds since 1970, as the save keeps it.
+    EXPECT_GE(t->engine->matchStartTime, static_cast<double>(opened));
+    EXPECT_LE(t->engine->matchStartTime, static_cast<double>(ml.clock->wallMs()));
     advance(1000);  // the sorted hand settles
     EXPECT_EQ(t->southHandList.size(), 9u);
     EXPECT_EQ(t->westHandList.size(), 9u);
