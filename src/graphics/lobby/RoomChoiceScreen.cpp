@@ -522,7 +522,13 @@ void RoomChoiceScreen::onGotAvaibleRooms(const pf::Value& answer) {
                 if (auto p = lobbyPart(b, "players_icon")) p->setVisible(false);
     showTutorial();
     if (!Entry::offlineMode) {
-        if (dragObj_) dragObj_->scrollExtent = scrollExtentOf(content->currentFrame(), isLandscape());
+        // The layout's scroll height, yet never short of the rooms and panels themselves: a shorter one
+        // would leave the panels at the foot out of reach.
+        if (dragObj_) {
+            const auto b = dragObj_->_container->getBounds(dragObj_->_container.get());
+            dragObj_->scrollExtent =
+                std::max({scrollExtentOf(content->currentFrame(), isLandscape()), b.height, b.y + b.height});
+        }
         updateOnlineUsers();
         initPlayerData(true);
         // The sign-in may have changed while the list was on its way.

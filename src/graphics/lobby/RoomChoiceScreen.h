@@ -116,6 +116,7 @@ class RoomChoiceScreen : public Screen {
     bool scrollEnabled() const;
     /// The height the rooms scroll over: set per layout once the list is drawn online.
     std::optional<double> scrollExtent() const { return dragObj_ ? dragObj_->scrollExtent : std::nullopt; }
+    DragableObject* dragPanel() const { return dragObj_.get(); }
     static constexpr double INITIAL_SCROLL_EXTENT = 8000;
     /// The scroll height of a content frame (the short layouts barely scroll, the longest most).
     static double scrollExtentOf(int frame, bool landscape);

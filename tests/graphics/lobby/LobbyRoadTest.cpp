@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include "RoomsFixture.h"
@@ -198,8 +199,31 @@ TEST_F(LobbyRoadTest, OnceTheListIsDrawnTheRoomsScrollOverTheHeightOfTheirLayout
     ASSERT_TRUE(openRooms("truco"));
     ASSERT_TRUE(runUntil([&] { return rooms()->drawnRooms.size() == 4; }, 3000));
     auto* r = rooms();
-    ASSERT_TRUE(r->scrollExtent());
-    EXPECT_EQ(*r->scrollExtent(), RoomChoiceScreen::scrollExtentOf(r->content->currentFrame(), zt::Screen::isLandscape()));
+    ASSERT_TRUE(r->scrollExtent() && r->dragPanel());
+    const double layout = RoomChoiceScreen::scrollExtentOf(r->content->currentFrame(), zt::Screen::isLandscape());
+    const auto b = r->dragPanel()->_container->getBounds(r->dragPanel()->_container.get());
+    EXPECT_EQ(*r->scrollExtent(), std::max({layout, b.height, b.y + b.height}));
+    EXPECT_NE(*r->scrollExtent(), RoomChoiceScreen::INITIAL_SCROLL_EXTENT);
+}
+
+// Signed out, the short layout's scroll height still reaches the panels at the foot of the rooms.
+TEST_F(LobbyRoadTest, SignedOutTheRoomsStillScrollToTheirLastPanel) {
+    answerRooms({Value("TREINO"), Value("RANKEADAPRO"), Value("TORNEIO"), Value("GALERA")});
+    server.onCall("MobileLoginHandler.registerGoogleGamesGuestUser",
+                  [](const zt::test::ReceivedCall&) { return std::optional<Value>(); });
+    Register::getInstance().setValue("oldUser", true);
+    Register::getInstance().setValue("firstTimePlayedAGame", true);
+    start();
+    ASSERT_TRUE(runUntil([&] { return lobbyShown(); }, 40000));
+    ASSERT_TRUE(openRooms("truco"));
+    ASSERT_TRUE(runUntil([&] { return rooms()->drawnRooms.size() == 4; }, 3000));
+    auto* r = rooms();
+    ASSERT_EQ(r->layoutLabel().rfind("online_deslogado", 0), 0u);
+    ASSERT_TRUE(r->scrollExtent() && r->dragPanel());
+    auto ranking = child(r->content, "ranking");
+    ASSERT_TRUE(ranking);
+    const auto foot = ranking->getBounds(r->dragPanel()->_container.get()).bottom();
+    EXPECT_GE(*r->scrollExtent(), foot);
 }
 
 TEST_F(LobbyRoadTest, TheTableListsTopBarShowsItsOwnBackdropInTheGamesColourBehindTheLogo) {
