@@ -124,7 +124,8 @@ void Chat::chooseLayout() {
     if (!Screen::isLandscape()) {
         auto user = DIVUUser::getInstance();
         const bool vip = user && user->passportUser();
-        mc_->gotoAndStop(vip || Screen::isPortraitUltraWide() ? "portrait" : "portrait_ads");
+        // Any screen taller than the design leaves the banner its own room below the panel.
+        mc_->gotoAndStop(vip || Screen::getMaxH() > Screen::getBaseH() ? "portrait" : "portrait_ads");
     }
 }
 
@@ -516,12 +517,7 @@ void Chat::applySwitch() {
                 holder->addChild(shh);
             }
     }
-    if (auto bar = part("BottomOff")) {
-        bar->setVisible(off);
-        if (auto txt = std::dynamic_pointer_cast<TextField>(
-                std::dynamic_pointer_cast<DisplayObjectContainer>(bar)->getChildByName("txt")))
-            txt->setText(ResourceBundle::get("chatTurnOn"));
-    }
+    if (auto bar = part("BottomOff")) bar->setVisible(off);
     if (auto sw = child("top/offChat")) sw->gotoAndStop(off ? 2 : 1);
     if (auto b = part("bottom")) b->setVisible(!off);
     if (scrollPanel && scrollPanel->_container) scrollPanel->_container->setVisible(!off);

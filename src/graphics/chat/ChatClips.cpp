@@ -9,6 +9,7 @@
 #include "graphics/util/ClipArt.h"
 #include "platform/display/ClipLibrary.h"
 #include "platform/display/Shape.h"
+#include "utils/ResourceBundle.h"
 
 namespace zt {
 
@@ -202,7 +203,8 @@ SpritePtr bottomOff(const Geometry& geo) {
     b->setName("BottomOff");
     b->setY(geo.bottomY);
     b->addChild(ClipArt::roundRect(geo.w, geo.bottomH, 0, 0x8C96A8));
-    auto t = ClipArt::text("txt", "", 22, 0xFFFFFF, true, "center", geo.w - 40, 34);
+    // The bar's own caption, in the user's language when the panel is made.
+    auto t = ClipArt::text("txt", ResourceBundle::get("chatTurnOn"), 22, 0xFFFFFF, true, "center", geo.w - 40, 34);
     t->setX(20);
     t->setY((geo.bottomH - 34) / 2);
     t->setMouseEnabled(false);

@@ -133,6 +133,10 @@ void ChatInteractions::cleanExternalClips() {
         if (*page && (*page)->parent()) (*page)->parent()->removeChild(page->get());
 }
 
+namespace {
+constexpr double POKER_PANEL_BOTTOM = 625;
+}  // namespace
+
 void ChatInteractions::setPanelPosition(const DisplayObjectPtr& anchor, bool isPoker) {
     if (!panel || !anchor) return;
     auto bg = clipOf(panel, "bg");
@@ -148,21 +152,17 @@ void ChatInteractions::setPanelPosition(const DisplayObjectPtr& anchor, bool isP
         panel->setY(bounds.y - 15 - panel->height());
         if (bg) bg->gotoAndStop("default");
     } else if (isPoker) {
-        // Beside the button at the felt's bottom left, its bottom 15 above the stage's; a panel taller
-        // than the room above is made smaller, so that no emoji is left above the top of the stage.
-        const double bottom = Screen::getMaxH() - 15;
-        const double room = bottom - 8;
-        if (panel->height() > room && room > 0) panel->setScale(panel->scaleY() * room / panel->height());
-        panel->setY(bottom - panel->height());
+        // Beside the button at the felt's bottom left, its bottom 15 above the foot of the landscape stage;
+        // a panel taller than the room above is made smaller, so that no emoji is left above the stage.
+        const double room = POKER_PANEL_BOTTOM - 8;
+        if (panel->height() > room) panel->setScale(panel->scaleY() * room / panel->height());
+        panel->setY(POKER_PANEL_BOTTOM - panel->height());
         panel->setX(bounds.x + bounds.width + 15);
         if (bg) bg->gotoAndStop("poker");
     } else {
         const bool land = Screen::isLandscape();
         if (land) panel->setScale(0.9);
         panel->setY(bounds.y + bounds.height + 15);
-        // A panel that would run off the bottom of the screen is made smaller to fit.
-        const double room = Screen::getMaxH() - 8 - panel->y();
-        if (panel->height() > room && room > 0) panel->setScale(panel->scaleY() * room / panel->height());
         panel->setX(bounds.x - panel->width() + (land ? 155 : 165));
         if (bg) bg->gotoAndStop("game");
     }

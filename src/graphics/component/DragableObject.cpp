@@ -127,6 +127,7 @@ double DragableObject::windowHeight() const {
 }
 
 double DragableObject::contentHeight() const {
+    if (scrollExtent) return *scrollExtent;
     if (!contentFromOrigin) return _container->height();
     const auto b = _container->getBounds(_container.get());
     return std::max(b.height, b.y + b.height);

@@ -70,6 +70,8 @@ class DragableObject {
     /// The content's height counts from the container's origin, so that content starting lower down
     /// (under a status bar) still scrolls all the way to its last row.
     bool contentFromOrigin = false;
+    /// The height the content scrolls over, when the screen sets one in place of the content's own.
+    std::optional<double> scrollExtent;
     bool enabled = true;
 
   private:

@@ -440,9 +440,12 @@ MovieClipPtr LobbyClips::playNowOverlay() {
             K::place(*mc, ref, land ? 90 : 110, land ? 362 : 540, f, f);
             const std::string o = land ? "Landscape" : "Portrait";
             const double bx = land ? 640 : 80, bw = land ? 420 : 480;
-            auto bot = bigButton("playBot" + o, "", bw, 96, K::GREEN, "msg");
+            // The buttons' own captions, in the user's language when the screen is made.
+            auto bot = bigButton("playBot" + o, LobbyText::upper(ResourceBundle::get("TREINO_NEW_NAME")), bw, 96,
+                                 K::GREEN, "msg");
             K::place(*mc, bot, bx, land ? 200 : 720, f, f);
-            auto rank = bigButton("playRank" + o, "", bw, 96, K::BRAND, "msg");
+            auto rank =
+                bigButton("playRank" + o, LobbyText::upper(ResourceBundle::get("playOnline")), bw, 96, K::BRAND, "msg");
             if (auto title = std::dynamic_pointer_cast<TextField>(rank->getChildByName("msg")))
                 title->setY(14);
             auto in = std::make_shared<Sprite>();
@@ -450,7 +453,7 @@ MovieClipPtr LobbyClips::playNowOverlay() {
             carouselAdd(*in, K::text("txt", "", 17, 0xEAF2FF, false, "center", bw - 20), 10, 64);
             rank->addChild(in);
             K::place(*mc, rank, bx, land ? 320 : 840, f, f);
-            auto link = K::link("otherRoom" + o, "", 22, K::WHITE, bw);
+            auto link = K::link("otherRoom" + o, ResourceBundle::get("seeAllRooms"), 22, K::WHITE, bw);
             K::place(*mc, link, bx, land ? 440 : 960, f, f);
         } else {
             K::place(*mc, logo, w / 2, land ? 150 : 250, f, f);

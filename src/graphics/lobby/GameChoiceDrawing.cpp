@@ -10,6 +10,7 @@
 #include "graphics/lobby/LobbyText.h"
 #include "graphics/menu/TopMenu.h"
 #include "graphics/news/NewsLoader.h"
+#include "graphics/screen/TextTranslator.h"
 #include "graphics/shell/Entry.h"
 #include "graphics/shell/ShellLayout.h"
 #include "graphics/util/ClipArt.h"
@@ -270,9 +271,7 @@ void GameChoiceScreen::drawCard(double& y) {
         if (auto search = lobbyPart(filter, "searchBtn"))
             ShellLayout::onClick(search, layoutOwner_, [this] { openGameSearch(); });
     }
-    double cardH = last.empty() ? 48 : 62 + TILE_H + 12;
-    if (filter && filter->visible()) cardH += 54;
-    y += cardH + 24;
+    y += continuePlayingCard->height() + 24;
 }
 
 void GameChoiceScreen::fillCardTile(const pf::MovieClipPtr& tile, const std::string& game) {
@@ -291,6 +290,8 @@ void GameChoiceScreen::fillCardTile(const pf::MovieClipPtr& tile, const std::str
     for (const char* n : {"online", "onlinePerson"})
         if (auto p = lobbyPart(tile, n)) p->setVisible(false);
     wireTile(tile, game);
+    // The card tile blinks on its own; the framework's press effect would darken it twice.
+    TextTranslator::setDisableClickFeedback(*tile, true);
 }
 
 void GameChoiceScreen::wireTile(const pf::MovieClipPtr& tile, const std::string& game) {

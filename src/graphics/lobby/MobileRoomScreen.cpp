@@ -21,6 +21,7 @@
 #include "graphics/table/TablePanels.h"
 #include "graphics/util/LobbySelection.h"
 #include "platform/display/ClipLibrary.h"
+#include "platform/display/ColorTransform.h"
 #include "platform/display/KeyboardEvent.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/loop/EventLoop.h"
@@ -188,14 +189,9 @@ void MobileRoomScreen::addLogo() {
     auto container = std::make_shared<pf::Sprite>();
     container->setName("logoContainer");
     t->addChildAt(container, std::min<int>(2, t->numChildren()));
-    // The backdrop takes the game's colour.
-    const uint32_t color = GameType::getIntGameColor(gameType_);
-    auto tinted = K::roundRect(bg->width(), bg->height(), 18, color ? color : K::BRAND);
-    tinted->setName("bg");
-    tinted->setX(bg->x());
-    tinted->setY(bg->y());
-    if (bg->parent()) bg->parent()->removeChild(bg.get());
-    bg = tinted;
+    // The backdrop takes the game's colour; a game without one keeps the backdrop's own.
+    if (const uint32_t color = GameType::getIntGameColor(gameType_))
+        bg->setColorTransform(pf::ColorTransform::tint(color, 1));
     container->addChild(bg);
     auto logo = getGameLogoMovieClip(gameType_);
     if (!logo) return;

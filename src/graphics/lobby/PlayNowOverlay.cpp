@@ -162,9 +162,6 @@ void PlayNowOverlay::cosmeticsLayout() {
         track("click_playnow_all_rooms");
         onCloseOverlay();
     });
-    setLobbyText(control("bot"), "msg", LobbyText::upper(ResourceBundle::get("TREINO_NEW_NAME")));
-    setLobbyText(control("rank"), "msg", LobbyText::upper(ResourceBundle::get("playOnline")));
-    setLobbyText(control("rooms"), "txt", ResourceBundle::get("seeAllRooms"));
 }
 
 void PlayNowOverlay::dropLooksChooser() {

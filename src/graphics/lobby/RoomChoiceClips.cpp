@@ -275,14 +275,16 @@ SpritePtr winnersPanel(double w) {
 MovieClipPtr content(bool land) {
     const double w = land ? 767 : 608;
     auto mc = std::make_shared<MovieClip>();
+    // The frame numbers fix each layout's scroll height: frames 1, 3, 9 and 11 scroll least, 5, 6, 13 and
+    // 14 (the layouts with a video row) most.
     const std::vector<std::string> layouts = {"offline",
-                                              "bingo_com_video",
-                                              "bingo_sem_video",
+                                              "online_logado_sem_video",
                                               "online_deslogado",
+                                              "online_logado_sem_video_e_conquista",
                                               "online_logado_com_video",
                                               "online_logado_com_video_sem_conquista",
-                                              "online_logado_sem_video",
-                                              "online_logado_sem_video_e_conquista"};
+                                              "bingo_com_video",
+                                              "bingo_sem_video"};
     int frame = 1;
     for (const auto& l : layouts) mc->addLabel(l, frame++);
     for (const auto& l : layouts)
@@ -292,7 +294,7 @@ MovieClipPtr content(bool land) {
     const char* buttons[] = {"treinoButton", "rankeadaProButton", "torneioButton", "galeraButton",
                              "rankeadaButton"};
     const double bh = 104;
-    // The bingo layouts (frames 2 and 3) have three halls: no casual or old ranked room slot, and the
+    // The bingo layouts (frames 7 and 8) have three halls: no casual or old ranked room slot, and the
     // panels come up under the third hall.
     const int bingoFirst = mc->frameOfLabel("bingo_com_video"), bingoLast = mc->frameOfLabel("bingo_sem_video");
     auto isBingo = [&](int f) { return f >= bingoFirst && f <= bingoLast; };

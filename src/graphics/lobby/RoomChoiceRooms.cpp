@@ -217,7 +217,6 @@ void RoomChoiceScreen::showWhiteDoorDialog() {
     dialog->gotoAndStop(isLandscape() ? "white_door_landscape" : "white_door_portrait");
     dialog->setText("title", ResourceBundle::get("whiteDoorTitle"));
     dialog->setText("msg", ResourceBundle::get("whiteDoorDesc"));
-    dialog->setText("label", ResourceBundle::get("ok"));
     saveDialog = dialog;
     for (const char* n : {"okButton", "close"})
         ShellLayout::onClick(dialog->element(n), layoutOwner_, [this] { onCancelSaveDialog(); });

@@ -308,7 +308,11 @@ void RoomChoiceScreen::buildLayout() {
     background = pf::ClipLibrary::createAs<pf::MovieClip>("RoomChoiceScreenBg");
     background->gotoAndStop(land ? "landscape" : "portrait");
     background->setName("background");
-    addChild(background);
+    // Built behind the splash, the rooms stay under whatever stands on the screen until it goes.
+    if (Entry::splashOnScreen)
+        addChildAt(background, 0);
+    else
+        addChild(background);
     const uint32_t color = GameType::getIntGameColor(gameType);
     if (auto bg = lobbyPart<pf::MovieClip>(background, "bg")) {
         bg->gotoAndStop("pattern");
@@ -356,6 +360,8 @@ void RoomChoiceScreen::buildLayout() {
         };
         dragObj_ = std::make_unique<DragableObject>(
             holder_, [] {}, [] {}, enable, disable, false, false, pf::Rectangle(0, 0, w, h), -1, true);
+        // Until the list is drawn the rooms scroll freely.
+        dragObj_->scrollExtent = INITIAL_SCROLL_EXTENT;
         content->setX(land ? 15 : 16);
         content->setY(land ? 8 : 10);
         if (!land) {
@@ -505,16 +511,31 @@ void RoomChoiceScreen::onGotAvaibleRooms(const pf::Value& answer) {
         drawnRooms.push_back(row);
         drawRoom(i, row);
     }
+    if (auto reward = lobbyPart<pf::MovieClip>(content, "rewardVideo"))
+        if (RewardBtn::setRewardCoins(*reward, static_cast<int>(rewardVideoValue()),
+                                      RewardBtn::LANDSCAPE_FRAME, RewardBtn::PORTRAIT_FRAME))
+            ShellLayout::onClick(reward, layoutOwner_,
+                                 [] { ScreenHooks::hooks().showRewardedVideo("room_choice"); });
     if (hidePlayerQuantity())
         for (size_t i = 0; i < 5; ++i)
             if (auto b = button(i))
                 if (auto p = lobbyPart(b, "players_icon")) p->setVisible(false);
+    showTutorial();
     if (!Entry::offlineMode) {
+        // The layout's scroll height, yet never short of the rooms and panels themselves: a shorter one
+        // would leave the panels at the foot out of reach.
+        if (dragObj_) {
+            const auto b = dragObj_->_container->getBounds(dragObj_->_container.get());
+            dragObj_->scrollExtent =
+                std::max({scrollExtentOf(content->currentFrame(), isLandscape()), b.height, b.y + b.height});
+        }
         updateOnlineUsers();
         initPlayerData(true);
         // The sign-in may have changed while the list was on its way.
         if (topBar) topBar->checkifIsLogedin();
     }
+    // The list may come under an open daily bonus popup: the popup goes back on top.
+    ShellHooks::hooks().raiseDailyBonus();
     // Special tournament alert.
     if (auto alert = lobbyPart<pf::MovieClip>(content, "anniversaryTournamentAlert")) {
         const bool on =
@@ -523,17 +544,17 @@ void RoomChoiceScreen::onGotAvaibleRooms(const pf::Value& answer) {
         playAlert(*alert, on);
         if (on) ShellLayout::onClick(alert, layoutOwner_, [this] { playTorneio(); });
     }
-    if (auto reward = lobbyPart<pf::MovieClip>(content, "rewardVideo"))
-        if (RewardBtn::setRewardCoins(*reward, static_cast<int>(rewardVideoValue()),
-                                      RewardBtn::LANDSCAPE_FRAME, RewardBtn::PORTRAIT_FRAME))
-            ShellLayout::onClick(reward, layoutOwner_,
-                                 [] { ScreenHooks::hooks().showRewardedVideo("room_choice"); });
     NewsLoader::moveFullOverlayToTop();
-    // The list may come under an open daily bonus popup: the popup goes back on top.
-    ShellHooks::hooks().raiseDailyBonus();
     addButtonFeedback(content.get());
-    showTutorial();
     if (onlineUsers && onlineUsers->hasValue("treino_" + gameType)) applyOnlineCounts();
+}
+
+double RoomChoiceScreen::scrollExtentOf(int frame, bool landscape) {
+    const bool shortLayout = frame == 1 || frame == 3 || frame == 9 || frame == 11;
+    if (landscape) return shortLayout ? 1200 : 2100;
+    if (shortLayout) return 1050;
+    const bool longLayout = frame == 5 || frame == 6 || frame == 13 || frame == 14;
+    return longLayout ? 3500 : 1900;
 }
 
 void RoomChoiceScreen::playAlert(pf::MovieClip& alert, bool on) {

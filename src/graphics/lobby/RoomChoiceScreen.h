@@ -114,6 +114,12 @@ class RoomChoiceScreen : public Screen {
     void showTutorial();
     /// The panel follows the finger (off in first-timer mode and under the guided tutorial).
     bool scrollEnabled() const;
+    /// The height the rooms scroll over: set per layout once the list is drawn online.
+    std::optional<double> scrollExtent() const { return dragObj_ ? dragObj_->scrollExtent : std::nullopt; }
+    DragableObject* dragPanel() const { return dragObj_.get(); }
+    static constexpr double INITIAL_SCROLL_EXTENT = 8000;
+    /// The scroll height of a content frame (the short layouts barely scroll, the longest most).
+    static double scrollExtentOf(int frame, bool landscape);
     /// The old ranked room is hidden for the game and the user signed in.
     static bool hidesOldRankedRoom(const std::string& game);
     static void openLoginScreen();

@@ -205,18 +205,49 @@ pf::ListPtr RoomScreen::usersOf(int number) const {
     return it == usersMap.end() ? nullptr : it->second;
 }
 
-TableWidgetPtr RoomScreen::createTable(int n) {
-    TableWidgetPtr w;
+TableWidgetPtr RoomScreen::newWidget(int n, TableRoom* room) const {
     const GameTraits::RoomTable kind = GameTraits::of(gameType_).roomTable;
-    if (kind == GameTraits::RoomTable::Sketch)
-        w = std::make_shared<SketchTable>(n, this);
-    else if (kind == GameTraits::RoomTable::MauMau)
-        w = std::make_shared<MauMauTable>(n, this);
-    else
-        w = std::make_shared<Table>(n, this, GameType::getDefaultNumOfChairs(rs::upper(gameType_)));
+    if (kind == GameTraits::RoomTable::Sketch) return std::make_shared<SketchTable>(n, room);
+    if (kind == GameTraits::RoomTable::MauMau) return std::make_shared<MauMauTable>(n, room);
+    return std::make_shared<Table>(n, room, GameType::getDefaultNumOfChairs(rs::upper(gameType_)));
+}
+
+TableWidgetPtr RoomScreen::createTable(int n) {
+    TableWidgetPtr w = newWidget(n, this);
     tables[n - 1] = w;
     applySeats(w, n);
     return w;
+}
+
+void RoomScreen::makeTemplates() {
+    templates_.clear();
+    const bool multiSize = GameTraits::of(gameType_).roomTable != GameTraits::RoomTable::Chairs;
+    // Tables 1, 3 and 5 are the 4-, 6- and 8-seat sizes; they belong to no room, so take no taps.
+    for (int n : multiSize ? std::vector<int>{1, 3, 5} : std::vector<int>{1}) {
+        auto t = newWidget(n, nullptr);
+        t->setVisible(false);
+        templates_.push_back(t);
+    }
+}
+
+void RoomScreen::takeTemplatePlaces(TableWidget& w, int frame) const {
+    for (const auto& t : templates_) {
+        if (!t || t->typeName() != w.typeName() || t->numChairs != w.numChairs) continue;
+        if (auto* plain = dynamic_cast<Table*>(t.get()); plain && plain->clip && plain->clip->currentFrame() != frame) {
+            plain->clip->gotoAndStop(frame);
+            plain->initTable();
+        }
+        auto copy = [](const pf::DisplayObjectPtr& from, const pf::DisplayObjectPtr& to) {
+            if (!from || !to) return;
+            to->setX(from->x());
+            to->setY(from->y());
+            to->setScaleX(from->scaleX());
+            to->setScaleY(from->scaleY());
+        };
+        for (size_t i = 0; i < w.chairs.size() && i < t->chairs.size(); ++i) copy(t->chairs[i], w.chairs[i]);
+        for (size_t i = 0; i < w.avatars.size() && i < t->avatars.size(); ++i) copy(t->avatars[i], w.avatars[i]);
+        return;
+    }
 }
 
 void RoomScreen::applySeats(const TableWidgetPtr& widget, int n) {

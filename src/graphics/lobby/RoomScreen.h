@@ -85,6 +85,8 @@ class RoomScreen : public Screen, public TableRoom {
     /// The stored seats of a table (nicks by server seat), or null.
     pf::ListPtr usersOf(int number) const;
     DragableObject* dragPanel() const { return drag_.get(); }
+    /// The hidden widgets, one per kind and size, whose chair and avatar places every placed widget takes.
+    const std::vector<TableWidgetPtr>& templateWidgets() const { return templates_; }
     pf::Sprite* content() const;
 
     // ------------------------------------------------------------ life cycle
@@ -142,6 +144,12 @@ class RoomScreen : public Screen, public TableRoom {
     /// Creates (when missing) and places table n at the running grid position.
     void placeTable(int n, int& index, int& column, int& row);
     TableWidgetPtr createTable(int n);
+    /// A widget of the game's kind for table n, not yet in the list.
+    TableWidgetPtr newWidget(int n, TableRoom* room) const;
+    void makeTemplates();
+    /// The chairs and avatars take the places of the template of the widget's kind and size in the view.
+    void takeTemplatePlaces(TableWidget& w, int frame) const;
+    std::vector<TableWidgetPtr> templates_;
     void applySeats(const TableWidgetPtr& widget, int n);
     void attachFrameHandler();
     void detachFrameHandler();

@@ -88,6 +88,10 @@ void RoomScreen::initBg() {
             placeTable(n, index, column, row);
     }
     removeSimpleLoading();
+    makeTemplates();
+    const int frame = !land && flatView ? 2 : 1;
+    for (auto& [n, w] : tables)
+        if (w && w->parent()) takeTemplatePlaces(*w, frame);
 }
 
 void RoomScreen::placeAt(TableWidget& w, int index, int column, int row) const {
@@ -118,6 +122,7 @@ void RoomScreen::placeAt(TableWidget& w, int index, int column, int row) const {
             if (t->fed) t->updateChairs();
         }
     }
+    takeTemplatePlaces(w, !land && flatView ? 2 : 1);
     // The landscape rows sit close: the art keeps clear of the row above.
     if (w.clip) w.clip->setY(land ? 24 : !land && flatView ? 40 : 0);
     w.setX(x);

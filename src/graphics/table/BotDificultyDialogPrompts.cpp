@@ -199,7 +199,6 @@ void BotDificultyDialog::watchVideoToPlay() {
     if (auto video = d->element<MovieClip>("rewardVideo")) {
         video->gotoAndStop(14);
         auto labels = std::dynamic_pointer_cast<DisplayObjectContainer>(video->getChildByName("watchText"));
-        if (!labels) botDialogLog().warn("watchVideoToPlay: the video button has no watchText");
         int found = 0;
         for (const char* name : {"txt1", "txt2", "txt3", "txt4"})
             if (labels)
@@ -207,8 +206,7 @@ void BotDificultyDialog::watchVideoToPlay() {
                     tf->setText(ResourceBundle::get("watch"));
                     ++found;
                 }
-        // This video button carries one label of its own.
-        if (!found) BotDificultyDialogArt::setText(*video, "label", ResourceBundle::get("watch"));
+        if (!found) botDialogLog().error("watchVideoToPlay: the video button has no watchText labels");
         promptOnTap(video, owner(), [] {
             // The video button's dispatch grants the matches and closes this prompt.
             if (auto button = AdvertsExtension::watchVideo) button->isNeedLoginToPlay = true;

@@ -166,6 +166,24 @@ MovieClipPtr rewardButton(double w, double h) {
     return mc;
 }
 
+/// A video button's caption as four fields of the same words in a holder, in place of its one label.
+void captionFields(MovieClip& button, const std::string& holder, double w, double h) {
+    if (auto label = button.getChildByName("label")) button.removeChild(label.get());
+    auto text = std::make_shared<Sprite>();
+    text->setName(holder);
+    text->setMouseEnabled(false);
+    for (int i = 1; i <= 4; ++i) {
+        auto t = ClipArt::text("txt" + std::to_string(i), "Wg", 20, Palette::TEXT_ON_COLOR, true, "center",
+                               w - 60);
+        t->setX(52);
+        t->setY((h - t->height()) / 2);
+        t->setText("");
+        t->setVisible(i == 1);
+        text->addChild(t);
+    }
+    button.addChild(text);
+}
+
 void loginToPlay(Layout& l) {
     l.backdrop(false);
     l.panel(l.land ? LW : PW, l.land ? 400 : 480);
@@ -173,6 +191,7 @@ void loginToPlay(Layout& l) {
     l.title("title", "", l.py + 34);
     l.body("desc", "", l.py + 110, l.land ? 140 : 200, 24);
     auto rv = rewardButton(300, 68);
+    captionFields(*rv, "watchText", 300, 68);
     rv->setX(l.cx() - 150);
     rv->setY(l.bottom(104));
     l.add(rv);
@@ -445,7 +464,7 @@ void whiteDoor(Layout& l) {
     l.close();
     l.title("title", "", l.py + 34);
     l.body("msg", "", l.py + 110, l.land ? 160 : 220, 24);
-    l.buttons({{"okButton", "label", "", ClipArt::POSITIVE}}, l.bottom(100), 240);
+    l.buttons({{"okButton", "label", "OK", ClipArt::POSITIVE}}, l.bottom(100), 240);
 }
 
 void loadSaveGame(Layout& l) {
@@ -461,20 +480,7 @@ void loadSaveGame(Layout& l) {
     // The video button takes the load button's place; its caption lies in "loadText", whose
     // four fields carry the same words (the screen writes all four).
     auto rv = rewardButton(W, H);
-    if (auto label = rv->getChildByName("label")) rv->removeChild(label.get());
-    auto text = std::make_shared<Sprite>();
-    text->setName("loadText");
-    text->setMouseEnabled(false);
-    for (int i = 1; i <= 4; ++i) {
-        auto t = ClipArt::text("txt" + std::to_string(i), "Wg", 20, Palette::TEXT_ON_COLOR, true, "center",
-                               W - 60);
-        t->setX(52);
-        t->setY((H - t->height()) / 2);
-        t->setText("");
-        t->setVisible(i == 1);
-        text->addChild(t);
-    }
-    rv->addChild(text);
+    captionFields(*rv, "loadText", W, H);
     rv->setX(l.cx() + GAP / 2);
     rv->setY(l.bottom(100));
     l.add(rv);

@@ -12,6 +12,7 @@
 #include "graphics/lobby/SearchScreen.h"
 #include "graphics/screen/DesignSpace.h"
 #include "graphics/screen/Dialog.h"
+#include "graphics/screen/TextTranslator.h"
 #include "graphics/util/StageMetrics.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/BitmapData.h"
@@ -130,6 +131,26 @@ TEST_F(GameChoiceTest, OneLastGameInLandscapeLeavesTheOtherPlacesOfTheCardEmpty)
     tap(place(2));
     run(100);
     EXPECT_TRUE(lobby());
+}
+
+TEST_F(GameChoiceTest, TheGridStartsBelowTheCardsOwnHeightAndTheCardsTilesKeepOnlyTheirBlink) {
+    ASSERT_TRUE(startSignedIn());
+    for (const char* last : {"", "buraco"}) {
+        zt::Register::getInstance().setValue("LastPlayedGames", last);
+        // Another order each time, so that the lobby draws again.
+        auto games = nineGames();
+        if (*last) std::reverse(games.begin() + 1, games.end());
+        drawGames(games);
+        auto card = lobby()->continuePlayingCard;
+        ASSERT_TRUE(card && tile("truco")) << last;
+        // Without last games the card alone sits 15 lower; the grid does not follow it.
+        const double start = card->y() - (*last ? 0 : 15);
+        EXPECT_DOUBLE_EQ(tile("truco")->y(), start + card->height() + 24) << last;
+    }
+    auto place = child<pf::MovieClip>(lobby()->continuePlayingCard, "game1");
+    ASSERT_TRUE(place);
+    zt::TextTranslator::addButtonFeedback(lobby()->continuePlayingCard.get());
+    EXPECT_FALSE(zt::TextTranslator::hasFeedback(*place));
 }
 
 TEST_F(GameChoiceTest, ADrawingShowsTheHeardCountsAndTheirIconsComeBackWithTheNextAnswer) {

@@ -1,7 +1,9 @@
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include "RoomsFixture.h"
 #include "game/GameFactory.h"
+#include "game/GameType.h"
 #include "graphics/account/LoginScreen.h"
 #include "graphics/lobby/InvitedTable.h"
 #include "graphics/lobby/LobbyText.h"
@@ -181,6 +183,67 @@ TEST_P(RoomButtonsTest, ASignedInUsersRoomButtonsTakeTapsAtTheirCentres) {
 
 INSTANTIATE_TEST_SUITE_P(BothWaysUp, RoomButtonsTest, ::testing::Bool(),
                          [](const auto& info) { return info.param ? "upright" : "landscape"; });
+
+TEST_F(LobbyRoadTest, OnceTheListIsDrawnTheRoomsScrollOverTheHeightOfTheirLayout) {
+    struct Case {
+        int frame;
+        bool landscape;
+        double extent;
+    };
+    for (const auto& c : {Case{1, true, 1200}, Case{11, true, 1200}, Case{2, true, 2100}, Case{5, true, 2100},
+                          Case{3, false, 1050}, Case{9, false, 1050}, Case{6, false, 3500},
+                          Case{13, false, 3500}, Case{7, false, 1900}, Case{12, false, 1900}})
+        EXPECT_EQ(RoomChoiceScreen::scrollExtentOf(c.frame, c.landscape), c.extent) << c.frame << c.landscape;
+    answerRooms({Value("TREINO"), Value("RANKEADAPRO"), Value("TORNEIO"), Value("GALERA")});
+    ASSERT_TRUE(startSignedIn());
+    ASSERT_TRUE(openRooms("truco"));
+    ASSERT_TRUE(runUntil([&] { return rooms()->drawnRooms.size() == 4; }, 3000));
+    auto* r = rooms();
+    ASSERT_TRUE(r->scrollExtent() && r->dragPanel());
+    const double layout = RoomChoiceScreen::scrollExtentOf(r->content->currentFrame(), zt::Screen::isLandscape());
+    const auto b = r->dragPanel()->_container->getBounds(r->dragPanel()->_container.get());
+    EXPECT_EQ(*r->scrollExtent(), std::max({layout, b.height, b.y + b.height}));
+    EXPECT_NE(*r->scrollExtent(), RoomChoiceScreen::INITIAL_SCROLL_EXTENT);
+}
+
+// Signed out, the short layout's scroll height still reaches the panels at the foot of the rooms.
+TEST_F(LobbyRoadTest, SignedOutTheRoomsStillScrollToTheirLastPanel) {
+    answerRooms({Value("TREINO"), Value("RANKEADAPRO"), Value("TORNEIO"), Value("GALERA")});
+    server.onCall("MobileLoginHandler.registerGoogleGamesGuestUser",
+                  [](const zt::test::ReceivedCall&) { return std::optional<Value>(); });
+    Register::getInstance().setValue("oldUser", true);
+    Register::getInstance().setValue("firstTimePlayedAGame", true);
+    start();
+    ASSERT_TRUE(runUntil([&] { return lobbyShown(); }, 40000));
+    ASSERT_TRUE(openRooms("truco"));
+    ASSERT_TRUE(runUntil([&] { return rooms()->drawnRooms.size() == 4; }, 3000));
+    auto* r = rooms();
+    ASSERT_EQ(r->layoutLabel().rfind("online_deslogado", 0), 0u);
+    ASSERT_TRUE(r->scrollExtent() && r->dragPanel());
+    auto ranking = child(r->content, "ranking");
+    ASSERT_TRUE(ranking);
+    const auto foot = ranking->getBounds(r->dragPanel()->_container.get()).bottom();
+    EXPECT_GE(*r->scrollExtent(), foot);
+}
+
+TEST_F(LobbyRoadTest, TheTableListsTopBarShowsItsOwnBackdropInTheGamesColourBehindTheLogo) {
+    answerRooms({Value("TREINO"), Value("RANKEADAPRO"), Value("TORNEIO"), Value("GALERA")});
+    ASSERT_TRUE(startSignedIn());
+    ASSERT_TRUE(openRooms("truco"));
+    ASSERT_TRUE(runUntil([&] { return rooms()->drawnRooms.size() == 4; }, 3000));
+    tap(roomButton("galeraButton"));
+    auto* list = dynamic_cast<zt::MobileRoomScreen*>(active());
+    ASSERT_TRUE(list && list->background);
+    auto top = child<pf::Sprite>(list->background, "top");
+    ASSERT_TRUE(top);
+    auto holder = child(top, "logoContainer");
+    auto bg = child(holder, "bg");
+    ASSERT_TRUE(bg);
+    EXPECT_FALSE(top->getChildByName("bg")) << "the backdrop moved into the logo's holder";
+    const uint32_t color = zt::GameType::getIntGameColor("truco");
+    ASSERT_NE(color, 0u);
+    EXPECT_EQ(bg->colorTransform().apply(0xFF000000) & 0xFFFFFF, color);
+}
 
 TEST_F(LobbyRoadTest, AnInvitedTableReplacesTheTableListTheRoomsOpenedEvenUnderAnotherScreen) {
     answerRooms({Value("TREINO"), Value("RANKEADAPRO"), Value("TORNEIO"), Value("GALERA")});

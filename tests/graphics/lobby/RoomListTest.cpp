@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include "LobbyFixture.h"
@@ -337,6 +338,40 @@ TEST_F(RoomListTest, TablesPerPageFollowTheGame) {
     ASSERT_TRUE(list->tableWidget(1));
     EXPECT_EQ(list->tableWidget(1)->typeName(), "MauMauTable");
     EXPECT_EQ(list->tableWidget(3)->numChairs, 6);
+}
+
+// Hidden templates, one per kind and size, give every placed widget its chairs' and avatars' places.
+TEST_F(RoomListTest, EveryPlacedTableTakesItsChairsAndAvatarsFromTheTemplateOfItsSize) {
+    signIn();
+    for (const auto& [game, multiSize] : {std::pair{"maumau", true}, std::pair{"truco", false}}) {
+        SCOPED_TRACE(game);
+        answerRoom(2);
+        auto list = openList(game, "GALERA");
+        ASSERT_TRUE(list->tableWidget(1));
+        const std::vector<int> sizes =
+            multiSize ? std::vector<int>{4, 6, 8} : std::vector<int>{list->tableWidget(1)->numChairs};
+        const auto& templates = list->templateWidgets();
+        ASSERT_EQ(templates.size(), sizes.size());
+        for (size_t i = 0; i < sizes.size(); ++i) {
+            EXPECT_EQ(templates[i]->numChairs, sizes[i]);
+            EXPECT_FALSE(templates[i]->visible());
+            EXPECT_FALSE(templates[i]->stage());
+        }
+        for (int n = 1; n <= static_cast<int>(list->tablesPerPage); ++n) {
+            auto w = list->tableWidget(n);
+            ASSERT_TRUE(w && w->stage()) << n;
+            const auto t = std::find_if(templates.begin(), templates.end(),
+                                        [&](const auto& t) { return t->numChairs == w->numChairs; });
+            ASSERT_NE(t, templates.end()) << n;
+            for (size_t k = 0; k < w->avatars.size(); ++k) {
+                if (!w->avatars[k] || !(*t)->avatars[k]) continue;
+                EXPECT_DOUBLE_EQ(w->avatars[k]->x(), (*t)->avatars[k]->x()) << n << " " << k;
+                EXPECT_DOUBLE_EQ(w->avatars[k]->y(), (*t)->avatars[k]->y()) << n << " " << k;
+            }
+        }
+        list->close(false);
+        run(300);
+    }
 }
 
 TEST_F(RoomListTest, TheFreeTableFilterShowsOnlyTheTablesTheServerListed) {

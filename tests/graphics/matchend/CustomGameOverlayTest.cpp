@@ -301,6 +301,12 @@ TEST_F(CustomGameOverlayTest, ATileOfTheSecondGraphicPageChoosesItsOwnPlace) {
     click(find(*c, "event6"));
     ASSERT_TRUE(c->previewItemDialog);
     EXPECT_EQ(c->selectedTableToBuy, "cassino-blue");
+    // The preview's felt clip stands on the frame of that felt.
+    advance(600);
+    auto felt = c->previewItemDialog->element<pf::MovieClip>("table");
+    ASSERT_TRUE(felt);
+    EXPECT_TRUE(felt->visible());
+    EXPECT_EQ(felt->currentFrameLabel(), "cassino-blue");
 }
 
 // A locked felt tapped by nobody signed in opens the sign-in, which clears the quick-start flag;

@@ -330,6 +330,17 @@ TEST_F(TrainingSetupTest, PlayersWhoAreNotSignedInWatchAVideoEveryFewMatches) {
     auto d = setup("truco");
     auto gate = prompt("loginToPlayDialog");
     ASSERT_TRUE(gate);
+    // The video button's caption is its four watch labels.
+    auto video = gate->element<pf::MovieClip>("rewardVideo");
+    ASSERT_TRUE(video);
+    auto labels = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(video->getChildByName("watchText"));
+    ASSERT_TRUE(labels);
+    for (const char* name : {"txt1", "txt2", "txt3", "txt4"}) {
+        auto tf = std::dynamic_pointer_cast<pf::TextField>(labels->getChildByName(name));
+        ASSERT_TRUE(tf) << name;
+        EXPECT_EQ(tf->text(), zt::ResourceBundle::get("watch")) << name;
+    }
+    EXPECT_FALSE(video->getChildByName("label"));
     click(gate->element("rewardVideo"));
     EXPECT_EQ(shown, std::vector<std::string>{""}) << "the video names no placement";
     EXPECT_TRUE(button->isNeedLoginToPlay) << "the video button grants the matches";

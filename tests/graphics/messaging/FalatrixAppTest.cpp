@@ -273,6 +273,24 @@ TEST_F(FalatrixAppTest, AnAcceptedStakeRoomInvitationEndsOnThatGamesStakeLevels)
     EXPECT_TRUE(entered.empty());
 }
 
+TEST_F(FalatrixAppTest, AnAcceptedRankedInvitationWithoutThePassOnlySaysThePassIsNeeded) {
+    ASSERT_FALSE(DIVUUser::getInstance()->passportUser());
+    serverCalls("showInviteGameNotification", {Value("bia"), Value("TRUCO"), Value("RANKEADA"), Value(4)});
+    tapDialog("confirm");
+    run(300);
+    auto d = dialog();
+    ASSERT_TRUE(d);
+    EXPECT_EQ(d->textField("title")->text(), zt::ResourceBundle::get("modeUnavaible"));
+    EXPECT_EQ(d->textField("desc")->text(), zt::ResourceBundle::get("youNeedaPassportToPlayHere"));
+    // The screen's own dialog, in its background, not over the whole stage.
+    Screen* top = Screen::activeScreen();
+    ASSERT_TRUE(top->background);
+    EXPECT_EQ(d->parent(), top->background.get());
+    tapDialog("confirm");
+    EXPECT_FALSE(dialog());
+    EXPECT_TRUE(entered.empty());
+}
+
 TEST_F(FalatrixAppTest, BadCallsAreDroppedWithALogLine) {
     serverCalls("showInviteGameNotification", {Value("bia"), Value("nosuchgame"), Value("NORMAL"), Value(1)});
     EXPECT_FALSE(dialog());

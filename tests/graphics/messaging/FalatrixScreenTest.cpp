@@ -15,6 +15,7 @@
 #include "platform/display/KeyboardEvent.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/display/SoftKeyboardEvent.h"
+#include "platform/tween/Tween.h"
 #include "utils/ZTStringUtils.h"
 
 using pf::List;
@@ -300,6 +301,31 @@ TEST_F(FalatrixScreenTest, APressOnTheHeaderOrTheBackgroundLowersTheMessageBar) 
         EXPECT_FALSE(s->keyboard_active);
         EXPECT_DOUBLE_EQ(bar->y(), rest);
     }
+}
+
+// Lowering the keyboard stops whatever moves the emoji panel had under way; the menu reads its own words.
+TEST_F(FalatrixScreenTest, LoweringTheKeyboardStopsTheEmojiPanelsMoves) {
+    ASSERT_TRUE(runUntil([] { return zt::ExternalMovieClipsLoader::getEmojiMovieClip() != nullptr; }, 5000));
+    auto s = openWith({Value("bia")}, {});
+    ASSERT_TRUE(s);
+    s->initChatWith("bia");
+    run(300);
+    EXPECT_EQ(s->field("menu/clear/text")->text(), ResourceBundle::get("clearMessages"));
+    tap(s->part("messageBar/emojiButton"), pf::MouseEvent::MOUSE_UP);
+    ASSERT_TRUE(s->emojiPanelShown());
+    auto panel = s->emojiPanel();
+    ASSERT_TRUE(panel);
+    pf::SoftKeyboardEvent up(pf::SoftKeyboardEvent::SOFT_KEYBOARD_ACTIVATE);
+    s->field("messageBar/input")->dispatchEvent(up);
+    run(600);
+    ASSERT_TRUE(s->keyboard_active);
+    pf::Tween::to(*panel, 1, {{"y", panel->y() + 300}});
+    run(100);
+    s->resetChat();
+    const double stopped = panel->y();
+    run(1200);
+    EXPECT_FALSE(s->keyboard_active);
+    EXPECT_DOUBLE_EQ(panel->y(), stopped);
 }
 
 TEST_F(FalatrixScreenTest, ARefusedMessageIsNeitherShownNorStoredAndEmptiesTheField) {

@@ -6,6 +6,7 @@
 #include "graphics/chat/messaging/FalatrixClips.h"
 #include "graphics/chat/messaging/FriendsClips.h"
 #include "graphics/screen/DesignSpace.h"
+#include "graphics/screen/Screen.h"
 #include "graphics/util/ClipArt.h"
 #include "graphics/util/StageMetrics.h"
 #include "platform/display/ClipLibrary.h"
@@ -50,6 +51,17 @@ TEST_F(TallLayoutTest, TheChatScreensReachTheFootOfATallerPhone) {
         // The one-to-one view and the friend list fill the height.
         EXPECT_DOUBLE_EQ(zt::FriendsClips::portraitHeight(), height);
         EXPECT_DOUBLE_EQ(zt::FriendsClips::messageAreaHeight(false), height - 150 - 110);
+    }
+}
+
+TEST_F(TallLayoutTest, AChatPanelOnAnyPhoneTallerThanTheDesignLeavesNoRoomForABanner) {
+    zt::ChatClips::registerAll();
+    for (const auto& [height, layout] : {std::pair{1137, "portrait_ads"}, std::pair{1138, "portrait"},
+                                         std::pair{1139, "portrait"}, std::pair{1312, "portrait"}}) {
+        phone(height);
+        auto chat = Chat::create(std::make_shared<zt::Screen>());
+        ASSERT_TRUE(chat && chat->clip());
+        EXPECT_EQ(chat->clip()->currentLabel(), layout) << height;
     }
 }
 

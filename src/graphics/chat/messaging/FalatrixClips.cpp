@@ -9,6 +9,7 @@
 #include "graphics/util/ClipArt.h"
 #include "platform/display/ClipLibrary.h"
 #include "platform/display/Shape.h"
+#include "utils/ResourceBundle.h"
 
 namespace zt {
 
@@ -229,7 +230,10 @@ SpritePtr menuItem(const std::string& name, double w, bool bell) {
     auto s = std::make_shared<Sprite>();
     s->setName(name);
     s->addChild(ClipArt::hitbox(w, 64, "face"));
-    auto t = ClipArt::text("text", "", 22, INK, false, "left", w - 90);
+    // The clear item carries its own words in the base language; the screen translates the menu.
+    const std::string caption =
+        name == "clear" ? ResourceBundle::getMessages(true)->getString("clearMessages") : std::string();
+    auto t = ClipArt::text("text", caption, 22, INK, false, "left", w - 90);
     t->setX(72);
     t->setY(18);
     s->addChild(t);

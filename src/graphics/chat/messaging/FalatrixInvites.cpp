@@ -123,8 +123,9 @@ void Falatrix::followConfirmed(pf::Event* event, const std::string& gameType, co
     if (roomType == "RANKEADA") {
         auto user = DIVUUser::getInstance();
         if (!user || !user->passportUser()) {
-            detail::falatrix::ask(ResourceBundle::get("youNeedaPassportToPlayHere"), {}, {},
-                                  ResourceBundle::get("modeUnavaible"));
+            if (Screen* active = Screen::activeScreen())
+                active->showOptionDialog(ResourceBundle::get("youNeedaPassportToPlayHere"), {}, {}, "", "",
+                                         ResourceBundle::get("modeUnavaible"));
             return;
         }
     }

@@ -143,7 +143,6 @@ void FalatrixScreen::initChatWith(const std::string& nick) {
     // The menu, the field, the add-friend bar.
     if (auto m = part("menu")) m->setVisible(false);
     if (auto t = field("menu/profile/text")) t->setText(RB::get("showProfile"));
-    if (auto t = field("menu/clear/text")) t->setText(RB::get("clearMessages"));
     setBlockItem(false);
     if (auto f = field("messageBar/input")) {
         f->setText(RB::get("chatTypeHere"));
@@ -419,6 +418,7 @@ void FalatrixScreen::onKeyboardUp() {
 void FalatrixScreen::resetChat() {
     if (!keyboard_active) return;
     keyboardMoves_.cancelAll();
+    if (emojiPanel_) pf::Tween::killTweensOf(*emojiPanel_);
     for (auto [p, y] : {std::pair{"messageBar", barRestY_}, std::pair{"chatPanel", areaRestY_}})
         if (auto o = part(p)) {
             pf::Tween::killTweensOf(*o);

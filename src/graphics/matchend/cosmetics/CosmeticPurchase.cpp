@@ -9,6 +9,7 @@
 #include "graphics/matchend/cosmetics/CosmeticCatalogue.h"
 #include "graphics/matchend/cosmetics/CosmeticOwnership.h"
 #include "graphics/matchend/cosmetics/CustomGameOverlayArt.h"
+#include "graphics/matchend/cosmetics/CustomItemsSelectionArt.h"
 #include "graphics/screen/Dialog.h"
 #include "graphics/screen/Screen.h"
 #include "graphics/shell/Entry.h"
@@ -21,6 +22,7 @@
 #include "platform/display/Rectangle.h"
 #include "platform/display/TextField.h"
 #include "platform/value/Convert.h"
+#include "utils/Logger.h"
 #include "utils/Register.h"
 #include "utils/ResourceBundle.h"
 #include "utils/ZTStringUtils.h"
@@ -30,6 +32,10 @@ namespace zt {
 using namespace pf;
 
 namespace {
+
+Logger& cosmeticPurchaseLog() {
+    return Logger::getLogger("CosmeticPurchase");
+}
 
 /// The backs of deck a and b of a style (or the one colour of the entry in a one-deck game), side by
 /// side in the dialog's picture holder.
@@ -147,14 +153,18 @@ std::shared_ptr<Dialog> CosmeticPurchase::preview(const std::string& gameType, c
         d->setText("title", upperFeltTitle ? TableText::upperLabel(title) : title);
         // A themed felt says nothing of a colour.
         text = themedFelt(item) ? std::string() : ResourceBundle::get(item.substr(dash + 1));
-        if (auto table = d->element("table")) {
-            // The felt itself over the dialog's picture place.
-            auto swatch = CustomGameOverlayArt::felt(item, table->width(), table->height());
-            swatch->setName("feltPicture");
-            swatch->setX(table->x());
-            swatch->setY(table->y());
-            table->setVisible(false);
-            d->addChild(swatch);
+        if (auto table = d->element("table"); table && table->parent()) {
+            // The felt clip of the looks, a frame per felt name, in the place the dialog keeps for it.
+            auto felts = CustomItemsSelectionArt::felts(table->width(), table->height());
+            felts->setX(table->x());
+            felts->setY(table->y());
+            auto* holder = table->parent();
+            holder->addChildAt(felts, holder->getChildIndex(table.get()));
+            holder->removeChild(table.get());
+            if (felts->frameOfLabel(item) > 0)
+                felts->gotoAndStop(item);
+            else
+                cosmeticPurchaseLog().warn("No felt frame for {}", item);
         }
     }
     if (auto anim = d->element<MovieClip>("purchaseAnimation")) {
@@ -198,7 +208,7 @@ std::shared_ptr<Dialog> CosmeticPurchase::preview(const std::string& gameType, c
 }
 
 bool CosmeticPurchase::send(const std::string& category, int id, GameScreen* t,
-                            std::function<void(bool)> done, bool flushMark) {
+                            std::function<void(bool)> done) {
     const int price = CosmeticCatalogue::getItemPrice(category, id);
     // Away from a stake table the server alone decides whether the balance pays the item.
     if (t && t->getRoomType() == "RANKEADAPRO" && !t->hasGameBegan() &&
@@ -215,15 +225,10 @@ bool CosmeticPurchase::send(const std::string& category, int id, GameScreen* t,
     const auto room = Entry::getCurrentRoom();
     c->propagateMethodCallback(
         "MobileLoginHandler.buyItem",
-        [category, id, flushMark, done = std::move(done)](const Value& answer) {
+        [done = std::move(done)](const Value& answer) {
             const bool bought = answer.toBoolean();
-            if (bought) {
-                // The item counts as owned once the server's lists come back.
-                DIVUUser::refreshBoughtItems();
-                auto marks = CosmeticOwnership::newList(category);
-                marks.push_back(id);
-                CosmeticOwnership::writeNewList(category, marks, flushMark);
-            }
+            // The item counts as owned once the server's lists come back.
+            if (bought) DIVUUser::refreshBoughtItems();
             if (done) done(bought);
         },
         {Value(id), Value(category), Value(price), Value(Entry::getAppId()), Value(Entry::getAppVersion()),
@@ -231,6 +236,12 @@ bool CosmeticPurchase::send(const std::string& category, int id, GameScreen* t,
          GameType::getCurrentGame() ? Value(*GameType::getCurrentGame()) : Value::null(),
          room ? Value(*room) : Value::null(), Value("customgame")});
     return true;
+}
+
+void CosmeticPurchase::markNew(const std::string& category, int id, bool flush) {
+    auto marks = CosmeticOwnership::newList(category);
+    marks.push_back(id);
+    CosmeticOwnership::writeNewList(category, marks, flush);
 }
 
 void CosmeticPurchase::recordBought(const std::string& category, int id) {

@@ -30,11 +30,12 @@ class CosmeticPurchase {
     static bool themedFelt(const std::string& felt);
     static int idOf(const std::string& category, const std::string& item, bool oneDeck);
     /// Sends the purchase unless a check refuses it first (too few coins, also beside the stake of a
-    /// ranked table about to start; a stake proposal open), which shows why and answers false. The
-    /// answer reaches done after the item was made the user's and marked new (the mark written to the
-    /// store's file at once unless flushMark is off).
-    static bool send(const std::string& category, int id, GameScreen* table, std::function<void(bool)> done,
-                     bool flushMark = true);
+    /// ranked table about to start; a stake proposal open), which shows why and answers false. A
+    /// purchase that went through asks the server for the owned lists again before done hears of it.
+    static bool send(const std::string& category, int id, GameScreen* table, std::function<void(bool)> done);
+    /// Marks a bought item as new in its category's list (written to the store's file at once unless
+    /// flush is off).
+    static void markNew(const std::string& category, int id, bool flush = true);
     /// A purchase of the item went through: the owned lists are fetched again, and until they arrive
     /// the item counts as owned.
     static void recordBought(const std::string& category, int id);

@@ -645,16 +645,13 @@ void CustomGameOverlay::purchase(const std::string& category, int id, GameScreen
                                {"item_buy_location", Value("customgame")}});
     // Every answer is handled when it comes, also after the chooser has closed; the buy button stays
     // active until the item is bought. A purchase the stake table refuses records nothing.
-    const bool sent = CosmeticPurchase::send(
-        category, id, t,
-        [dialog, chooser, recorded](bool bought) {
-            if (auto me = chooser.lock()) {
-                me->buyResult(bought);
-                return;
-            }
-            purchaseAnswered(bought, dialog, nullptr, *recorded);
-        },
-        false);
+    const bool sent = CosmeticPurchase::send(category, id, t, [dialog, chooser, recorded](bool bought) {
+        if (auto me = chooser.lock()) {
+            me->buyResult(bought);
+            return;
+        }
+        purchaseAnswered(bought, dialog, nullptr, *recorded);
+    });
     if (sent && parameters) *parameters = recorded;
 }
 
@@ -670,6 +667,9 @@ void CustomGameOverlay::purchaseAnswered(bool bought, const std::weak_ptr<Dialog
     }
     if (auto d = preview.lock(); d && d->parent()) CosmeticPurchase::markBought(*d);
     TableSound::play(GameSoundsFiles::SFX_BUY_ITEM_STORE);
+    // The recorded parameters name the item; the new mark reaches the disk with the next save.
+    if (const std::string category = parameters.get("item_type").toText(); !category.empty())
+        CosmeticPurchase::markNew(category, parameters.get("item_id").toInt(), false);
     // The preview stays on the table until its close button.
     if (chooser) chooser->onClose();
     overlayTrack("buy_item", parameters);

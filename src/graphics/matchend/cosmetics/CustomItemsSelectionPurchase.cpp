@@ -104,12 +104,10 @@ void CustomItemsSelection::buy(const std::string& category, const std::string& i
     pendingPurchase = record;
     pendingEntry_ = item;
     // The new-item mark reaches the disk with the save of the applied choice.
-    if (!CosmeticPurchase::send(
-            category, id, table,
-            [weak](bool bought) {
-                if (auto self = weak.lock()) self->buyResult(bought);
-            },
-            false))
+    if (!CosmeticPurchase::send(category, id, table, [weak, category, id](bool bought) {
+            if (bought) CosmeticPurchase::markNew(category, id, false);
+            if (auto self = weak.lock()) self->buyResult(bought);
+        }))
         pendingPurchase.reset();
 }
 
