@@ -153,4 +153,10 @@ void BeloteGameScreen::hideGameClips() {
     hideAllBidButtons();
 }
 
+void BeloteGameScreen::hideHandEndClips() {
+    // A hand's end takes down the contract box and the trump box; the rest went with the last trick.
+    for (const char* name : {"contract_pts", "trunfo_back"})
+        if (auto o = getObj(name)) o->setVisible(false);
+}
+
 }  // namespace zt

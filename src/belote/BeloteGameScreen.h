@@ -155,6 +155,7 @@ class BeloteGameScreen : public TrickGameScreen {
     double avatarsDealDelay() const override { return 2; }
     bool avatarsOpaqueAtDealMove() const override { return false; }
     void hideGameClips() override;
+    void hideHandEndClips() override;
     bool isSameCard(const std::string& held, const std::string& code) const override;
     std::string trickTrump() const override { return trumpSuit; }
     void propagateOnPlay(const CardPtr& card) override;

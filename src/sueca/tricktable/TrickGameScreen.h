@@ -156,6 +156,8 @@ class TrickGameScreen : public GameScreen {
     /// The game's per-hand flags at the start of a deal, and its own clips at set-up.
     virtual void resetHandFlags() {}
     virtual void hideGameClips() {}
+    /// The table's own clips hidden when a hand's end clears the table: by default those of set-up.
+    virtual void hideHandEndClips() { hideGameClips(); }
     /// The points of both sides after a trick (-1: none given).
     virtual void showTrickPoints(int theirPoints, int ourPoints) {}
     /// The game's hints for South's hand at South's turn.

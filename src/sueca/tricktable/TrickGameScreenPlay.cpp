@@ -405,7 +405,7 @@ void TrickGameScreen::hideScreen() {
         if (auto a = getSeatAvatar(seat))
             if (auto glow = a->getChildByName("glow")) glow->setVisible(false);
     }
-    hideGameClips();
+    hideHandEndClips();
 }
 
 void TrickGameScreen::hideCards(const std::string& seat) {
