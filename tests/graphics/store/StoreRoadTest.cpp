@@ -24,6 +24,9 @@
 #include "platform/native/AdsKit.h"
 #include "platform/native/AnalyticsKit.h"
 #include "platform/native/StageAdPresenter.h"
+#include "graphics/store/avatarmaker/AvatarLayers.h"
+#include "graphics/store/avatarmaker/AvatarMakerScreen.h"
+#include "support/FakeRemoteConfig.h"
 #include "support/TableSession.h"
 #include "utils/ZTStringUtils.h"
 
@@ -357,6 +360,54 @@ TEST_F(StoreRoadTest, AnAvatarPartsPreviewPagesItsColoursAndKeepsTheChosenOne) {
     ASSERT_TRUE(front);
     EXPECT_EQ(front->currentFrame(), part->id);
     EXPECT_EQ(front->getChild<pf::MovieClip>(part->category)->currentFrame(), 6);
+}
+
+TEST_F(StoreRoadTest, ABoughtAvatarPartsPreviewPagesItsColoursAndItsButtonOpensTheEditorWearingIt) {
+    struct EndConfig {
+        ~EndConfig() { RemoteConfigFirebase::reset(); }
+    } endConfig;
+    auto remote = FakeRemoteConfig::start({{"FORCED_AVATAR_ITEMS_STORE", "clothes,20"}});
+    server.answer("MobileLoginHandler.getBoughtItems",
+                  pf::Value(pf::Map::make({{"clothesMobile", pf::Value(pf::List::make({pf::Value(20)}))}})));
+    signInAs("ana", "segredo", "ana@mail.com");
+    auto* s = openStore();
+    ASSERT_TRUE(s);
+    std::shared_ptr<StoreTile> part;
+    for (const auto& t : s->listing().tiles())
+        if (t->category == "clothes" && t->id == 20) part = t;
+    ASSERT_TRUE(part);
+    ASSERT_EQ(part->state, StoreTile::State::Owned);
+    const int colours = AvatarMakerArt::colourCount(part->category, part->id);
+    ASSERT_GT(colours, 5) << "a part whose palette pages";
+    bringIntoView(part->tapTarget);
+    ASSERT_TRUE(tapAt(part->tapTarget, 300));
+    auto& p = s->previews();
+    auto dialog = p.previewItemDialog;
+    ASSERT_TRUE(dialog && dialog->stage());
+    EXPECT_EQ(dialog->currentFrameLabel(),
+              std::string("item_preview_") + (Screen::isLandscape() ? "landscape" : "portrait") + "_adquirido");
+    const auto find = [&](const std::string& name) { return AvatarLayers::findNamed(*dialog, name); };
+    ASSERT_TRUE(find("price") && find("buyButton") && find("colors"));
+    EXPECT_EQ(textOf(dialog, "price"), ResourceBundle::get("freeToEdit"));
+    EXPECT_EQ(textOf(dialog, "msg"), ResourceBundle::get("purchasedItem"));
+    // Its palette pages as an offer's does.
+    EXPECT_EQ(p.shownSwatches(), (std::vector<int>{1, 2, 3, 4, 5}));
+    EXPECT_FALSE(find("btn_left_color")->visible());
+    ASSERT_TRUE(tapAt(find("btn_right_color"), 200));
+    EXPECT_EQ(p.currentPage, 1);
+    ASSERT_TRUE(tapAt(find("color6"), 200));
+    EXPECT_EQ(p.markedSwatch(), 6);
+    // The button edits, buys nothing, and the editor wears the part in the colour chosen.
+    ASSERT_TRUE(tapAt(find("buyButton"), 500));
+    EXPECT_TRUE(server.callsOf("MobileLoginHandler.buyItem").empty());
+    auto* editor = dynamic_cast<AvatarMakerScreen*>(active());
+    ASSERT_TRUE(editor);
+    EXPECT_EQ(editor->currentType, "clothes");
+    run(500);
+    auto worn = AvatarLayers::layer(*editor->preview(), "clothes");
+    ASSERT_TRUE(worn);
+    EXPECT_EQ(worn->currentFrame(), 20);
+    EXPECT_EQ(AvatarLayers::colour(*worn), 6);
 }
 
 TEST_F(StoreRoadTest, AVideoRedrawsTheItemsOfTheDayOnceADay) {

@@ -35,9 +35,6 @@ class CosmeticPurchase {
     /// store's file at once unless flushMark is off).
     static bool send(const std::string& category, int id, GameScreen* table, std::function<void(bool)> done,
                      bool flushMark = true);
-    /// A purchase of the item went through: the owned lists are fetched again, and until they arrive
-    /// the item counts as owned.
-    static void recordBought(const std::string& category, int id);
     /// A purchase went through with the dialog open: its buy button dead, its animation played.
     static void markBought(Dialog& dialog);
     /// Why a purchase did not go through, in the choice dialog whose "cancel" closes it.
