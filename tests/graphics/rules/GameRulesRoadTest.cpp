@@ -56,7 +56,12 @@ TEST_F(GameRulesRoadTest, FromATablesMenuTheRulesShowTheGamesIconsThePageAndTheT
     EXPECT_EQ(textOf(rules->panel()->getChildByName("topo"), "title"),
               ResourceBundle::get("gameMenuModernGameRules"));
     ASSERT_EQ(rules->rules().size(), keys.size());
-    for (size_t i = 0; i < keys.size(); ++i) EXPECT_EQ(rules->rules()[i]->currentLabel(), keys[i]);
+    // The panel's frame of that many rules holds them.
+    EXPECT_EQ(rules->panel()->currentLabel(), "rules" + std::to_string(keys.size()));
+    for (size_t i = 0; i < keys.size(); ++i) {
+        EXPECT_EQ(rules->rules()[i]->currentLabel(), keys[i]);
+        EXPECT_EQ(rules->rules()[i]->parent(), rules->panel().get());
+    }
     // The items stand below the header: 200 lower in landscape, 250 in portrait, or 390 and 450 with
     // more than three rules.
     const bool land = Screen::isLandscape();
@@ -111,6 +116,7 @@ TEST_F(GameRulesRoadTest, GamesWithoutIconsShowTheirRulesAsTextsAndSevenRulesSho
     auto seven = std::make_shared<GameRulesScreen>("buracofechadosemtrincamano");
     active()->addScreen(seven, true);
     EXPECT_EQ(seven->rules().size(), 6u);
+    EXPECT_EQ(seven->panel()->currentLabel(), "rules6");
     seven->onClose();
 }
 

@@ -61,6 +61,22 @@ TEST_F(TrophyRoadTest, PagesOfAHundredWithTheirBarAndEachPictureFetchedOnce) {
     EXPECT_EQ(texts.front(), "Taça 1");
     EXPECT_EQ(texts.back(), "Taça 100");
     EXPECT_EQ(pictureHits(), 4) << "four addresses, four downloads";
+    {
+        // The grid from the page's first cell: each picture at its cell's corner, its text right under it.
+        const bool land = Screen::isLandscape();
+        const size_t columns = land ? 3 : 2;
+        const double cw = land ? 350 : 300, ch = land ? 315 : 305;
+        std::vector<pf::DisplayObjectPtr> pictures, descriptions;
+        for (const auto& c : s->pageClip()->children())
+            (c->name() == "picture" ? pictures : descriptions).push_back(c);
+        ASSERT_EQ(pictures.size(), 100u);
+        for (size_t i : {size_t{0}, size_t{1}, columns, columns + 1}) {
+            EXPECT_DOUBLE_EQ(pictures[i]->x(), cw * static_cast<double>(i % columns)) << i;
+            EXPECT_DOUBLE_EQ(pictures[i]->y(), ch * static_cast<double>(i / columns)) << i;
+            EXPECT_DOUBLE_EQ(descriptions[i]->x(), pictures[i]->x()) << i;
+            EXPECT_DOUBLE_EQ(descriptions[i]->y(), pictures[i]->y() + pictures[i]->height()) << i;
+        }
+    }
     auto pages = s->pageBar();
     ASSERT_TRUE(pages && pages->stage());
     EXPECT_EQ(pages->maxSessions(), 3);
