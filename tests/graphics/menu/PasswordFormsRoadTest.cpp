@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "ProfileFixture.h"
+#include "graphics/table/TableText.h"
 
 namespace zt::test {
 
@@ -43,7 +44,11 @@ TEST_F(PasswordFormsRoadTest, AChangeSendsTheCurrentPasswordAndTheDeviceKeepsThe
     // The eye shows frame 6 while masked and 5 while the text shows.
     auto atual = std::dynamic_pointer_cast<pf::MovieClip>(s->control("atual"));
     auto eye = std::dynamic_pointer_cast<pf::MovieClip>(atual->getChildByName("hidePass"));
+    // Each field turns to its "enable" look at its first tap.
+    for (const char* name : {"atual", "nova", "confirma"})
+        EXPECT_NE(std::dynamic_pointer_cast<pf::MovieClip>(s->control(name))->currentLabel(), "enable") << name;
     ASSERT_TRUE(tapAt(atual));
+    EXPECT_EQ(atual->currentLabel(), "enable");
     EXPECT_TRUE(s->fieldText("atual")->displayAsPassword());
     EXPECT_EQ(eye->currentFrame(), 6);
     ASSERT_TRUE(tapAt(eye));
@@ -68,8 +73,14 @@ TEST_F(PasswordFormsRoadTest, AChangeSendsTheCurrentPasswordAndTheDeviceKeepsThe
         const char *atual, *nova, *confirma, *notice;
     };
     const std::string longOne(36, 'y');
+    // Only the placeholder's own text is no password; typed in lower case it is one like any other.
+    const std::string placeholder = ResourceBundle::get("uxPassChange");
+    const std::string placeholderLower = TableText::lowerKey(placeholder);
+    ASSERT_NE(placeholderLower, placeholder);
     const Case cases[] = {
         {"", "abcdef1", "abcdef1", "invalidPassword"},
+        {placeholder.c_str(), "abcdef1", "abcdef1", "invalidPassword"},
+        {placeholderLower.c_str(), "", "abcdef1", "insertPasswordText"},
         {"segredo", "", "abcdef1", "insertPasswordText"},
         {"segredo", "abcdef1", "", "confirmPasswordText"},
         {"segredo", "abcdef1", "abcdef2", "differentPasswordsText"},

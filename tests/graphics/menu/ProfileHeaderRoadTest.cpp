@@ -338,6 +338,17 @@ TEST_F(ProfileHeaderRoadTest, InLandscapeTheBarsBadgeOpensTheBoxUnderTheProfileB
     auto h = openHeader(true);
     ASSERT_TRUE(h);
     ASSERT_TRUE(runUntil([&] { return h->notificationData.size() == 2; }, 3000));
+    // The badge's tap that opens the box stops there; the one that closes it goes on as any tap.
+    int reachedStage = 0;
+    auto counter = host.stage().addEventListener(pf::MouseEvent::CLICK, [&](pf::Event&) { ++reachedStage; });
+    const auto badge = in(barChild(*h, "profile"), "notification");
+    ASSERT_TRUE(tapAt(badge, 200));
+    ASSERT_TRUE(h->notificationContainer);
+    EXPECT_EQ(reachedStage, 0);
+    ASSERT_TRUE(tapAt(badge, 200));
+    EXPECT_FALSE(h->notificationContainer);
+    EXPECT_EQ(reachedStage, 1);
+    host.stage().removeEventListener(counter);
     auto box = openBox(*h, true);
     ASSERT_EQ(box.size(), 2u);
     EXPECT_DOUBLE_EQ(box[0]->x(), 443);
@@ -444,6 +455,27 @@ TEST_F(ProfileHeaderRoadTest, TheMenusItOpensCloseOneBackPressAtATimeBeforeTheSc
     // Nothing more of the header's is open: the press leaves the screen.
     ASSERT_TRUE(tapAt(back, 600));
     EXPECT_FALSE(onProfileScreen());
+}
+
+TEST_F(ProfileHeaderRoadTest, AHeaderTabOfItsMenuPutsTheOtherMenuThereAlreadyOpen) {
+    auto h = openHeader(false);
+    ASSERT_TRUE(h);
+    ASSERT_TRUE(tapAt(barChild(*h, "menu"), 600));
+    auto home = h->sideMenuHome;
+    ASSERT_TRUE(home && home->open);
+    auto side = home->getChild<pf::MovieClip>("sideMenu");
+    auto topo = side ? side->getChild<pf::Sprite>("topo") : nullptr;
+    ASSERT_TRUE(topo);
+    ASSERT_TRUE(tapAt(topo->getChildByName("profileBtn"), 0));
+    run(80);  // past the card's turn, well before any slide would end
+    auto profile = h->sideMenuProfile;
+    ASSERT_TRUE(profile && profile->open);
+    EXPECT_TRUE(profile->stage());
+    EXPECT_DOUBLE_EQ(profile->x() + profile->slideDistance(), 640 * profile->scaleX()) << "no slide";
+    EXPECT_FALSE(home->stage());
+    EXPECT_FALSE(h->sideMenuHome);
+    host.pressKey(pf::Keyboard::BACK);
+    run(600);
 }
 
 TEST_F(ProfileHeaderRoadTest, DailyMissionsGoneFromViewButHeldTakeOneBackPressBeforeTheirMenu) {
