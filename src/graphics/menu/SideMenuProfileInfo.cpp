@@ -211,7 +211,8 @@ void SideMenuProfile::loadGem(const std::string& address, const pf::SpritePtr& h
             error,
             [address](pf::Event& e) {
                 auto* err = dynamic_cast<pf::ErrorEvent*>(&e);
-                profileInfoLog().warn("The gem picture {} did not load: {}", address, err ? err->text() : e.type());
+                profileInfoLog().warn("The gem picture {} did not load: {}", address,
+                                      err ? err->text() : e.type());
             },
             owner());
     try {

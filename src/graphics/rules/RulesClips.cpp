@@ -235,8 +235,8 @@ MovieClipPtr RulesClips::gameRulesScreen() {
                 if (!rule) continue;
                 const int inRow = std::min(3, n - (j / 3) * 3);
                 const double rowX = px + (pw - cell * inRow) / 2;
-                K::place(*config, rule, rowX + cell * (j % 3) + (cell - 88) / 2, py + bar + 24 + (j / 3) * 165,
-                         n + 1, n + 1);
+                K::place(*config, rule, rowX + cell * (j % 3) + (cell - 88) / 2,
+                         py + bar + 24 + (j / 3) * 165, n + 1, n + 1);
             }
         auto topo = std::make_shared<MovieClip>();
         topo->setName("topo");
@@ -254,7 +254,8 @@ MovieClipPtr RulesClips::gameRulesScreen() {
         topo->setMouseChildren(false);
         K::place(*config, topo, px, py, 1, last);
         const double b = land ? 56 : 64;
-        K::place(*config, K::iconButton("back", "back", b, K::BRAND_DARK), px + 14, py + (bar - b) / 2, 1, last);
+        K::place(*config, K::iconButton("back", "back", b, K::BRAND_DARK), px + 14, py + (bar - b) / 2, 1,
+                 last);
         K::place(*config, K::iconButton("closeConfig", "close", b, K::RED), px + pw - b - 14,
                  py + (bar - b) / 2, 1, last);
         config->gotoAndStop(1);

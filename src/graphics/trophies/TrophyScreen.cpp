@@ -250,7 +250,8 @@ std::shared_ptr<pf::Sprite> TrophyScreen::buildPage(int page) const {
     const size_t to = std::min(trophies_.size(), from + PER_PAGE);
     for (size_t i = from; i < to; ++i) {
         const size_t cell = i - from;
-        const double x = cw * static_cast<double>(cell % columns), y = ch * static_cast<double>(cell / columns);
+        const double x = cw * static_cast<double>(cell % columns),
+                     y = ch * static_cast<double>(cell / columns);
         const auto& tr = trophies_[i];
         pf::DisplayObjectPtr picture;
         if (auto bytes = pictures_.bytes(tr.picture)) {

@@ -3,7 +3,6 @@
 
 #include "MenuFixture.h"
 #include "graphics/chat/messaging/PrivateMessages.h"
-#include "platform/display/Bitmap.h"
 #include "graphics/menu/BottomBar.h"
 #include "graphics/menu/NotificationScreen.h"
 #include "graphics/menu/SideMenuCredits.h"
@@ -13,6 +12,7 @@
 #include "graphics/report/BugReportScreen.h"
 #include "graphics/table/GameMenu.h"
 #include "graphics/util/StageMetrics.h"
+#include "platform/display/Bitmap.h"
 #include "platform/display/BitmapData.h"
 #include "platform/display/Matrix.h"
 #include "utils/WebViewer.h"
@@ -306,7 +306,8 @@ TEST_F(MenuRowsRoadTest, TheProfileMenuShowsTheLevelWithItsGemSmoothedInItsBox) 
         std::shared_ptr<pf::Bitmap> gem;
         ASSERT_TRUE(runUntil(
             [&] {
-                gem = holder->numChildren() ? std::dynamic_pointer_cast<pf::Bitmap>(holder->getChildAt(0)) : nullptr;
+                gem = holder->numChildren() ? std::dynamic_pointer_cast<pf::Bitmap>(holder->getChildAt(0))
+                                            : nullptr;
                 return gem != nullptr;
             },
             5000));
@@ -331,7 +332,8 @@ TEST_F(MenuRowsRoadTest, AGemThatCannotBeLoadedLeavesTheLevelBlockWithoutAPictur
     auto side = menu->getChild<pf::MovieClip>("sideMenu");
     auto info = side ? side->getChild<pf::Sprite>("levelInfo") : nullptr;
     ASSERT_TRUE(info);
-    ASSERT_TRUE(runUntil([&] { return textOf(info, "level") == ResourceBundle::get("level") + " 13"; }, 5000));
+    ASSERT_TRUE(
+        runUntil([&] { return textOf(info, "level") == ResourceBundle::get("level") + " 13"; }, 5000));
     run(500);
     EXPECT_EQ(info->getChild<pf::Sprite>("gem")->numChildren(), 0);
     settle();

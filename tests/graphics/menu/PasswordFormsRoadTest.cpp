@@ -46,7 +46,8 @@ TEST_F(PasswordFormsRoadTest, AChangeSendsTheCurrentPasswordAndTheDeviceKeepsThe
     auto eye = std::dynamic_pointer_cast<pf::MovieClip>(atual->getChildByName("hidePass"));
     // Each field turns to its "enable" look at its first tap.
     for (const char* name : {"atual", "nova", "confirma"})
-        EXPECT_NE(std::dynamic_pointer_cast<pf::MovieClip>(s->control(name))->currentLabel(), "enable") << name;
+        EXPECT_NE(std::dynamic_pointer_cast<pf::MovieClip>(s->control(name))->currentLabel(), "enable")
+            << name;
     ASSERT_TRUE(tapAt(atual));
     EXPECT_EQ(atual->currentLabel(), "enable");
     EXPECT_TRUE(s->fieldText("atual")->displayAsPassword());

@@ -132,7 +132,8 @@ TEST_F(NewsChangelogTest, TheHomeMenusVersionRowShowsIt) {
     ASSERT_TRUE(home && home->open);
     auto version = namedInside(*home, "version");
     ASSERT_TRUE(version);
-    EXPECT_TRUE(TextTranslator::hasFeedback(*version)) << "the version row gives press feedback as the others";
+    EXPECT_TRUE(TextTranslator::hasFeedback(*version))
+        << "the version row gives press feedback as the others";
     tap(version);
     ASSERT_TRUE(shown());
 }

@@ -17,6 +17,8 @@
 #include "graphics/store/StoreListing.h"
 #include "graphics/store/StorePreview.h"
 #include "graphics/store/StoreScreen.h"
+#include "graphics/store/avatarmaker/AvatarLayers.h"
+#include "graphics/store/avatarmaker/AvatarMakerScreen.h"
 #include "graphics/table/GameScreen.h"
 #include "graphics/util/AvatarMakerArt.h"
 #include "graphics/util/ExternalMovieClipsLoader.h"
@@ -24,8 +26,6 @@
 #include "platform/native/AdsKit.h"
 #include "platform/native/AnalyticsKit.h"
 #include "platform/native/StageAdPresenter.h"
-#include "graphics/store/avatarmaker/AvatarLayers.h"
-#include "graphics/store/avatarmaker/AvatarMakerScreen.h"
 #include "support/FakeRemoteConfig.h"
 #include "support/TableSession.h"
 #include "utils/ZTStringUtils.h"
@@ -384,8 +384,9 @@ TEST_F(StoreRoadTest, ABoughtAvatarPartsPreviewPagesItsColoursAndItsButtonOpensT
     auto& p = s->previews();
     auto dialog = p.previewItemDialog;
     ASSERT_TRUE(dialog && dialog->stage());
-    EXPECT_EQ(dialog->currentFrameLabel(),
-              std::string("item_preview_") + (Screen::isLandscape() ? "landscape" : "portrait") + "_adquirido");
+    EXPECT_EQ(
+        dialog->currentFrameLabel(),
+        std::string("item_preview_") + (Screen::isLandscape() ? "landscape" : "portrait") + "_adquirido");
     const auto find = [&](const std::string& name) { return AvatarLayers::findNamed(*dialog, name); };
     ASSERT_TRUE(find("price") && find("buyButton") && find("colors"));
     EXPECT_EQ(textOf(dialog, "price"), ResourceBundle::get("freeToEdit"));

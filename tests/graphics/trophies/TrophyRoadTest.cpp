@@ -114,10 +114,12 @@ TEST_F(TrophyRoadTest, APictureOfAnEarlierListThatArrivesLateIsStillKept) {
     signInAs("ana", "segredo", "ana@mail.com");
     server.onCall("MobileLoginHandler.requestMyTrophies", [&](const ReceivedCall& c) {
         auto one = [](const std::string& address, const std::string& text) {
-            return pf::Value(pf::List::make({pf::Value(pf::List::make({pf::Value(address), pf::Value(text)}))}));
+            return pf::Value(
+                pf::List::make({pf::Value(pf::List::make({pf::Value(address), pf::Value(text)}))}));
         };
-        return std::optional<pf::Value>(c.args[0].toText() == "All" ? one(site.base() + "/late.png", "Taça")
-                                                                    : one(site.base() + "/cup1.png", "Torneio"));
+        return std::optional<pf::Value>(c.args[0].toText() == "All"
+                                            ? one(site.base() + "/late.png", "Taça")
+                                            : one(site.base() + "/cup1.png", "Torneio"));
     });
     auto* s = openTrophies();
     ASSERT_TRUE(s);
@@ -126,7 +128,8 @@ TEST_F(TrophyRoadTest, APictureOfAnEarlierListThatArrivesLateIsStillKept) {
     ASSERT_TRUE(runUntil([] { return !Screen::hasSimpleLoading(); }, 60000));
     // Meanwhile the tournaments are asked for and shown.
     auto box = std::dynamic_pointer_cast<pf::MovieClip>(
-        std::dynamic_pointer_cast<pf::MovieClip>(s->trophy()->getChildByName("top"))->getChildByName("combobox"));
+        std::dynamic_pointer_cast<pf::MovieClip>(s->trophy()->getChildByName("top"))
+            ->getChildByName("combobox"));
     ASSERT_TRUE(box);
     ASSERT_TRUE(tapAt(box->getChildByName("a"), 200));
     ASSERT_TRUE(tapAt(box->getChildByName("c"), 200));
