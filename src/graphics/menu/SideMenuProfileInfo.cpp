@@ -45,7 +45,7 @@ void SideMenuProfile::buildLevelBlock(double x, double y) {
     const double gem = landscape_ ? 32 : 40, gemX = landscape_ ? 12.4 : 12.95, gemY = landscape_ ? 8.2 : 9.5;
     levelInfo_ = std::make_shared<pf::Sprite>();
     levelInfo_->setName("levelInfo");
-    // The gem's place: the picture (and its spinner while it loads) keeps within it.
+    // The gem's place: the picture keeps within it.
     auto holder = std::make_shared<pf::Sprite>();
     holder->setName("gem");
     holder->graphics().beginFill(0xFFFFFF, 0);

@@ -90,23 +90,19 @@ MovieClipPtr TrophyClips::screen() {
         const double w = land ? K::LAND_W : K::LAND_H, h = land ? K::LAND_H : 1386;
         auto trophy = std::make_shared<MovieClip>();
         trophy->setName("trophy");
-        // The clip's origin is the top of the list area; its header stands above it.
+        trophy->addChild(K::rect(w, h, 0xF2F5FA));
         const double bar = headerHeight(land);
-        auto backdrop = K::rect(w, h, 0xF2F5FA);
-        backdrop->setY(-bar);
-        trophy->addChild(backdrop);
         auto none = K::text("noMsgText", "", 26, K::MUTED, true, "center", w - 80);
         none->setX(40);
-        none->setY(60);
+        none->setY(bar + 60);
         trophy->addChild(none);
         // The profile chrome's own animation, which labels its button by itself; a plain one without it.
         auto empty = ClipLibrary::createAs<MovieClip>(land ? "EmptyTrophyAnimationHoriz" : "EmptyTrophyAnimation");
         if (!empty) empty = emptyAnimation(w, "tournamentButton");
-        empty->setY(110);
+        empty->setY(bar + 110);
         trophy->addChild(empty);
         auto top = std::make_shared<MovieClip>();
         top->setName("top");
-        top->setY(-bar);
         top->addChild(K::rect(w, bar, K::BRAND));
         auto back = K::iconButton("back", "back", 60, K::BRAND_DARK);
         back->setX(16);
@@ -117,7 +113,7 @@ MovieClipPtr TrophyClips::screen() {
         combobox->setY((bar - FILTER_H) / 2);
         top->addChild(combobox);
         trophy->addChild(top);
-        K::place(*mc, trophy, 0, bar, f, f);
+        K::place(*mc, trophy, 0, 0, f, f);
     }
     mc->gotoAndStop(1);
     return mc;

@@ -195,7 +195,7 @@ void TrophyScreen::onGotTrophies(const pf::Value& answer) {
     drag_ = std::make_unique<DragableObject>(
         t, nullptr, nullptr, [t](pf::Event*) { t->setMouseChildren(true); },
         [t](pf::Event*) { t->setMouseChildren(false); }, false, true,
-        pf::Rectangle(0, 0, land ? 1137 : 640, h), kListBackground, true);
+        pf::Rectangle(0, TrophyClips::headerHeight(land), land ? 1137 : 640, h), kListBackground, true);
     page_ = 1;
     if (bar_ && bar_->parent()) bar_->parent()->removeChild(bar_.get());
     std::vector<std::string> addresses;
@@ -244,6 +244,8 @@ void TrophyScreen::onPicturesLoaded(bool allArrived) {
 std::shared_ptr<pf::Sprite> TrophyScreen::buildPage(int page) const {
     auto clip = std::make_shared<pf::Sprite>();
     const bool land = isLandscape();
+    // The page starts under the header drawn at the top of the clip here.
+    clip->setY(TrophyClips::headerHeight(land));
     const int columns = land ? 3 : 2;
     const double cw = land ? 350 : 300, ch = land ? 315 : 305;
     const size_t from = PER_PAGE * static_cast<size_t>(page - 1);

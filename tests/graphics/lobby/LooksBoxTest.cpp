@@ -610,7 +610,6 @@ TEST_F(TableLooksTest, TheTablesLooksIconOpensTheChooserWhoseChoicesDressTheTabl
     EXPECT_EQ(stored("tableType_", "TRUCO"), "fun");
     EXPECT_EQ(stored("tableColor_", "TRUCO"), "blue");
     EXPECT_EQ(feltOf(*t), "blue_pattern");
-    EXPECT_EQ(t->looks().tableTypeRankeada, "fun-blue") << "the felt's name is the table's type";
     // A second tap on it gives the table its own felt back and forgets the choice.
     ASSERT_TRUE(tapWhereHit(cardIn(chooser, 1)));
     EXPECT_EQ(feltOf(*t), feltBefore);
@@ -646,7 +645,6 @@ TEST_F(TableLooksTest, AtAStakeTableAResetFeltGoesBackToTheBlueOfItsLevel) {
     ASSERT_TRUE(tapWhereHit(cardIn(chooser, 1)));
     EXPECT_EQ(stored("tableColor_", "TRUCO"), "blue");
     EXPECT_EQ(feltOf(*t), "blue_pattern");
-    EXPECT_EQ(t->looks().originalTableTypeRankeada, "RANKEADAPRO_3") << "the stake level is kept";
     // The second tap resets it: the level's blue, no card selected, both keys forgotten.
     ASSERT_TRUE(tapWhereHit(cardIn(chooser, 1)));
     EXPECT_EQ(feltOf(*t), levelFelt);

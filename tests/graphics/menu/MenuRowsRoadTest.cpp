@@ -301,8 +301,6 @@ TEST_F(MenuRowsRoadTest, TheProfileMenuShowsTheLevelWithItsGemSmoothedInItsBox) 
         EXPECT_EQ(textOf(info, "level"), ResourceBundle::get("level") + " 12");
         auto holder = info->getChild<pf::Sprite>("gem");
         ASSERT_TRUE(holder);
-        // Nothing stands in the box while the picture loads.
-        EXPECT_EQ(holder->numChildren(), 0);
         std::shared_ptr<pf::Bitmap> gem;
         ASSERT_TRUE(runUntil(
             [&] {

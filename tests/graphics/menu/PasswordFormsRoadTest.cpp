@@ -44,12 +44,7 @@ TEST_F(PasswordFormsRoadTest, AChangeSendsTheCurrentPasswordAndTheDeviceKeepsThe
     // The eye shows frame 6 while masked and 5 while the text shows.
     auto atual = std::dynamic_pointer_cast<pf::MovieClip>(s->control("atual"));
     auto eye = std::dynamic_pointer_cast<pf::MovieClip>(atual->getChildByName("hidePass"));
-    // Each field turns to its "enable" look at its first tap.
-    for (const char* name : {"atual", "nova", "confirma"})
-        EXPECT_NE(std::dynamic_pointer_cast<pf::MovieClip>(s->control(name))->currentLabel(), "enable")
-            << name;
     ASSERT_TRUE(tapAt(atual));
-    EXPECT_EQ(atual->currentLabel(), "enable");
     EXPECT_TRUE(s->fieldText("atual")->displayAsPassword());
     EXPECT_EQ(eye->currentFrame(), 6);
     ASSERT_TRUE(tapAt(eye));

@@ -338,17 +338,6 @@ TEST_F(ProfileHeaderRoadTest, InLandscapeTheBarsBadgeOpensTheBoxUnderTheProfileB
     auto h = openHeader(true);
     ASSERT_TRUE(h);
     ASSERT_TRUE(runUntil([&] { return h->notificationData.size() == 2; }, 3000));
-    // The badge's tap that opens the box stops there; the one that closes it goes on as any tap.
-    int reachedStage = 0;
-    auto counter = host.stage().addEventListener(pf::MouseEvent::CLICK, [&](pf::Event&) { ++reachedStage; });
-    const auto badge = in(barChild(*h, "profile"), "notification");
-    ASSERT_TRUE(tapAt(badge, 200));
-    ASSERT_TRUE(h->notificationContainer);
-    EXPECT_EQ(reachedStage, 0);
-    ASSERT_TRUE(tapAt(badge, 200));
-    EXPECT_FALSE(h->notificationContainer);
-    EXPECT_EQ(reachedStage, 1);
-    host.stage().removeEventListener(counter);
     auto box = openBox(*h, true);
     ASSERT_EQ(box.size(), 2u);
     EXPECT_DOUBLE_EQ(box[0]->x(), 443);

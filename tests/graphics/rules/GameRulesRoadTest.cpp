@@ -120,6 +120,26 @@ TEST_F(GameRulesRoadTest, GamesWithoutIconsShowTheirRulesAsTextsAndSevenRulesSho
     seven->onClose();
 }
 
+TEST_F(GameRulesRoadTest, OnATallPortraitScreenTheBackdropIsTallerAndOnTheDesignHeightItIsNot) {
+    signInAs("ana", "segredo", "ana@mail.com");
+    for (const int height : {1137, 1400}) {
+        SCOPED_TRACE(height);
+        host.resize(640, height);
+        StageMetrics::initW = 640;
+        StageMetrics::initH = height;
+        StageMetrics::stageWidth = 640;
+        StageMetrics::stageHeight = height;
+        DesignSpace::setLandscape(false);
+        auto rules = std::make_shared<GameRulesScreen>("buraco");
+        active()->addScreen(rules, true);
+        ASSERT_EQ(Screen::isPortraitUltraWide(), height > 1137);
+        EXPECT_DOUBLE_EQ(rules->panel()->getChildByName("sc")->height(), height > 1137 ? 1386 : 1040);
+        rules->onClose();
+        run(300);
+    }
+    orientation(false);
+}
+
 TEST_F(GameRulesRoadTest, TheRummyGamesRulesShowASignOfTheirOwnAndTheirWholeDescription) {
     signInAs("ana", "segredo", "ana@mail.com");
     // In the language whose descriptions run longest ("Every player for himself").

@@ -162,12 +162,15 @@ TEST_F(StoreRoadTest, ADeckIsPreviewedAndBoughtWithCoinsAndTheBalanceIsTheServer
         ASSERT_NE(it, bought[0].params.end()) << key;
         EXPECT_EQ(it->second, value) << key;
     }
-    // Owned at once: the tile, the owned lists the tables read, the new mark (kept on disk).
+    // Owned once the server's lists are back: the tile, the owned lists the tables read, the new mark,
+    // which reaches the disk with the store's next save.
     EXPECT_EQ(plateFrame(*deck), "bought");
     EXPECT_TRUE(DIVUUser::isCardBought(deck->name));
     CosmeticOwnership owned;
     owned.read();
     EXPECT_TRUE(owned.ownsCard(deck->name, false));
+    EXPECT_EQ(CosmeticOwnership::newList("card"), std::vector<int>{id});
+    Register::getInstance().save();
     Register::resetInstance();
     EXPECT_EQ(CosmeticOwnership::newList("card"), std::vector<int>{id});
     // A second tap on the same button buys nothing more.
@@ -366,15 +369,15 @@ TEST_F(StoreRoadTest, ABoughtAvatarPartsPreviewPagesItsColoursAndItsButtonOpensT
     struct EndConfig {
         ~EndConfig() { RemoteConfigFirebase::reset(); }
     } endConfig;
-    auto remote = FakeRemoteConfig::start({{"FORCED_AVATAR_ITEMS_STORE", "clothes,20"}});
+    auto remote = FakeRemoteConfig::start({{"FORCED_AVATAR_ITEMS_STORE", "hair,20"}});
     server.answer("MobileLoginHandler.getBoughtItems",
-                  pf::Value(pf::Map::make({{"clothesMobile", pf::Value(pf::List::make({pf::Value(20)}))}})));
+                  pf::Value(pf::Map::make({{"hairMobile", pf::Value(pf::List::make({pf::Value(20)}))}})));
     signInAs("ana", "segredo", "ana@mail.com");
     auto* s = openStore();
     ASSERT_TRUE(s);
     std::shared_ptr<StoreTile> part;
     for (const auto& t : s->listing().tiles())
-        if (t->category == "clothes" && t->id == 20) part = t;
+        if (t->category == "hair" && t->id == 20) part = t;
     ASSERT_TRUE(part);
     ASSERT_EQ(part->state, StoreTile::State::Owned);
     const int colours = AvatarMakerArt::colourCount(part->category, part->id);
@@ -403,9 +406,9 @@ TEST_F(StoreRoadTest, ABoughtAvatarPartsPreviewPagesItsColoursAndItsButtonOpensT
     EXPECT_TRUE(server.callsOf("MobileLoginHandler.buyItem").empty());
     auto* editor = dynamic_cast<AvatarMakerScreen*>(active());
     ASSERT_TRUE(editor);
-    EXPECT_EQ(editor->currentType, "clothes");
+    EXPECT_EQ(editor->currentType, "hair");
     run(500);
-    auto worn = AvatarLayers::layer(*editor->preview(), "clothes");
+    auto worn = AvatarLayers::layer(*editor->preview(), "hair");
     ASSERT_TRUE(worn);
     EXPECT_EQ(worn->currentFrame(), 20);
     EXPECT_EQ(AvatarLayers::colour(*worn), 6);
