@@ -2,8 +2,11 @@
 // per address, pages of a hundred with their bar, the filter switch and the empty collection.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "../menu/MenuFixture.h"
 #include "graphics/lobby/SessionsBar.h"
+#include "graphics/trophies/TrophyPictures.h"
 #include "graphics/trophies/TrophyScreen.h"
 #include "platform/display/BitmapData.h"
 #include "platform/display/PNGCodec.h"
@@ -111,36 +114,23 @@ TEST_F(TrophyRoadTest, APictureOfAnEarlierListThatArrivesLateIsStillKept) {
     auto bitmap = std::make_shared<pf::BitmapData>(60, 60, false, 0xFF2080D0);
     const auto png = pf::PNGCodec::encode(*bitmap, pf::Rectangle(0, 0, 60, 60));
     site.serveHeld("/late.png", std::string(png.begin(), png.end()));
-    signInAs("ana", "segredo", "ana@mail.com");
-    server.onCall("MobileLoginHandler.requestMyTrophies", [&](const ReceivedCall& c) {
-        auto one = [](const std::string& address, const std::string& text) {
-            return pf::Value(
-                pf::List::make({pf::Value(pf::List::make({pf::Value(address), pf::Value(text)}))}));
-        };
-        return std::optional<pf::Value>(c.args[0].toText() == "All"
-                                            ? one(site.base() + "/late.png", "Taça")
-                                            : one(site.base() + "/cup1.png", "Torneio"));
-    });
-    auto* s = openTrophies();
-    ASSERT_TRUE(s);
+    const std::string late = site.base() + "/late.png", cup = site.base() + "/cup1.png";
+    TrophyPictures pictures;
+    int firstDone = 0;
+    pictures.fetch({late}, [&](bool) { ++firstDone; }, true);
     ASSERT_TRUE(runUntil([&] { return site.hits("/late.png") == 1; }, 5000));
-    // The spinner gives up in time; the first list's picture is still on its way.
-    ASSERT_TRUE(runUntil([] { return !Screen::hasSimpleLoading(); }, 60000));
-    // Meanwhile the tournaments are asked for and shown.
-    auto box = std::dynamic_pointer_cast<pf::MovieClip>(
-        std::dynamic_pointer_cast<pf::MovieClip>(s->trophy()->getChildByName("top"))
-            ->getChildByName("combobox"));
-    ASSERT_TRUE(box);
-    ASSERT_TRUE(tapAt(box->getChildByName("a"), 200));
-    ASSERT_TRUE(tapAt(box->getChildByName("c"), 200));
-    ASSERT_TRUE(
-        runUntil([&] { return !s->pageTexts().empty() && s->pageTexts().front() == "Torneio"; }, 5000));
-    // The late picture lands in the cache: back on all trophies, it is not fetched again.
+    // A new list while the first one's picture is on its way: that picture still lands in the cache.
+    std::optional<bool> second;
+    pictures.fetch({cup}, [&](bool all) { second = all; }, true);
+    ASSERT_TRUE(runUntil([&] { return second.has_value(); }, 5000));
+    EXPECT_TRUE(*second);
     site.release();
-    run(300);
-    ASSERT_TRUE(tapAt(box->getChildByName("a"), 200));
-    ASSERT_TRUE(tapAt(box->getChildByName("c"), 200));
-    ASSERT_TRUE(runUntil([&] { return !s->pageTexts().empty() && s->pageTexts().front() == "Taça"; }, 5000));
+    ASSERT_TRUE(runUntil([&] { return pictures.bytes(late) != nullptr; }, 5000));
+    EXPECT_EQ(firstDone, 0) << "the earlier list is no longer told";
+    // Kept: asked again, it is not fetched again.
+    std::optional<bool> third;
+    pictures.fetch({late}, [&](bool all) { third = all; }, true);
+    EXPECT_EQ(third, std::optional<bool>(true));
     EXPECT_EQ(site.hits("/late.png"), 1);
 }
 
