@@ -117,11 +117,13 @@ TEST_F(TrophyRoadTest, APictureOfAnEarlierListThatArrivesLateIsStillKept) {
     const std::string late = site.base() + "/late.png", cup = site.base() + "/cup1.png";
     TrophyPictures pictures;
     int firstDone = 0;
-    pictures.fetch({late}, [&](bool) { ++firstDone; }, true);
+    pictures.fetch(
+        {late}, [&](bool) { ++firstDone; }, true);
     ASSERT_TRUE(runUntil([&] { return site.hits("/late.png") == 1; }, 5000));
     // A new list while the first one's picture is on its way: that picture still lands in the cache.
     std::optional<bool> second;
-    pictures.fetch({cup}, [&](bool all) { second = all; }, true);
+    pictures.fetch(
+        {cup}, [&](bool all) { second = all; }, true);
     ASSERT_TRUE(runUntil([&] { return second.has_value(); }, 5000));
     EXPECT_TRUE(*second);
     site.release();
@@ -129,7 +131,8 @@ TEST_F(TrophyRoadTest, APictureOfAnEarlierListThatArrivesLateIsStillKept) {
     EXPECT_EQ(firstDone, 0) << "the earlier list is no longer told";
     // Kept: asked again, it is not fetched again.
     std::optional<bool> third;
-    pictures.fetch({late}, [&](bool all) { third = all; }, true);
+    pictures.fetch(
+        {late}, [&](bool all) { third = all; }, true);
     EXPECT_EQ(third, std::optional<bool>(true));
     EXPECT_EQ(site.hits("/late.png"), 1);
 }
