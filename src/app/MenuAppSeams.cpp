@@ -11,7 +11,6 @@
 #include "graphics/menu/MenuSeams.h"
 #include "graphics/menu/MenuTop.h"
 #include "graphics/performance/DesemprenhoScreen.h"
-#include "graphics/performance/PerformanceScreen.h"
 #include "graphics/profile/ProfileDataScreen.h"
 #include "graphics/recap/YearRecapScreen.h"
 #include "graphics/report/BugReport.h"
@@ -157,9 +156,6 @@ void MenuAppSeams::install() {
     ScreenHooks::hooks().removeMenuTopConfigScreen = [] { MenuTop::closeConfigScreen(); };
     ScreenHooks::hooks().newProfileDataScreen = []() -> ScreenPtr {
         return std::make_shared<ProfileDataScreen>();
-    };
-    ScreenHooks::hooks().openCompactPerformance = [](const std::string& nick) {
-        if (Screen* a = Screen::activeScreen()) a->addScreen(std::make_shared<PerformanceScreen>(nick), true);
     };
 }
 

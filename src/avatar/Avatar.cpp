@@ -10,6 +10,8 @@
 #include "graphics/util/ClipArt.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/MouseEvent.h"
+#include "platform/display/Palette.h"
+#include "platform/display/Shape.h"
 #include "utils/Logger.h"
 
 namespace zt {
@@ -160,6 +162,29 @@ MovieClipPtr timeBankDisplay() {
     return timeBank;
 }
 
+/// The small balloon over the seat while the player's reaction or chat message shows; hidden.
+MovieClipPtr miniBalloon() {
+    auto mc = std::make_shared<MovieClip>();
+    mc->setName("mini_balloon");
+    auto s = std::make_shared<Shape>();
+    auto& g = s->graphics();
+    g.beginFill(pf::Palette::DANGER);
+    g.drawRoundRect(-22, -16, 44, 30, 14);
+    g.moveTo(-8, 13);
+    g.lineTo(-14, 22);
+    g.lineTo(2, 13);
+    g.endFill();
+    g.beginFill(0xFFFFFF);
+    for (int i = -1; i <= 1; ++i) g.drawCircle(i * 10, -1, 3.5);
+    g.endFill();
+    mc->addChild(s);
+    mc->setX(38);
+    mc->setY(-42);
+    mc->setVisible(false);
+    mc->setMouseEnabled(false);
+    return mc;
+}
+
 }  // namespace
 
 Avatar::Avatar() {
@@ -188,6 +213,7 @@ Avatar::Avatar() {
 
     buildBadges();
     buildTimeBank();
+    placeChild(miniBalloon());
 
     addEventListener(
         MouseEvent::CLICK, [this](Event&) { onTap(); }, owner());
@@ -412,8 +438,9 @@ void Avatar::showPicture(const std::shared_ptr<BitmapData>& picture) {
 }
 
 void Avatar::disableClick() {
-    setMouseEnabled(false);
-    setMouseChildren(false);
+    // Taps still land on the widget; they do nothing.
+    removeEventListeners(MouseEvent::CLICK);
+    setButtonMode(false);
     setClickFeedback(false);
 }
 

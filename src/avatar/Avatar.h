@@ -30,7 +30,8 @@ class AvatarPlusButton : public pf::MovieClip {
 /// `bottom_right`, `right` and the time-bank display `timeBank`: labels "startTimer"
 /// (`time_bank_counter`), "bonus" (`time_bank_counter`, `time_bank_calc`) and
 /// "timeBankResult" (`time_bank_result` with its three-frame `hourglass`),
-/// each part with its text `..._txt`.
+/// each part with its text `..._txt`, and `mini_balloon` (hidden), the small balloon shown while the
+/// player's reaction or chat message shows.
 ///
 /// A tap on a player who is not a bot opens the player card (the screens'
 /// player-card seam), or the avatar editor for a user who is not signed in;
@@ -73,6 +74,8 @@ class Avatar : public pf::MovieClip {
     static const std::shared_ptr<pf::BitmapData>& undecodedPicture();
     /// The seat of the player shown.
     std::string position;
+    /// A free value a holder may attach.
+    pf::Value data;
 
   private:
     void buildPlaceholder();

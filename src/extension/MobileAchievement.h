@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 namespace zt {
 
@@ -28,9 +29,15 @@ class MobileAchievement {
     static constexpr unsigned COUNT = 17;
 
     MobileAchievement(std::string googleId, std::string iosId)
-        : googleId(std::move(googleId)), iosId(std::move(iosId)) {}
-    std::string googleId;
-    std::string iosId;
+        : googleId_(std::move(googleId)), iosId_(std::move(iosId)) {}
+    const std::string& getGoogleId() const { return googleId_; }
+    void setGoogleId(std::string id) { googleId_ = std::move(id); }
+    const std::string& getIosId() const { return iosId_; }
+    void setIosId(std::string id) { iosId_ = std::move(id); }
+
+  private:
+    std::string googleId_;
+    std::string iosId_;
 };
 
 }  // namespace zt

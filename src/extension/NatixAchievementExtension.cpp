@@ -48,13 +48,13 @@ bool NatixAchievementExtension::isSupported() {
 void NatixAchievementExtension::unlockAchievement(unsigned index) {
     if (!supportTest(true)) return;
     const auto& table = getAchievements();
-    if (index < table.size()) achievementGames().unlock(table[index].googleId);
+    if (index < table.size()) achievementGames().unlock(table[index].getGoogleId());
 }
 
 void NatixAchievementExtension::incrementAchievement(unsigned index, unsigned increment, unsigned) {
     const auto& table = getAchievements();
     if (index >= table.size() || !supportTest(true)) return;
-    achievementGames().increment(table[index].googleId, static_cast<int>(increment));
+    achievementGames().increment(table[index].getGoogleId(), static_cast<int>(increment));
 }
 
 void NatixAchievementExtension::displayAchievements() {

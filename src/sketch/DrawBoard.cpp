@@ -36,6 +36,11 @@ DrawBoard::DrawBoard() {
     graphics().endFill();
     on<pf::MouseEvent>(
         pf::MouseEvent::MOUSE_DOWN, [this](pf::MouseEvent&) { onPress(); }, listeners_);
+    // Over the board a move paints and a release ends the stroke; the stage only watches the bounds.
+    on<pf::MouseEvent>(
+        pf::MouseEvent::MOUSE_MOVE, [this](pf::MouseEvent&) { onBoardMove(); }, listeners_);
+    on<pf::MouseEvent>(
+        pf::MouseEvent::MOUSE_UP, [this](pf::MouseEvent&) { onBoardRelease(); }, listeners_);
 }
 
 DrawBoard::~DrawBoard() {
@@ -95,19 +100,21 @@ void DrawBoard::onPress() {
     followStage(true);
 }
 
-void DrawBoard::onStageMove() {
+void DrawBoard::onBoardMove() {
     if (!enabled_ || !pressed_) return;
     const pf::Point p = pointer();
-    const int x = whole(p.x), y = whole(p.y);
-    if (x <= 0 || x >= WIDTH || y <= 0 || y >= HEIGHT) {
-        endStroke(p.x, p.y);
-        return;
-    }
     mouseMove(p.x, p.y);
     recordPoint(p.x, p.y);
 }
 
-void DrawBoard::onStageRelease() {
+void DrawBoard::onStageMove() {
+    if (!enabled_ || !pressed_) return;
+    const pf::Point p = pointer();
+    const int x = whole(p.x), y = whole(p.y);
+    if (x <= 0 || x >= WIDTH || y <= 0 || y >= HEIGHT) endStroke(p.x, p.y);
+}
+
+void DrawBoard::onBoardRelease() {
     if (!enabled_ || !pressed_) return;
     const pf::Point p = pointer();
     endStroke(p.x, p.y);
@@ -124,18 +131,13 @@ void DrawBoard::endStroke(double px, double py) {
 
 void DrawBoard::followStage(bool on) {
     auto* s = stage();
-    if (stageMove_ || stageUp_) {
-        if (s) {
-            s->removeEventListener(stageMove_);
-            s->removeEventListener(stageUp_);
-        }
-        stageMove_ = stageUp_ = 0;
+    if (stageMove_) {
+        if (s) s->removeEventListener(stageMove_);
+        stageMove_ = 0;
     }
     if (!on || !s) return;
     stageMove_ = s->addEventListener(
         pf::MouseEvent::MOUSE_MOVE, [this](pf::Event&) { onStageMove(); }, listeners_);
-    stageUp_ = s->addEventListener(
-        pf::MouseEvent::MOUSE_UP, [this](pf::Event&) { onStageRelease(); }, listeners_);
 }
 
 // ---------------------------------------------------------------- painting

@@ -81,8 +81,9 @@ class DrawBoard : public pf::Sprite {
     void square(double x, double y, double w, double h, uint32_t rgb);
     void recordPoint(double px, double py);
     void onPress();
+    void onBoardMove();
     void onStageMove();
-    void onStageRelease();
+    void onBoardRelease();
     void endStroke(double px, double py);
     void followStage(bool on);
     pf::Point pointer() const;
@@ -97,7 +98,7 @@ class DrawBoard : public pf::Sprite {
     double oldX_ = 0, oldY_ = 0;
     int boardW_ = WIDTH, boardH_ = HEIGHT;
     pf::Owner listeners_;
-    pf::ListenerId stageMove_ = 0, stageUp_ = 0;
+    pf::ListenerId stageMove_ = 0;
 };
 
 }  // namespace zt

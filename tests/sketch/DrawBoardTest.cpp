@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/display/Sprite.h"
 #include "platform/host/HeadlessHost.h"
 #include "platform/loop/EventLoop.h"
 #include "sketch/DrawBoard.h"
@@ -105,6 +106,34 @@ TEST_F(DrawBoardTest, LeavingTheCanvasEndsTheStrokeAndADisabledCanvasRecordsNoth
     board->setEnabled(true);
     host.pointerUp(sx(310), sy(300));
     EXPECT_EQ(sent.size(), 1u);
+}
+
+TEST_F(DrawBoardTest, OnlyTheBoardPaintsAndTakesTheReleaseTheStageEndsAStrokeAtTheEdge) {
+    board->currentTool = &PaintToolType::BRUSH;
+    board->color = 0xED1C24;
+    // A move over the board on its very edge is painted and kept, then ends the stroke there.
+    host.pointerDown(sx(10), sy(100));
+    host.pointerMove(sx(0.5), sy(100));
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0]->points, (std::vector<double>{10, 100, 0.5, 100}));
+    host.pointerUp(sx(0.5), sy(100));
+    sent.clear();
+    // Something over the canvas: moves and a release over it neither paint nor end the stroke.
+    auto cover = std::make_shared<pf::Sprite>();
+    cover->graphics().beginFill(0x000000);
+    cover->graphics().drawRect(sx(400), sy(0), 100, 424);
+    cover->graphics().endFill();
+    host.stage().addChild(cover);
+    host.pointerDown(sx(300), sy(200));
+    host.pointerMove(sx(450), sy(200));
+    host.pointerUp(sx(450), sy(200));
+    EXPECT_TRUE(sent.empty());
+    EXPECT_EQ(pixel(420, 200), 0xFFFFFFu);
+    host.pointerMove(sx(350), sy(200));
+    host.pointerUp(sx(350), sy(200));
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0]->points, (std::vector<double>{300, 200, 350, 200}));
+    host.stage().removeChild(cover.get());
 }
 
 TEST_F(DrawBoardTest, TheEraserRecordsItsBoxCornersClampedToTheCanvas) {

@@ -234,7 +234,8 @@ void AchievementScreen::populateAchievementPanel(const pf::Value& rows) {
     for (size_t i = next_; i < to; ++i) {
         auto row = makeRow(list[i]);
         if (!row) continue;
-        row->setX(((land ? 1137 : 640) - AchievementClips::BOX_W) / 2);
+        // Centred in the wide design; a portrait row stands at the left edge.
+        row->setX(land ? (1137 - AchievementClips::BOX_W) / 2 : 0);
         row->setY(static_cast<double>(rowClips_.size()) * AchievementClips::BOX_H);
         drag_->_container->addChild(row);
         rowClips_.push_back(row);

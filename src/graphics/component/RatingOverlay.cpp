@@ -128,11 +128,6 @@ void RatingOverlay::setStars(int filled) {
         if (auto star = clipNamed(*this, "star" + std::to_string(v))) star->gotoAndStop(v <= filled ? 1 : 2);
 }
 
-void RatingOverlay::stopStarAnimation() {
-    // A chosen value stays as drawn.
-    if (starPlayer_ && starPlayer_->isRunning()) starPlayer_->clear(true, false);
-}
-
 void RatingOverlay::closeClip(pf::DisplayObject& clip) {
     if (!clip.parent()) return;
     clip.parent()->removeChild(&clip);
@@ -162,7 +157,6 @@ void RatingOverlay::onClose() {
 void RatingOverlay::onStarClicked(int value) {
     if (value < 1 || value > 5) return;
     stars_ = value;
-    stopStarAnimation();
     setStars(value);
     track("rate_app" + std::to_string(value), pf::Map({{"score", std::to_string(value)}}));
     track(std::to_string(value) + "_star_clicked");

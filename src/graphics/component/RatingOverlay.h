@@ -52,7 +52,6 @@ class RatingOverlay : public pf::MovieClip {
   private:
     void drawFrames();
     void setStars(int filled);
-    void stopStarAnimation();
     bool landscape() const;
     void setTitle(const std::string& key);
     void setDesc(const std::string& key);

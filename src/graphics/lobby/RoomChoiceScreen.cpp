@@ -374,11 +374,6 @@ void RoomChoiceScreen::buildLayout() {
         if (isFirstTimePlayed) dragObj_->enabled = false;
     }
     rankingPanel = lobbyPart<RankingPanel>(content, "ranking");
-    if (rankingPanel) {
-        rankingPanel->openPerformance = [](const std::string& nick) {
-            ScreenHooks::hooks().openCompactPerformance(nick);
-        };
-    }
     if (auto more = lobbyPart(lobbyPart(content, "stats"), "seePerformance")) {
         ShellLayout::onClick(more, layoutOwner_, [this] {
             auto user = DIVUUser::getInstance();

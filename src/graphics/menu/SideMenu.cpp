@@ -377,6 +377,7 @@ void SideMenu::finishRows() {
         rowsY_ += m.footerHeight * rowScale_;
         // The version row shows this version's change log, even when it was seen.
         menuTap(footer, owner(), [] { NewsLoader::showNewsChangelog(true); });
+        Screen::addButtonFeedback(footer.get());
         drag_->_container->addChild(footer);
     }
     const double view = height_ - listTop_;

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "graphics/menu/SideMenu.h"
 #include "platform/display/TextField.h"
+#include "platform/net/URLLoader.h"
 #include "platform/value/List.h"
 #include "platform/value/Value.h"
 
@@ -64,11 +66,14 @@ class SideMenuProfile : public SideMenu {
     double buildCounters(double y);
     void setCounterLabels();
     void askLevel();
+    /// The level's gem into its box, as a smoothed picture once it has loaded; nothing when it fails.
+    void loadGem(const std::string& address, const pf::SpritePtr& holder);
     void askData();
     void askNotifications();
     pf::TextFieldPtr field(const std::string& name) const;
 
     pf::SpritePtr levelInfo_;
+    std::unique_ptr<pf::URLLoader> gemLoader_;
     pf::SpritePtr bar_;
     bool askedLevel_ = false;
     bool gotNotifications_ = false;

@@ -5,12 +5,15 @@
 
 #include "connection/DIVUSharedController.h"
 #include "game/DIVUUser.h"
-#include "graphics/component/AsyncImage.h"
 #include "graphics/menu/SideMenuProfile.h"
 #include "graphics/table/TableMenuLayout.h"
 #include "graphics/table/TableText.h"
 #include "graphics/util/ClipArt.h"
+#include "platform/display/Bitmap.h"
+#include "platform/display/BitmapData.h"
 #include "platform/display/Palette.h"
+#include "platform/loop/Event.h"
+#include "platform/net/URLRequest.h"
 #include "utils/Logger.h"
 #include "utils/ResourceBundle.h"
 
@@ -42,7 +45,7 @@ void SideMenuProfile::buildLevelBlock(double x, double y) {
     const double gem = landscape_ ? 32 : 40, gemX = landscape_ ? 12.4 : 12.95, gemY = landscape_ ? 8.2 : 9.5;
     levelInfo_ = std::make_shared<pf::Sprite>();
     levelInfo_->setName("levelInfo");
-    // The gem's place: the picture (and its spinner while it loads) keeps within it.
+    // The gem's place: the picture keeps within it.
     auto holder = std::make_shared<pf::Sprite>();
     holder->setName("gem");
     holder->graphics().beginFill(0xFFFFFF, 0);
@@ -172,14 +175,51 @@ void SideMenuProfile::onGotMyLevel(const pf::Value& value) {
     const std::string base = ResourceBundle::getConf("imgs_url");
     if (!holder || base.empty() || base == ResourceBundle::NO_HAVS) return;
     holder->removeChildren();
-    auto gem = std::make_shared<AsyncImage>(base + "premium/brasao/gem-" + std::to_string(level) + ".png");
+    loadGem(base + "premium/brasao/gem-" + std::to_string(level) + ".png", holder);
+}
+
+void SideMenuProfile::loadGem(const std::string& address, const pf::SpritePtr& holder) {
+    // Only the last request counts; nothing stands in the box until its picture is in.
+    gemLoader_ = std::make_unique<pf::URLLoader>();
+    gemLoader_->dataFormat = pf::URLLoader::DataFormat::BINARY;
+    std::weak_ptr<pf::Sprite> weakHolder = holder;
     const double side = landscape_ ? 32 : 40;
-    gem->setFit(side, side);
-    std::weak_ptr<AsyncImage> weakGem = gem;
-    gem->onPictureReady = [weakGem] {
-        if (auto g = weakGem.lock(); g && g->picture()) g->picture()->setSmoothing(true);
-    };
-    holder->addChild(gem);
+    gemLoader_->addEventListener(
+        pf::Event::COMPLETE,
+        [this, weakHolder, side, address](pf::Event&) {
+            auto box = weakHolder.lock();
+            const std::string& body = gemLoader_->text();
+            auto data = pf::BitmapData::decode(reinterpret_cast<const uint8_t*>(body.data()), body.size());
+            if (!data || data->width() <= 0 || data->height() <= 0) {
+                profileInfoLog().warn("The gem picture {} is no image", address);
+                return;
+            }
+            if (!box) return;
+            auto gem = std::make_shared<pf::Bitmap>(data, "auto", true);
+            gem->setName("gemPicture");
+            const double scale = std::min(side / data->width(), side / data->height());
+            gem->setScaleX(scale);
+            gem->setScaleY(scale);
+            gem->setX((side - data->width() * scale) / 2);
+            gem->setY((side - data->height() * scale) / 2);
+            box->removeChildren();
+            box->addChild(gem);
+        },
+        owner());
+    for (const char* error : {pf::ErrorEvent::IO_ERROR, pf::ErrorEvent::SECURITY_ERROR})
+        gemLoader_->addEventListener(
+            error,
+            [address](pf::Event& e) {
+                auto* err = dynamic_cast<pf::ErrorEvent*>(&e);
+                profileInfoLog().warn("The gem picture {} did not load: {}", address,
+                                      err ? err->text() : e.type());
+            },
+            owner());
+    try {
+        gemLoader_->load(pf::URLRequest(address));
+    } catch (const std::exception& e) {
+        profileInfoLog().warn("The gem picture {} did not load: {}", address, e.what());
+    }
 }
 
 void SideMenuProfile::onGotMyLevelProgress(const pf::Value& value) {

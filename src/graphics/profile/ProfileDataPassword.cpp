@@ -87,7 +87,7 @@ void ProfileDataScreen::wirePasswordField(const std::string& name, const std::st
                                           bool& hidden, bool cut, bool keyUpRule) {
     auto field = std::dynamic_pointer_cast<pf::MovieClip>(control(name));
     if (!field) return;
-    field->gotoAndStop("enable");
+    // The field turns to "enable" at its first tap.
     auto t = field->getChild<pf::TextField>("ptext");
     auto ph = field->getChild<pf::TextField>("placeholderText");
     auto eye = std::dynamic_pointer_cast<pf::MovieClip>(field->getChildByName("hidePass"));
@@ -197,8 +197,7 @@ void ProfileDataScreen::onChangePassClick() {
     // A stored password longer than a user types goes as the current one.
     const std::string current =
         storedPasswordGoes() ? user->password : ZTStringUtils::trim(fieldValue("atual"));
-    if (current.empty() || current == TableText::lowerKey(passMsg("uxPassChange")) ||
-        current == passMsg("uxPassChange")) {
+    if (current.empty() || current == passMsg("uxPassChange")) {
         notice(passMsg("invalidPassword"));
         return;
     }

@@ -393,11 +393,12 @@ void TopProfileHeader::onGotNotifications(const pf::Value& list) {
 }
 
 void TopProfileHeader::openNotificationBox(pf::Event* e) {
-    if (e) e->stopPropagation();
     if (notificationContainer) {
         closeNotifications();
         return;
     }
+    // A box that opens keeps its tap from what lies under the badge.
+    if (e) e->stopPropagation();
     auto top = userTop();
     if (!top) return;
     notificationContainer = std::make_shared<pf::Sprite>();

@@ -68,11 +68,28 @@ void TopProfileHeader::adopt(const std::shared_ptr<SideMenu>& menu) {
     menu->onSwitch = [weak](SideMenu::Kind to) {
         auto me = weak.lock();
         if (!me) return;
-        if (me->sideMenuHome) me->sideMenuHome->removeNow();
-        if (me->sideMenuProfile) me->sideMenuProfile->removeNow();
-        if (to == SideMenu::Kind::Home) me->openMenu();
-        if (to == SideMenu::Kind::Profile) me->openProfile();
-        if (to == SideMenu::Kind::Credits) UserCredit::openCreditSideMenu();
+        // The other menu stands already open where this one is, with no slide; then this one goes.
+        auto oldHome = me->sideMenuHome;
+        auto oldProfile = me->sideMenuProfile;
+        me->sideMenuHome.reset();
+        me->sideMenuProfile.reset();
+        if (to == SideMenu::Kind::Home) {
+            auto home = std::make_shared<SideMenuHome>();
+            me->adopt(home);
+            me->sideMenuHome = home;
+            me->placeSideMenu(*home);
+            home->openMenu(false, false);
+        } else if (to == SideMenu::Kind::Profile) {
+            auto profile = std::make_shared<SideMenuProfile>();
+            me->adopt(profile);
+            me->sideMenuProfile = profile;
+            me->placeSideMenu(*profile);
+            profile->toggle(false);
+        } else if (to == SideMenu::Kind::Credits) {
+            UserCredit::openCreditSideMenu();
+        }
+        if (oldHome) oldHome->removeNow();
+        if (oldProfile) oldProfile->removeNow();
     };
 }
 

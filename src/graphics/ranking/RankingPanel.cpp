@@ -54,10 +54,6 @@ RankingPanel::RankingPanel() {
         if (auto& open = ScreenHooks::hooks().openPlayerCard) open(nick);
     };
     build();
-    // A list left open when the panel's screen goes would act on a panel nobody sees.
-    addEventListener(pf::Event::REMOVED_FROM_STAGE, [this](pf::Event&) {
-        if (auto open = combo_.lock(); open && open->parent()) open->parent()->removeChild(open.get());
-    });
 }
 
 std::string RankingPanel::text(const std::string& key) const {

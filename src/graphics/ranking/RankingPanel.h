@@ -91,8 +91,6 @@ class RankingPanel : public pf::MovieClip {
     bool pagesEnabled = true;
     /// Opens a player's card from a row's avatar (the app's player card unless a host sets another).
     std::function<void(const std::string& nick)> openProfile;
-    /// Opens the player's compact performance from their own row; set by the host.
-    std::function<void(const std::string& nick)> openPerformance;
 
   private:
     void build();

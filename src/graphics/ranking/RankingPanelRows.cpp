@@ -109,15 +109,9 @@ void RankingPanel::fillCard(const pf::MovieClipPtr& card, const RankingRow& row,
     if (auto vip = card->getChildByName("vip"))
         vip->setVisible(row.vip || (own && user && user->passportUser()));
     setAvatarImage(card->getChildByName("avatarCase"), row.nick);
-    // The player's own row opens their performance at a glance; the others' rows take no tap.
+    // A row card takes no tap of its own: only its picture opens the player card.
     card->removeEventListeners(pf::MouseEvent::CLICK);
-    card->setButtonMode(own && openPerformance != nullptr);
-    if (!own || row.nick.empty()) return;
-    std::weak_ptr<pf::DisplayObject> weak = weak_from_this();
-    card->addEventListener(pf::MouseEvent::CLICK, [weak, nick = row.nick](pf::Event&) {
-        auto me = std::dynamic_pointer_cast<RankingPanel>(weak.lock());
-        if (me && me->openPerformance) me->openPerformance(nick);
-    });
+    card->setButtonMode(false);
 }
 
 void RankingPanel::setAvatarImage(const pf::DisplayObjectPtr& avatarCase, const std::string& nick) {
@@ -131,7 +125,6 @@ void RankingPanel::setAvatarImage(const pf::DisplayObjectPtr& avatarCase, const 
     avatar->removeAllEventListeners();
     std::weak_ptr<pf::DisplayObject> weak = weak_from_this();
     avatar->addEventListener(pf::MouseEvent::CLICK, [weak, nick](pf::Event& e) {
-        // The card itself answers taps too (the own row): the picture's tap is the picture's alone.
         e.stopPropagation();
         auto me = std::dynamic_pointer_cast<RankingPanel>(weak.lock());
         if (me && me->openProfile && !nick.empty()) me->openProfile(nick);

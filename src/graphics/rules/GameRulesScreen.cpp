@@ -5,7 +5,6 @@
 #include "extension/AdvertsExtension.h"
 #include "extension/ExtensionManager.h"
 #include "game/GameType.h"
-#include "graphics/lobby/LobbyClips.h"
 #include "graphics/menu/BottomBar.h"
 #include "graphics/menu/MenuTap.h"
 #include "graphics/rules/RulesClips.h"
@@ -78,13 +77,13 @@ void GameRulesScreen::init() {
 
 void GameRulesScreen::initRules() {
     const bool land = isLandscape();
-    const std::string frame = land ? "rulesIngameLand" : "rulesIngamePort";
-    background->gotoAndStop(frame);
+    background->gotoAndStop(land ? "rulesIngameLand" : "rulesIngamePort");
     auto p = panel();
     if (!p) return;
-    p->gotoAndStop(frame);
+    auto keys = GameType::getGameRules(gameType_);
+    if (keys.size() > MAX_RULES) keys.resize(MAX_RULES);
+    p->gotoAndStop("rules" + std::to_string(keys.size()));
     owner_.cancelAll();
-    for (const auto& r : rules_) removeFrom(r);
     rules_.clear();
     removeFrom(completeItem_);
     removeFrom(tutorialItem_);
@@ -98,34 +97,27 @@ void GameRulesScreen::initRules() {
     if (auto icon = topo ? topo->getChild<pf::MovieClip>("icon") : nullptr) icon->gotoAndStop("rules");
     if (auto title = topo ? topo->getChild<pf::TextField>("title") : nullptr)
         title->setText(ResourceBundle::get("gameMenuModernGameRules"));
+    // A portrait screen taller than the design has a taller backdrop.
+    if (auto sc = p->getChild<pf::MovieClip>("sc"); sc && !land && isPortraitUltraWide()) sc->setHeight(1386);
 
-    auto keys = GameType::getGameRules(gameType_);
-    if (keys.size() > MAX_RULES) keys.resize(MAX_RULES);
     const auto& noIcons = GameType::noIcons();
     const bool textRules = std::find(noIcons.begin(), noIcons.end(), gameType_) != noIcons.end();
-    auto sc = p->getChild<pf::MovieClip>("sc");
-    const double panelX = sc ? sc->x() : 0, panelY = sc ? sc->y() : 0;
-    const double pw = RulesClips::panelWidth(land), bar = RulesClips::barHeight(land);
-    const size_t perRow = 3;
-    const double cell = land ? 240 : 190;
+    const double bar = RulesClips::barHeight(land);
     for (size_t i = 0; i < keys.size(); ++i) {
-        auto rule = LobbyClips::ruleIcon("regra" + std::to_string(i));
+        auto rule = p->getChild<pf::MovieClip>("regra" + std::to_string(i));
         if (!rule) continue;
-        const size_t inRow = std::min(perRow, keys.size() - (i / perRow) * perRow);
-        const double rowX = panelX + (pw - cell * static_cast<double>(inRow)) / 2;
-        rule->setX(rowX + cell * static_cast<double>(i % perRow) + (cell - 88) / 2);
-        rule->setY(panelY + bar + 24 + static_cast<double>(i / perRow) * 165);
         rule->gotoAndStop(textRules ? "no_icon" : keys[i]);
         if (auto dark = rule->getChildByName("darkDesc")) dark->setVisible(false);
         if (textRules) {
             if (auto glyph = rule->getChildByName("noIconGlyph")) glyph->setVisible(false);
             if (auto light = rule->getChild<pf::TextField>("lightDesc")) {
+                // The panel's clips stay between showings: the text starts again from where it was drawn.
+                const double base = lightDescY_.try_emplace(light.get(), light->y()).first->second;
                 light->setText(ResourceBundle::get(keys[i]));
-                light->setY(light->y() - 20);
+                light->setY(base - 20);
                 centreRuleText(*light);
             }
         }
-        p->addChild(rule);
         rules_.push_back(rule);
     }
     // The items stand below the header, lower when the rules take a second row, and higher for the

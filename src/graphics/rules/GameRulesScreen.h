@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -49,6 +50,8 @@ class GameRulesScreen : public Screen {
     std::string gameType_;
     bool onGame_;
     std::vector<pf::MovieClipPtr> rules_;
+    /// Where each rule text of the panel was drawn, before this screen moved it.
+    std::map<const pf::DisplayObject*, double> lightDescY_;
     pf::MovieClipPtr completeItem_;
     pf::MovieClipPtr tutorialItem_;
     DialogPtr tutorialDialog_;

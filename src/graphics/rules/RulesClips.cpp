@@ -1,5 +1,6 @@
 #include "graphics/rules/RulesClips.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -207,22 +208,36 @@ MovieClipPtr RulesClips::rulesOverlay() {
 MovieClipPtr RulesClips::gameRulesScreen() {
     auto mc = K::labelled({"rulesIngameLand", "rulesIngamePort"});
     mc->setName("GameRulesScreen");
-    auto config = K::labelled({"rulesIngameLand", "rulesIngamePort"});
-    config->setName("configScreen");
-    // The panel's frames by orientation, each with seven sub-frames for the number of rules.
+    std::vector<std::string> counts;
+    for (int n = 0; n <= MAX_RULE_FRAMES; ++n) counts.push_back("rules" + std::to_string(n));
+    const int last = static_cast<int>(counts.size());
+    // The panel of each orientation, with a frame per number of rules shown.
     for (int land = 1; land >= 0; --land) {
         const int f = land ? 1 : 2;
+        auto config = K::labelled(counts);
+        config->setName("configScreen");
         const double sw = land ? K::LAND_W : K::LAND_H, sh = land ? K::LAND_H : 1386;
         const double pw = panelWidth(land), ph = land ? 600 : 1040, bar = barHeight(land);
         const double px = (sw - pw) / 2, py = land ? (sh - ph) / 2 : 60;
         auto overlay = std::make_shared<MovieClip>();
         overlay->setName("overlay");
         overlay->addChild(ClipArt::backdrop(sw, sh, 0.55));
-        K::place(*config, overlay, 0, 0, f, f);
+        K::place(*config, overlay, 0, 0, 1, last);
         auto sc = std::make_shared<MovieClip>();
         sc->setName("sc");
         sc->addChild(K::roundRect(pw, ph, 24, PANEL_BG));
-        K::place(*config, sc, px, py, f, f);
+        K::place(*config, sc, px, py, 1, last);
+        // The rule clips of each count, in rows of three centred in the panel.
+        const double cell = land ? 240 : 190;
+        for (int n = 1; n <= MAX_RULE_FRAMES; ++n)
+            for (int j = 0; j < n; ++j) {
+                auto rule = LobbyClips::ruleIcon("regra" + std::to_string(j));
+                if (!rule) continue;
+                const int inRow = std::min(3, n - (j / 3) * 3);
+                const double rowX = px + (pw - cell * inRow) / 2;
+                K::place(*config, rule, rowX + cell * (j % 3) + (cell - 88) / 2,
+                         py + bar + 24 + (j / 3) * 165, n + 1, n + 1);
+            }
         auto topo = std::make_shared<MovieClip>();
         topo->setName("topo");
         topo->addChild(K::roundRect(pw, bar, 24, K::BRAND));
@@ -237,14 +252,15 @@ MovieClipPtr RulesClips::gameRulesScreen() {
         title->setY((bar - 44) / 2);
         topo->addChild(title);
         topo->setMouseChildren(false);
-        K::place(*config, topo, px, py, f, f);
+        K::place(*config, topo, px, py, 1, last);
         const double b = land ? 56 : 64;
-        K::place(*config, K::iconButton("back", "back", b, K::BRAND_DARK), px + 14, py + (bar - b) / 2, f, f);
+        K::place(*config, K::iconButton("back", "back", b, K::BRAND_DARK), px + 14, py + (bar - b) / 2, 1,
+                 last);
         K::place(*config, K::iconButton("closeConfig", "close", b, K::RED), px + pw - b - 14,
-                 py + (bar - b) / 2, f, f);
+                 py + (bar - b) / 2, 1, last);
+        config->gotoAndStop(1);
+        K::place(*mc, config, 0, 0, f, f);
     }
-    config->gotoAndStop(1);
-    K::place(*mc, config, 0, 0, 1, 2);
     mc->gotoAndStop(1);
     return mc;
 }

@@ -31,6 +31,8 @@ class RulesClips {
                                                      "portrait_7_gameTypes", "portrait_4_gameTypes"};
     /// The panel's place and the first item's gap below the bar, per orientation (design units).
     static double panelWidth(bool landscape) { return landscape ? 820 : 600; }
+    /// The rules panel has a frame per number of rules shown, "rules0" to this.
+    static constexpr int MAX_RULE_FRAMES = 6;
     static double barHeight(bool landscape) { return landscape ? 84 : 100; }
 };
 

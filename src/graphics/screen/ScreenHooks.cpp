@@ -202,7 +202,6 @@ ScreenHooks::Hooks ScreenHooks::defaults() {
     h.incrementMission = [](const std::string&, const pf::MapPtr&, std::function<void()>) {};
     h.closePlayerCard = [](Screen& card) { card.close(false); };
     h.openPlayerCard = [](const std::string&) {};
-    h.openCompactPerformance = [](const std::string&) {};
     h.openYearRecap = [] {};
     h.openMessaging = [](const std::string&) {};
     h.openFriendList = [] {};

@@ -172,8 +172,6 @@ class ScreenHooks {
         std::function<void(Screen& playerCard)> closePlayerCard;
         /// Opens the player card of the nick (a tap on a seated player's avatar).
         std::function<void(const std::string& nick)> openPlayerCard;
-        /// Opens the compact performance of the nick over the active screen (the ranking's own row).
-        std::function<void(const std::string& nick)> openCompactPerformance;
         /// Adds the year recap to the active screen (the news link to it).
         std::function<void()> openYearRecap;
         /// Opens the messaging screen: its conversation list, or the nick's conversation (the player card's

@@ -1,6 +1,8 @@
 #include "graphics/store/StoreClips.h"
 
+#include "domino/DominoPiece.h"
 #include "graphics/cards/Card.h"
+#include "graphics/cards/PieceDominoArt.h"
 #include "graphics/matchend/cosmetics/CustomGameOverlayArt.h"
 #include "graphics/matchend/cosmetics/CustomItemsSelectionArt.h"
 #include "graphics/shell/ShellClipKit.h"
@@ -174,16 +176,13 @@ MovieClipPtr storeSelection(double w, double h) {
     card->setName("card");
     mc->placeChild(back, 1, 1);
     mc->placeChild(card, 1, 1);
-    auto peca = namedClip("peca", 6);
-    const char* sets[] = {"normal", "kids", "black", "wood", "chocolate", "carnaval2026"};
-    for (int f = 1; f <= 6; ++f) {
-        peca->addLabel(sets[f - 1], f);
-        auto tile = CustomGameOverlayArt::domino(sets[f - 1], h * 0.9);
-        tile->setX((w - h * 0.45) / 2);
-        tile->setY(h * 0.05);
-        peca->placeChild(tile, f, f);
-    }
-    peca->gotoAndStop(1);
+    // A 6-5 tile of the set, on the tile's centre; it takes no touches.
+    auto peca = std::make_shared<DominoPiece>();
+    peca->setName("peca");
+    peca->setScale(h * 0.9 / PieceDominoArt::HEIGHT);
+    peca->setX(w / 2);
+    peca->setY(h / 2);
+    peca->setMouseEnabled(false);
     mc->placeChild(peca, 2, 2);
     auto table = CustomItemsSelectionArt::felts(w, h * 0.8);
     auto colour = K::text("title", "", 16, K::WHITE, true, "center", w);

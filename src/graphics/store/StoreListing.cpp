@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "domino/DominoPiece.h"
 #include "extension/AdvertsExtension.h"
 #include "extension/AnalyticsExtension.h"
 #include "extension/EventAnalytics.h"
@@ -173,6 +174,8 @@ void StoreListing::armTile(const std::shared_ptr<StoreTile>& tile) {
                         tile->category != "table" && tile->category != "emoji" &&
                         tile->category != "quickchat" && tile->category != "reaction";
     std::weak_ptr<StoreTile> weak = tile;
+    // Every tile gives the press feedback, an owned one that opens nothing too.
+    Screen::addButtonFeedback(tile->tapTarget.get());
     if (tile->state == StoreTile::State::Owned) {
         if (!avatar) return;
         menuTap(tile->tapTarget, owner_, [this, weak] {
@@ -187,7 +190,6 @@ void StoreListing::armTile(const std::shared_ptr<StoreTile>& tile) {
             if (auto t = weak.lock()) screen_.previews().previewItem(t);
         });
     }
-    Screen::addButtonFeedback(tile->tapTarget.get());
 }
 
 void StoreListing::addTile(const std::shared_ptr<StoreTile>& tile, std::vector<pf::MovieClipPtr>& cards,
@@ -326,7 +328,11 @@ void StoreListing::showCustomItemsToSell() {
             tile->id = CosmeticCatalogue::getDominoId(name);
             const std::string setKey = "dominoes" + name;
             setLabel(clip, "title", TableText::upperLabel(ResourceBundle::get(setKey)));
-            if (auto peca = part(selection, "peca")) peca->gotoAndStop(name);
+            if (auto peca = std::dynamic_pointer_cast<DominoPiece>(selection->getChildByName("peca"))) {
+                peca->setID("65");
+                peca->setDominoType(name);
+                peca->setMouseEnabled(false);
+            }
         } else {
             tile->id = CosmeticCatalogue::getTableId(name);
             const auto dash = name.find('-');

@@ -24,12 +24,12 @@
 #include "graphics/table/TableText.h"
 #include "graphics/util/AnimationPlayer.h"
 #include "graphics/util/ExternalMovieClipsLoader.h"
+#include "platform/display/ClipLibrary.h"
 #include "platform/display/InteractiveObject.h"
 #include "platform/display/TextField.h"
 #include "sound/AudiosDownloader.h"
 #include "sound/GameSoundsFiles.h"
 #include "utils/Logger.h"
-#include "utils/Register.h"
 #include "utils/ResourceBundle.h"
 #include "utils/ZTStringUtils.h"
 
@@ -260,7 +260,23 @@ void StorePreview::setColorsListeners() {
         if (!swatch) break;
         swatch->setVisible(true);
         swatch->removeEventListeners(pf::MouseEvent::CLICK);
-        menuTap(swatch, owner_, [this, colour] { changeColor(colour); });
+        if (auto old = swatch->getChildByName("hitbox")) swatch->removeChild(old.get());
+        // The tap area is a hit box over the swatch; the swatches drawn here stand on their centre,
+        // so the box is shifted back by half its size.
+        pf::DisplayObjectPtr target = swatch;
+        if (auto hit = pf::ClipLibrary::createAs<pf::MovieClip>("Hitbox")) {
+            const pf::Rectangle area = swatch->getBounds(swatch.get());
+            hit->setName("hitbox");
+            hit->setWidth(area.width);
+            hit->setHeight(area.height);
+            hit->setX(-area.width / 2);
+            hit->setY(-area.height / 2);
+            hit->setVisible(true);
+            hit->setButtonMode(true);
+            swatch->addChild(hit);
+            target = hit;
+        }
+        menuTap(target, owner_, [this, colour] { changeColor(colour); });
         swatch->setButtonMode(true);
         Screen::addFeedback(swatch.get());
     }
@@ -462,7 +478,8 @@ void StorePreview::buyItem() {
 
 void StorePreview::buyResult(bool ok, const std::shared_ptr<Purchase>& purchase) {
     if (ok) {
-        CosmeticPurchase::recordBought(purchase->category, purchase->id);
+        // The item counts as owned once the server's lists come back.
+        DIVUUser::refreshBoughtItems();
         if (auto note =
                 std::dynamic_pointer_cast<pf::TextField>(screen_.viewChild("boughtAnimation.anim.title")))
             note->setText(TableText::upperLabel(ResourceBundle::get("purchasedItem")));
@@ -485,10 +502,9 @@ void StorePreview::buyResult(bool ok, const std::shared_ptr<Purchase>& purchase)
         } else {
             auto marks = CosmeticOwnership::newList(purchase->category);
             marks.push_back(purchase->id);
-            CosmeticOwnership::writeNewList(purchase->category, marks);
+            // On disk with the store's next save.
+            CosmeticOwnership::writeNewList(purchase->category, marks, false);
         }
-        // The marks are kept at once: a purchase is never forgotten by a crash before the next save.
-        Register::getInstance().save();
         EventAnalytics e("buy_item", *purchase->analytics);
         ExtensionManager::getAnalytics().trackEventObject(e);
     } else {

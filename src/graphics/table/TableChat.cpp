@@ -378,15 +378,7 @@ void TableChat::anonymousMessage(const std::string& msg) {
 std::shared_ptr<pf::MovieClip> TableChat::floodIconOf(const std::string& userName) {
     auto avatar = table_.getAvatar(userName);
     if (!avatar) return nullptr;
-    auto icon = std::dynamic_pointer_cast<pf::MovieClip>(avatar->getChildByName("mini_balloon"));
-    if (!icon) {
-        icon = TableClips::floodIcon();
-        icon->setX(38);
-        icon->setY(-42);
-        icon->setVisible(false);
-        avatar->addChild(icon);
-    }
-    return icon;
+    return std::dynamic_pointer_cast<pf::MovieClip>(avatar->getChildByName("mini_balloon"));
 }
 
 void TableChat::showFloodIcon(const std::string& userName) {

@@ -110,25 +110,6 @@ void TableClips::addChatParts(MovieClip& table, const std::string& seat, bool la
     table.addChild(balloon);
 }
 
-MovieClipPtr TableClips::floodIcon() {
-    auto mc = std::make_shared<MovieClip>();
-    mc->setName("mini_balloon");
-    auto s = std::make_shared<Shape>();
-    auto& g = s->graphics();
-    g.beginFill(Palette::DANGER);
-    g.drawRoundRect(-22, -16, 44, 30, 14);
-    g.moveTo(-8, 13);
-    g.lineTo(-14, 22);
-    g.lineTo(2, 13);
-    g.endFill();
-    g.beginFill(0xFFFFFF);
-    for (int i = -1; i <= 1; ++i) g.drawCircle(i * 10, -1, 3.5);
-    g.endFill();
-    mc->addChild(s);
-    mc->setMouseEnabled(false);
-    return mc;
-}
-
 MovieClipPtr TableClips::emojiStandIn(const std::string& code) {
     auto mc = std::make_shared<MovieClip>();
     mc->setName("emoji");

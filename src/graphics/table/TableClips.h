@@ -78,8 +78,6 @@ class TableClips {
     static pf::MovieClipPtr checkConnection();
 
     // Chat at the seats (TableChatClips.cpp).
-    /// The sender's flood icon "mini_balloon", put on an avatar that has none.
-    static pf::MovieClipPtr floodIcon();
     /// A plain emoji for when the emoji asset movie is not there: the code on a chip.
     static pf::MovieClipPtr emojiStandIn(const std::string& code);
     /// A plain reaction for when the reactions asset movie (or its reaction) is not

@@ -22,7 +22,6 @@ pf::ByteArrayPtr TrophyPictures::bytes(const std::string& address) const {
 void TrophyPictures::fetch(const std::vector<std::string>& addresses, std::function<void(bool)> done,
                            bool doneAtFirstFailure) {
     ++generation_;
-    loading_.clear();
     done_ = std::move(done);
     failed_ = false;
     doneAtFirstFailure_ = doneAtFirstFailure;
@@ -39,15 +38,14 @@ void TrophyPictures::fetch(const std::vector<std::string>& addresses, std::funct
         auto loader = std::make_unique<pf::URLLoader>();
         loader->dataFormat = pf::URLLoader::DataFormat::BINARY;
         pf::URLLoader* raw = loader.get();
-        raw->addEventListener(pf::Event::COMPLETE, [this, raw, address, generation](pf::Event&) {
-            if (generation == generation_) settle(address, raw->bytes());
-        });
+        // A download of an earlier list still keeps its bytes and counts towards the list asked now.
+        raw->addEventListener(pf::Event::COMPLETE,
+                              [this, raw, address](pf::Event&) { settle(address, raw->bytes()); });
         raw->addEventListener("ioError", [this, address, generation](pf::Event&) {
-            if (generation != generation_) return;
             picturesLog().warn("The trophy picture {} did not arrive", address);
-            settle(address, nullptr);
+            if (generation == generation_) settle(address, nullptr);
         });
-        loading_[address] = std::move(loader);
+        loading_.push_back(std::move(loader));
         ++downloads_;
         try {
             raw->load(pf::URLRequest(address));

@@ -27,13 +27,14 @@ class TrophyPictures {
     void settle(const std::string& address, pf::ByteArrayPtr bytes);
 
     std::map<std::string, pf::ByteArrayPtr> cache_;
-    std::map<std::string, std::unique_ptr<pf::URLLoader>> loading_;
+    // Every download started lives as long as the pictures: an earlier list's still fill the cache.
+    std::vector<std::unique_ptr<pf::URLLoader>> loading_;
     std::function<void(bool)> done_;
     size_t pending_ = 0;
     bool failed_ = false;
     bool doneAtFirstFailure_ = false;
     size_t downloads_ = 0;
-    // Ends the answers of a fetch that a newer one replaced.
+    // Tells a failure of a fetch that a newer one replaced, which no longer counts.
     int generation_ = 0;
 };
 

@@ -244,15 +244,16 @@ void TrophyScreen::onPicturesLoaded(bool allArrived) {
 std::shared_ptr<pf::Sprite> TrophyScreen::buildPage(int page) const {
     auto clip = std::make_shared<pf::Sprite>();
     const bool land = isLandscape();
+    // The page starts under the header drawn at the top of the clip here.
+    clip->setY(TrophyClips::headerHeight(land));
     const int columns = land ? 3 : 2;
     const double cw = land ? 350 : 300, ch = land ? 315 : 305;
-    const double left = ((land ? 1137 : 640) - cw * columns) / 2, top = TrophyClips::headerHeight(land) + 20;
     const size_t from = PER_PAGE * static_cast<size_t>(page - 1);
     const size_t to = std::min(trophies_.size(), from + PER_PAGE);
     for (size_t i = from; i < to; ++i) {
         const size_t cell = i - from;
-        const double x = left + cw * static_cast<double>(cell % columns),
-                     y = top + ch * static_cast<double>(cell / columns);
+        const double x = cw * static_cast<double>(cell % columns),
+                     y = ch * static_cast<double>(cell / columns);
         const auto& tr = trophies_[i];
         pf::DisplayObjectPtr picture;
         if (auto bytes = pictures_.bytes(tr.picture)) {
@@ -263,16 +264,16 @@ std::shared_ptr<pf::Sprite> TrophyScreen::buildPage(int page) const {
         }
         if (picture) {
             picture->setName("picture");
-            picture->setX(x + (cw - std::min(cw, picture->width())) / 2);
+            picture->setX(x);
             picture->setY(y);
             clip->addChild(picture);
         }
-        auto text = ClipArt::text("description", tr.description, 16, pf::Palette::TEXT, false, "center",
+        auto text = ClipArt::text("description", tr.description, 16, pf::Palette::TEXT, false, "left",
                                   land ? 335 : 300, 0, true);
         text->setAutoSize("left");
         text->setMouseEnabled(false);
         text->setX(x);
-        text->setY(y + (picture ? std::max(picture->height(), 40.0) : 200) + 8);
+        text->setY(y + (picture ? picture->height() : 0));
         clip->addChild(text);
     }
     return clip;

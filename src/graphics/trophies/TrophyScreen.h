@@ -36,6 +36,8 @@ class TrophyScreen : public Screen {
     bool isFromTournamentButton = false;
     pf::MovieClipPtr trophy() const;
     int page() const { return page_; }
+    /// The page shown: each trophy's `picture` and `description`, in order; null before the first.
+    const std::shared_ptr<pf::Sprite>& pageClip() const { return pageClip_; }
     size_t trophyCount() const { return trophies_.size(); }
     /// The description fields of the page shown, in order.
     std::vector<std::string> pageTexts() const;

@@ -542,8 +542,7 @@ DisplayObjectPtr itemDialog(const std::string& symbolName, int kind) {
         const std::string& label = labels[i];
         mc->addLabel(label, f);
         const bool land = label.find("landscape") != std::string::npos;
-        const bool colours =
-            label.find("nocolor") == std::string::npos && label.find("adquirido") == std::string::npos;
+        const bool colours = label.find("nocolor") == std::string::npos;
         const bool owned = label.find("adquirido") != std::string::npos;
         // The chat's preview of an item not on sale: no price, no purchase, only the VIP note.
         const bool chatOnly = label.find("_chat") != std::string::npos;
@@ -653,6 +652,18 @@ DisplayObjectPtr itemDialog(const std::string& symbolName, int kind) {
             btn->setY(py + ph - 90);
             btn->setMouseEnabled(false);
             place(btn);
+        }
+        if (owned) {
+            // A bought part: the button leads to the editor and says so on itself.
+            auto edit = ClipArt::button("buyButton", 260, 64, ClipArt::POSITIVE);
+            edit->setX(W / 2 - 130);
+            edit->setY(py + ph - 100);
+            place(edit);
+            auto price = ClipArt::text("price", "", 24, 0xFFFFFF, true, "center", 240, 34);
+            price->setX(W / 2 - 120);
+            price->setY(py + ph - 86);
+            price->setMouseEnabled(false);
+            place(price);
         }
         if (!owned && !chatOnly) {
             auto buy = ClipArt::button("buyButton", 260, 64, ClipArt::SPECIAL);

@@ -11,6 +11,7 @@
 #include "platform/display/BitmapData.h"
 #include "platform/value/ByteArray.h"
 #include "support/TrainingSetup.h"
+#include "platform/display/MouseEvent.h"
 
 using namespace zt::test::steps;
 
@@ -70,7 +71,7 @@ TEST_P(DominoEndOfHandPanelTest, EverySlotShowsItsSeatsPictureAndVipMarkAPicture
         ASSERT_TRUE(avatar) << seat;
         EXPECT_EQ(avatar->currentLabel(), "inGame") << seat;
         EXPECT_FALSE(avatar->lastName.empty()) << seat << " shows nobody";
-        EXPECT_FALSE(avatar->mouseEnabled()) << seat << "'s picture takes taps";
+        EXPECT_FALSE(avatar->hasEventListener(pf::MouseEvent::CLICK)) << seat << "'s picture answers taps";
         auto mark = avatar->getChildByName("bottom_right");
         ASSERT_TRUE(mark) << seat;
         EXPECT_EQ(mark->visible(), std::string(seat) == "NORTH") << seat;

@@ -93,6 +93,8 @@ TEST_F(AchievementRoadTest, TheFirstListIsAllGamesNotObtainedInBatchesOfTwenty) 
     EXPECT_EQ(textOf(s->header(), "total"), "12");
     EXPECT_EQ(textOf(s->header(), "score"), "340");
     auto first = s->rows()[0];
+    // Centred in the wide design; at the left edge on a portrait screen.
+    EXPECT_DOUBLE_EQ(first->x(), Screen::isLandscape() ? (1137 - AchievementClips::BOX_W) / 2 : 0);
     EXPECT_EQ(first->currentFrame(), 2) << "a gift of 1";
     EXPECT_EQ(s->rows()[1]->currentFrame(), 3) << "no gift";
     EXPECT_EQ(textOf(first, "point"), "10 pts");

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "RoomsFixture.h"
+#include "domino/DominoPiece.h"
 #include "game/DIVUUser.h"
 #include "game/GameType.h"
 #include "graphics/cards/Card.h"
@@ -716,6 +717,12 @@ TEST_F(LooksBoxTest, ADominoGameOffersItsSetsAndStoresTheSetOnTheFirstVisit) {
     EXPECT_EQ(child<MovieClip>(child<pf::DisplayObjectContainer>(child(itemCard(1), "item"), "peca"), "pedra")
                   ->currentLabel(),
               chooser().dominoes[1]);
+    // Each card shows the 6-5 tile of its set, which takes no touches.
+    auto piece = std::dynamic_pointer_cast<DominoPiece>(child(child(itemCard(1), "item"), "peca"));
+    ASSERT_TRUE(piece);
+    EXPECT_EQ(piece->getID(), "65");
+    EXPECT_EQ(piece->dominoType(), std::optional<std::string>(chooser().dominoes[1]));
+    EXPECT_FALSE(piece->mouseEnabled());
 }
 
 }  // namespace

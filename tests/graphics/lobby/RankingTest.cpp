@@ -502,7 +502,7 @@ Value performanceRecord(int size) {
     return Value(l);
 }
 
-TEST_F(RankingTest, TheOwnRowOpensTheCompactPerformanceWhichEachChoiceRefreshes) {
+TEST_F(RankingTest, RowCardsTakeNoTapAndTheCompactPerformanceRefreshesOnEachChoice) {
     std::vector<Value> answers = {performanceRecord(14), performanceRecord(9)};
     // The room choice asks for its own statistics too: only the compact screen's calls (the user's
     // nick first) take the answers in turn.
@@ -519,12 +519,18 @@ TEST_F(RankingTest, TheOwnRowOpensTheCompactPerformanceWhichEachChoiceRefreshes)
         return std::optional<Value>(next);
     });
     openTruco([](const ReceivedCall&) { return page(26, 5, 28, 1000); });
-    // Another player's row takes no tap; the user's own opens their performance.
+    // Neither another player's row nor the user's own takes a tap: only a row's picture does.
     // The rows stand below the fold of the room choice: tapped where they are, as the file's other cases.
-    tap(part("card2"));
-    advance(300);
+    auto* roomsScreen = active();
+    for (int card : {2, 1}) {
+        EXPECT_FALSE(cardClip(card)->buttonMode());
+        tap(part("card" + std::to_string(card)));
+        advance(300);
+    }
     EXPECT_EQ(mine, 0u);
-    tap(part("card1"));
+    EXPECT_EQ(active(), roomsScreen);
+    // No screen of the app opens the compact performance: it is shown here over the room choice.
+    roomsScreen->addScreen(std::make_shared<zt::PerformanceScreen>("ana"), true);
     ASSERT_TRUE(runUntil([&] { return dynamic_cast<zt::PerformanceScreen*>(active()) != nullptr; }, 3000));
     auto* s = dynamic_cast<zt::PerformanceScreen*>(active());
     ASSERT_TRUE(runUntil([&] { return mine == 1; }, 3000));

@@ -257,9 +257,15 @@ TEST_F(RatingTest, TwoStarsSendTheFeedbackAsATicket) {
     startLobby();
     tap(part("star2"));
     EXPECT_EQ(filledStars(), 2);
+    // The fifth star goes on pulsing: a choice only fills and empties the stars.
+    auto star5 = std::dynamic_pointer_cast<pf::MovieClip>(part("star5"));
+    ASSERT_TRUE(star5);
+    const int pulseAt = star5->currentFrame();
+    run(50);
+    EXPECT_NE(star5->currentFrame(), pulseAt);
     EXPECT_EQ(events("rate_app2"), 1u);
     EXPECT_EQ(events("2_star_clicked"), 1u);
-    run(100);
+    run(50);
     EXPECT_EQ(prompt()->currentFrame(), 2 + landscapeOffset());
     EXPECT_EQ(text("title"), ResourceBundle::get("howWeCanImprove"));
     auto send = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(part("send"));

@@ -6,6 +6,7 @@
 #include "graphics/matchend/WinnerAvatarClip.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/BitmapData.h"
+#include "platform/display/MouseEvent.h"
 
 namespace zt::test {
 namespace {
@@ -63,7 +64,7 @@ TEST_F(GameFinalScreenAvatarsTest, ThePanelsCopyTheSeatsWidgetsAndTheirBadges) {
         EXPECT_EQ(w->position, r.seat);
         EXPECT_EQ(w->hasPicture(), r.photo);
         EXPECT_EQ(badgeShown(*w), r.badge);
-        EXPECT_FALSE(w->mouseEnabled()) << "a panel's picture takes no taps";
+        EXPECT_FALSE(w->hasEventListener(pf::MouseEvent::CLICK)) << "a panel's picture answers no taps";
         EXPECT_EQ(textOf(*playerPanel(*s, r.panel), "nick"), r.nick);
     }
     s->closeQuietly();

@@ -3,7 +3,6 @@
 
 #include "MenuFixture.h"
 #include "graphics/chat/messaging/PrivateMessages.h"
-#include "graphics/component/AsyncImage.h"
 #include "graphics/menu/BottomBar.h"
 #include "graphics/menu/NotificationScreen.h"
 #include "graphics/menu/SideMenuCredits.h"
@@ -13,6 +12,7 @@
 #include "graphics/report/BugReportScreen.h"
 #include "graphics/table/GameMenu.h"
 #include "graphics/util/StageMetrics.h"
+#include "platform/display/Bitmap.h"
 #include "platform/display/BitmapData.h"
 #include "platform/display/Matrix.h"
 #include "utils/WebViewer.h"
@@ -301,21 +301,40 @@ TEST_F(MenuRowsRoadTest, TheProfileMenuShowsTheLevelWithItsGemSmoothedInItsBox) 
         EXPECT_EQ(textOf(info, "level"), ResourceBundle::get("level") + " 12");
         auto holder = info->getChild<pf::Sprite>("gem");
         ASSERT_TRUE(holder);
-        std::shared_ptr<AsyncImage> gem;
+        std::shared_ptr<pf::Bitmap> gem;
         ASSERT_TRUE(runUntil(
             [&] {
-                gem = holder->numChildren() ? std::dynamic_pointer_cast<AsyncImage>(holder->getChildAt(0)) : nullptr;
-                return gem && gem->picture();
+                gem = holder->numChildren() ? std::dynamic_pointer_cast<pf::Bitmap>(holder->getChildAt(0))
+                                            : nullptr;
+                return gem != nullptr;
             },
             5000));
-        EXPECT_TRUE(gem->picture()->smoothing());
-        const auto box = gem->picture()->getBounds(info.get());
+        EXPECT_EQ(holder->numChildren(), 1);
+        EXPECT_TRUE(gem->smoothing());
+        const auto box = gem->getBounds(info.get());
         EXPECT_NEAR(box.x, c.x, 0.01);
         EXPECT_NEAR(box.y, c.y, 0.01);
         EXPECT_NEAR(box.width, c.side, 0.01);
         EXPECT_NEAR(box.height, c.side, 0.01);
         settle();
     }
+}
+
+TEST_F(MenuRowsRoadTest, AGemThatCannotBeLoadedLeavesTheLevelBlockWithoutAPicture) {
+    ResourceBundle::getConfig()->mergeOverrides(pf::Map({{"imgs_url_prod", site.base() + "/"}}));
+    site.serve("/premium/brasao/gem-13.png", 404, "", "text/plain");
+    server.answer("MobileLoginHandler.requestMyLevel", pf::Value(13));
+    signInAs("ana", "segredo", "ana@mail.com");
+    auto menu = openMenu("perfil");
+    ASSERT_TRUE(menu);
+    auto side = menu->getChild<pf::MovieClip>("sideMenu");
+    auto info = side ? side->getChild<pf::Sprite>("levelInfo") : nullptr;
+    ASSERT_TRUE(info);
+    ASSERT_TRUE(
+        runUntil([&] { return textOf(info, "level") == ResourceBundle::get("level") + " 13"; }, 5000));
+    run(500);
+    EXPECT_EQ(info->getChild<pf::Sprite>("gem")->numChildren(), 0);
+    settle();
 }
 
 TEST_F(MenuRowsRoadTest, TheMessagingBadgeCountsEveryNoticeThatNamesAMessageAnywhereInIt) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "ProfileFixture.h"
+#include "graphics/table/TableText.h"
 
 namespace zt::test {
 
@@ -68,8 +69,14 @@ TEST_F(PasswordFormsRoadTest, AChangeSendsTheCurrentPasswordAndTheDeviceKeepsThe
         const char *atual, *nova, *confirma, *notice;
     };
     const std::string longOne(36, 'y');
+    // Only the placeholder's own text is no password; typed in lower case it is one like any other.
+    const std::string placeholder = ResourceBundle::get("uxPassChange");
+    const std::string placeholderLower = TableText::lowerKey(placeholder);
+    ASSERT_NE(placeholderLower, placeholder);
     const Case cases[] = {
         {"", "abcdef1", "abcdef1", "invalidPassword"},
+        {placeholder.c_str(), "abcdef1", "abcdef1", "invalidPassword"},
+        {placeholderLower.c_str(), "", "abcdef1", "insertPasswordText"},
         {"segredo", "", "abcdef1", "insertPasswordText"},
         {"segredo", "abcdef1", "", "confirmPasswordText"},
         {"segredo", "abcdef1", "abcdef2", "differentPasswordsText"},

@@ -446,6 +446,27 @@ TEST_F(ProfileHeaderRoadTest, TheMenusItOpensCloseOneBackPressAtATimeBeforeTheSc
     EXPECT_FALSE(onProfileScreen());
 }
 
+TEST_F(ProfileHeaderRoadTest, AHeaderTabOfItsMenuPutsTheOtherMenuThereAlreadyOpen) {
+    auto h = openHeader(false);
+    ASSERT_TRUE(h);
+    ASSERT_TRUE(tapAt(barChild(*h, "menu"), 600));
+    auto home = h->sideMenuHome;
+    ASSERT_TRUE(home && home->open);
+    auto side = home->getChild<pf::MovieClip>("sideMenu");
+    auto topo = side ? side->getChild<pf::Sprite>("topo") : nullptr;
+    ASSERT_TRUE(topo);
+    ASSERT_TRUE(tapAt(topo->getChildByName("profileBtn"), 0));
+    run(80);  // past the card's turn, well before any slide would end
+    auto profile = h->sideMenuProfile;
+    ASSERT_TRUE(profile && profile->open);
+    EXPECT_TRUE(profile->stage());
+    EXPECT_DOUBLE_EQ(profile->x() + profile->slideDistance(), 640 * profile->scaleX()) << "no slide";
+    EXPECT_FALSE(home->stage());
+    EXPECT_FALSE(h->sideMenuHome);
+    host.pressKey(pf::Keyboard::BACK);
+    run(600);
+}
+
 TEST_F(ProfileHeaderRoadTest, DailyMissionsGoneFromViewButHeldTakeOneBackPressBeforeTheirMenu) {
     auto h = openHeader(false);
     ASSERT_TRUE(h);

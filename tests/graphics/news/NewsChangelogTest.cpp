@@ -6,6 +6,7 @@
 #include "NewsFixture.h"
 #include "graphics/menu/SideMenuHome.h"
 #include "graphics/menu/TopMenu.h"
+#include "graphics/screen/TextTranslator.h"
 #include "graphics/shell/Entry.h"
 #include "graphics/table/GameMenuSeams.h"
 #include "platform/display/Keyboard.h"
@@ -131,6 +132,8 @@ TEST_F(NewsChangelogTest, TheHomeMenusVersionRowShowsIt) {
     ASSERT_TRUE(home && home->open);
     auto version = namedInside(*home, "version");
     ASSERT_TRUE(version);
+    EXPECT_TRUE(TextTranslator::hasFeedback(*version))
+        << "the version row gives press feedback as the others";
     tap(version);
     ASSERT_TRUE(shown());
 }

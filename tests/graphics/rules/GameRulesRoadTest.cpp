@@ -56,7 +56,12 @@ TEST_F(GameRulesRoadTest, FromATablesMenuTheRulesShowTheGamesIconsThePageAndTheT
     EXPECT_EQ(textOf(rules->panel()->getChildByName("topo"), "title"),
               ResourceBundle::get("gameMenuModernGameRules"));
     ASSERT_EQ(rules->rules().size(), keys.size());
-    for (size_t i = 0; i < keys.size(); ++i) EXPECT_EQ(rules->rules()[i]->currentLabel(), keys[i]);
+    // The panel's frame of that many rules holds them.
+    EXPECT_EQ(rules->panel()->currentLabel(), "rules" + std::to_string(keys.size()));
+    for (size_t i = 0; i < keys.size(); ++i) {
+        EXPECT_EQ(rules->rules()[i]->currentLabel(), keys[i]);
+        EXPECT_EQ(rules->rules()[i]->parent(), rules->panel().get());
+    }
     // The items stand below the header: 200 lower in landscape, 250 in portrait, or 390 and 450 with
     // more than three rules.
     const bool land = Screen::isLandscape();
@@ -111,7 +116,28 @@ TEST_F(GameRulesRoadTest, GamesWithoutIconsShowTheirRulesAsTextsAndSevenRulesSho
     auto seven = std::make_shared<GameRulesScreen>("buracofechadosemtrincamano");
     active()->addScreen(seven, true);
     EXPECT_EQ(seven->rules().size(), 6u);
+    EXPECT_EQ(seven->panel()->currentLabel(), "rules6");
     seven->onClose();
+}
+
+TEST_F(GameRulesRoadTest, OnATallPortraitScreenTheBackdropIsTallerAndOnTheDesignHeightItIsNot) {
+    signInAs("ana", "segredo", "ana@mail.com");
+    for (const int height : {1137, 1400}) {
+        SCOPED_TRACE(height);
+        host.resize(640, height);
+        StageMetrics::initW = 640;
+        StageMetrics::initH = height;
+        StageMetrics::stageWidth = 640;
+        StageMetrics::stageHeight = height;
+        DesignSpace::setLandscape(false);
+        auto rules = std::make_shared<GameRulesScreen>("buraco");
+        active()->addScreen(rules, true);
+        ASSERT_EQ(Screen::isPortraitUltraWide(), height > 1137);
+        EXPECT_DOUBLE_EQ(rules->panel()->getChildByName("sc")->height(), height > 1137 ? 1386 : 1040);
+        rules->onClose();
+        run(300);
+    }
+    orientation(false);
 }
 
 TEST_F(GameRulesRoadTest, TheRummyGamesRulesShowASignOfTheirOwnAndTheirWholeDescription) {

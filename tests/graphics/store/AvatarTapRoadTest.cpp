@@ -7,6 +7,8 @@
 #include "graphics/screen/TextTranslator.h"
 #include "graphics/store/StoreScreen.h"
 #include "platform/display/BitmapData.h"
+#include "platform/display/MouseEvent.h"
+#include "platform/display/Sprite.h"
 #include "platform/value/ByteArray.h"
 
 namespace zt::test {
@@ -61,6 +63,34 @@ TEST_F(AvatarTapRoadTest, ATapOpensThePlayerCardTheEditorOrNothing) {
     tapAvatarOn(*active(), "bia");
     EXPECT_EQ(editors, 2);
     EXPECT_EQ(cards.size(), 1u);
+}
+
+TEST_F(AvatarTapRoadTest, ADisabledAvatarTakesTapsThatDoNothingAndHidesItsBalloon) {
+    ASSERT_TRUE(active());
+    // A button under the avatar: the disabled avatar still covers it.
+    auto under = std::make_shared<pf::Sprite>();
+    under->graphics().beginFill(0xFFFFFF);
+    under->graphics().drawRect(200, 200, 200, 200);
+    under->graphics().endFill();
+    int underTaps = 0;
+    under->addEventListener(pf::MouseEvent::CLICK, [&](pf::Event&) { ++underTaps; });
+    active()->addChild(under);
+    auto avatar = std::make_shared<Avatar>();
+    avatar->playerName = "bia";
+    avatar->setX(300);
+    avatar->setY(300);
+    active()->addChild(avatar);
+    auto balloon = avatar->getChildByName("mini_balloon");
+    ASSERT_TRUE(balloon) << "the widget has its balloon";
+    EXPECT_FALSE(balloon->visible());
+    avatar->disableClick();
+    EXPECT_TRUE(avatar->disableClickFeedback);
+    run(50);
+    tapAt(avatar, 100);
+    EXPECT_TRUE(cards.empty()) << "no player card";
+    EXPECT_EQ(underTaps, 0) << "the tap stays on the avatar";
+    active()->removeChild(avatar.get());
+    active()->removeChild(under.get());
 }
 
 TEST_F(AvatarTapRoadTest, PictureBytesMakeTheAvatarStandForThePlayerAndTheFramesSetItsPressEffect) {

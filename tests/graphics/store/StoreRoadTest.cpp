@@ -17,6 +17,8 @@
 #include "graphics/store/StoreListing.h"
 #include "graphics/store/StorePreview.h"
 #include "graphics/store/StoreScreen.h"
+#include "graphics/store/avatarmaker/AvatarLayers.h"
+#include "graphics/store/avatarmaker/AvatarMakerScreen.h"
 #include "graphics/table/GameScreen.h"
 #include "graphics/util/AvatarMakerArt.h"
 #include "graphics/util/ExternalMovieClipsLoader.h"
@@ -24,6 +26,7 @@
 #include "platform/native/AdsKit.h"
 #include "platform/native/AnalyticsKit.h"
 #include "platform/native/StageAdPresenter.h"
+#include "support/FakeRemoteConfig.h"
 #include "support/TableSession.h"
 #include "utils/ZTStringUtils.h"
 
@@ -159,12 +162,15 @@ TEST_F(StoreRoadTest, ADeckIsPreviewedAndBoughtWithCoinsAndTheBalanceIsTheServer
         ASSERT_NE(it, bought[0].params.end()) << key;
         EXPECT_EQ(it->second, value) << key;
     }
-    // Owned at once: the tile, the owned lists the tables read, the new mark (kept on disk).
+    // Owned once the server's lists are back: the tile, the owned lists the tables read, the new mark,
+    // which reaches the disk with the store's next save.
     EXPECT_EQ(plateFrame(*deck), "bought");
     EXPECT_TRUE(DIVUUser::isCardBought(deck->name));
     CosmeticOwnership owned;
     owned.read();
     EXPECT_TRUE(owned.ownsCard(deck->name, false));
+    EXPECT_EQ(CosmeticOwnership::newList("card"), std::vector<int>{id});
+    Register::getInstance().save();
     Register::resetInstance();
     EXPECT_EQ(CosmeticOwnership::newList("card"), std::vector<int>{id});
     // A second tap on the same button buys nothing more.
@@ -357,6 +363,55 @@ TEST_F(StoreRoadTest, AnAvatarPartsPreviewPagesItsColoursAndKeepsTheChosenOne) {
     ASSERT_TRUE(front);
     EXPECT_EQ(front->currentFrame(), part->id);
     EXPECT_EQ(front->getChild<pf::MovieClip>(part->category)->currentFrame(), 6);
+}
+
+TEST_F(StoreRoadTest, ABoughtAvatarPartsPreviewPagesItsColoursAndItsButtonOpensTheEditorWearingIt) {
+    struct EndConfig {
+        ~EndConfig() { RemoteConfigFirebase::reset(); }
+    } endConfig;
+    auto remote = FakeRemoteConfig::start({{"FORCED_AVATAR_ITEMS_STORE", "hair,20"}});
+    server.answer("MobileLoginHandler.getBoughtItems",
+                  pf::Value(pf::Map::make({{"hairMobile", pf::Value(pf::List::make({pf::Value(20)}))}})));
+    signInAs("ana", "segredo", "ana@mail.com");
+    auto* s = openStore();
+    ASSERT_TRUE(s);
+    std::shared_ptr<StoreTile> part;
+    for (const auto& t : s->listing().tiles())
+        if (t->category == "hair" && t->id == 20) part = t;
+    ASSERT_TRUE(part);
+    ASSERT_EQ(part->state, StoreTile::State::Owned);
+    const int colours = AvatarMakerArt::colourCount(part->category, part->id);
+    ASSERT_GT(colours, 5) << "a part whose palette pages";
+    bringIntoView(part->tapTarget);
+    ASSERT_TRUE(tapAt(part->tapTarget, 300));
+    auto& p = s->previews();
+    auto dialog = p.previewItemDialog;
+    ASSERT_TRUE(dialog && dialog->stage());
+    EXPECT_EQ(
+        dialog->currentFrameLabel(),
+        std::string("item_preview_") + (Screen::isLandscape() ? "landscape" : "portrait") + "_adquirido");
+    const auto find = [&](const std::string& name) { return AvatarLayers::findNamed(*dialog, name); };
+    ASSERT_TRUE(find("price") && find("buyButton") && find("colors"));
+    EXPECT_EQ(textOf(dialog, "price"), ResourceBundle::get("freeToEdit"));
+    EXPECT_EQ(textOf(dialog, "msg"), ResourceBundle::get("purchasedItem"));
+    // Its palette pages as an offer's does.
+    EXPECT_EQ(p.shownSwatches(), (std::vector<int>{1, 2, 3, 4, 5}));
+    EXPECT_FALSE(find("btn_left_color")->visible());
+    ASSERT_TRUE(tapAt(find("btn_right_color"), 200));
+    EXPECT_EQ(p.currentPage, 1);
+    ASSERT_TRUE(tapAt(find("color6"), 200));
+    EXPECT_EQ(p.markedSwatch(), 6);
+    // The button edits, buys nothing, and the editor wears the part in the colour chosen.
+    ASSERT_TRUE(tapAt(find("buyButton"), 500));
+    EXPECT_TRUE(server.callsOf("MobileLoginHandler.buyItem").empty());
+    auto* editor = dynamic_cast<AvatarMakerScreen*>(active());
+    ASSERT_TRUE(editor);
+    EXPECT_EQ(editor->currentType, "hair");
+    run(500);
+    auto worn = AvatarLayers::layer(*editor->preview(), "hair");
+    ASSERT_TRUE(worn);
+    EXPECT_EQ(worn->currentFrame(), 20);
+    EXPECT_EQ(AvatarLayers::colour(*worn), 6);
 }
 
 TEST_F(StoreRoadTest, AVideoRedrawsTheItemsOfTheDayOnceADay) {

@@ -10,6 +10,7 @@
 #include "graphics/util/LobbySelection.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/BitmapData.h"
+#include "platform/display/MouseEvent.h"
 
 using namespace zt;
 using zt::test::SeatingTable;
@@ -420,7 +421,8 @@ TEST_F(SeatsTest, TheAvatarShowsItsPartsOnTheirFramesAndCanGiveUpItsTaps) {
     }
     a->gotoAndStop("inGame");
     a->disableClick();
-    EXPECT_FALSE(a->mouseEnabled());
+    EXPECT_FALSE(a->hasEventListener(pf::MouseEvent::CLICK));
+    EXPECT_FALSE(a->buttonMode());
     EXPECT_TRUE(a->disableClickFeedback);
 }
 

@@ -2,8 +2,11 @@
 // per address, pages of a hundred with their bar, the filter switch and the empty collection.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "../menu/MenuFixture.h"
 #include "graphics/lobby/SessionsBar.h"
+#include "graphics/trophies/TrophyPictures.h"
 #include "graphics/trophies/TrophyScreen.h"
 #include "platform/display/BitmapData.h"
 #include "platform/display/PNGCodec.h"
@@ -61,6 +64,22 @@ TEST_F(TrophyRoadTest, PagesOfAHundredWithTheirBarAndEachPictureFetchedOnce) {
     EXPECT_EQ(texts.front(), "Taça 1");
     EXPECT_EQ(texts.back(), "Taça 100");
     EXPECT_EQ(pictureHits(), 4) << "four addresses, four downloads";
+    {
+        // The grid from the page's first cell: each picture at its cell's corner, its text right under it.
+        const bool land = Screen::isLandscape();
+        const size_t columns = land ? 3 : 2;
+        const double cw = land ? 350 : 300, ch = land ? 315 : 305;
+        std::vector<pf::DisplayObjectPtr> pictures, descriptions;
+        for (const auto& c : s->pageClip()->children())
+            (c->name() == "picture" ? pictures : descriptions).push_back(c);
+        ASSERT_EQ(pictures.size(), 100u);
+        for (size_t i : {size_t{0}, size_t{1}, columns, columns + 1}) {
+            EXPECT_DOUBLE_EQ(pictures[i]->x(), cw * static_cast<double>(i % columns)) << i;
+            EXPECT_DOUBLE_EQ(pictures[i]->y(), ch * static_cast<double>(i / columns)) << i;
+            EXPECT_DOUBLE_EQ(descriptions[i]->x(), pictures[i]->x()) << i;
+            EXPECT_DOUBLE_EQ(descriptions[i]->y(), pictures[i]->y() + pictures[i]->height()) << i;
+        }
+    }
     auto pages = s->pageBar();
     ASSERT_TRUE(pages && pages->stage());
     EXPECT_EQ(pages->maxSessions(), 3);
@@ -89,6 +108,33 @@ TEST_F(TrophyRoadTest, PagesOfAHundredWithTheirBarAndEachPictureFetchedOnce) {
     EXPECT_EQ(textOf(box->getChildByName("a"), "text"), ResourceBundle::get("tournament"));
     EXPECT_EQ(pictureHits(), 4) << "the same pictures, nothing fetched again";
     EXPECT_FALSE(s->pageBar() && s->pageBar()->stage()) << "thirty trophies: one page";
+}
+
+TEST_F(TrophyRoadTest, APictureOfAnEarlierListThatArrivesLateIsStillKept) {
+    auto bitmap = std::make_shared<pf::BitmapData>(60, 60, false, 0xFF2080D0);
+    const auto png = pf::PNGCodec::encode(*bitmap, pf::Rectangle(0, 0, 60, 60));
+    site.serveHeld("/late.png", std::string(png.begin(), png.end()));
+    const std::string late = site.base() + "/late.png", cup = site.base() + "/cup1.png";
+    TrophyPictures pictures;
+    int firstDone = 0;
+    pictures.fetch(
+        {late}, [&](bool) { ++firstDone; }, true);
+    ASSERT_TRUE(runUntil([&] { return site.hits("/late.png") == 1; }, 5000));
+    // A new list while the first one's picture is on its way: that picture still lands in the cache.
+    std::optional<bool> second;
+    pictures.fetch(
+        {cup}, [&](bool all) { second = all; }, true);
+    ASSERT_TRUE(runUntil([&] { return second.has_value(); }, 5000));
+    EXPECT_TRUE(*second);
+    site.release();
+    ASSERT_TRUE(runUntil([&] { return pictures.bytes(late) != nullptr; }, 5000));
+    EXPECT_EQ(firstDone, 0) << "the earlier list is no longer told";
+    // Kept: asked again, it is not fetched again.
+    std::optional<bool> third;
+    pictures.fetch(
+        {late}, [&](bool all) { third = all; }, true);
+    EXPECT_EQ(third, std::optional<bool>(true));
+    EXPECT_EQ(site.hits("/late.png"), 1);
 }
 
 TEST_F(TrophyRoadTest, NoTrophiesPlayTheEmptyCollectionAndAFailedPictureStillShowsTheList) {

@@ -244,18 +244,6 @@ void CosmeticPurchase::markNew(const std::string& category, int id, bool flush) 
     CosmeticOwnership::writeNewList(category, marks, flush);
 }
 
-void CosmeticPurchase::recordBought(const std::string& category, int id) {
-    DIVUUser::refreshBoughtItems();
-    // The item is the user's at once, before the owned lists come back from the server.
-    if (!DIVUUser::itemsBought) DIVUUser::itemsBought = Map::make();
-    Value list = DIVUUser::itemsBought->get(category + "Mobile");
-    auto ids = list.isList() ? list.list() : List::make();
-    if (std::find_if(ids->begin(), ids->end(),
-                     [id](const Value& v) { return pf::exactValue<int>(v) == id; }) == ids->end())
-        ids->push_back(Value(id));
-    DIVUUser::itemsBought->put(category + "Mobile", Value(ids));
-}
-
 void CosmeticPurchase::refused(const std::string& messageKey) {
     auto cancel = [](Event& e) { Screen::closeChoiceOverlay(&e); };
     Screen::showChoiceOverlay(ResourceBundle::get(messageKey), std::nullopt, "cancel", cancel, cancel);

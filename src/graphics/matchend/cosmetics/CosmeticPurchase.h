@@ -36,9 +36,6 @@ class CosmeticPurchase {
     /// Marks a bought item as new in its category's list (written to the store's file at once unless
     /// flush is off).
     static void markNew(const std::string& category, int id, bool flush = true);
-    /// A purchase of the item went through: the owned lists are fetched again, and until they arrive
-    /// the item counts as owned.
-    static void recordBought(const std::string& category, int id);
     /// A purchase went through with the dialog open: its buy button dead, its animation played.
     static void markBought(Dialog& dialog);
     /// Why a purchase did not go through, in the choice dialog whose "cancel" closes it.

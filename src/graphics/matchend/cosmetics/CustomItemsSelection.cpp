@@ -1,9 +1,12 @@
 // The play-now looks chooser: building it, the closed box and its opening and closing.
 #include "graphics/matchend/cosmetics/CustomItemsSelection.h"
 
+#include "domino/DominoPiece.h"
+
 #include <algorithm>
 #include <optional>
 
+#include "domino/DominoPiece.h"
 #include "game/DIVUUser.h"
 #include "game/GameTraits.h"
 #include "game/GameType.h"
@@ -140,10 +143,13 @@ void CustomItemsSelection::setCardDisplay(const std::string& cardType, MovieClip
 
 void CustomItemsSelection::setDominoDisplay(MovieClip& tile, const std::string& dominoType) {
     tile.gotoAndStop("domino");
-    auto pedra = childOf<MovieClip>(tile.getChildByName("peca"), "pedra");
+    auto peca = std::dynamic_pointer_cast<DominoPiece>(tile.getChildByName("peca"));
+    auto pedra = peca ? peca->part("pedra") : nullptr;
     if (!pedra) return;
     const std::string set = dominoType.empty() ? std::string(dominoDefault) : dominoType;
-    pedra->gotoAndStop(pedra->frameOfLabel(set) > 0 ? set : std::string(dominoDefault));
+    peca->setID("65");
+    peca->setDominoType(pedra->frameOfLabel(set) > 0 ? set : std::string(dominoDefault));
+    peca->setMouseEnabled(false);
 }
 
 void CustomItemsSelection::setCustomTableDisplay(MovieClip& tile, const std::string& tableType) {
@@ -237,9 +243,6 @@ void CustomItemsSelection::itemSelectionShow(int side) {
         Tween::killTweensOf(*p);
         Tween::to(*p, SELECTION_FADE, {{"x", p->x() + away}, {"alpha", 0}}, {.owner = owner_});
     }
-    // The tapped tile makes way for the list that opens from its box.
-    if (auto p = part("item" + std::to_string(side)))
-        Tween::to(*p, SELECTION_FADE, {{"alpha", 0}}, {.owner = owner_});
     setCustomItemsPages();
     auto frame = std::dynamic_pointer_cast<MovieClip>(part("item_selection_" + std::to_string(side)));
     std::weak_ptr<CustomItemsSelection> weak = weak_from_this();
@@ -280,10 +283,8 @@ void CustomItemsSelection::showButtons() {
         n->setX(nextX_ + 50);
         if (pages) Tween::to(*n, SELECTION_FADE, {{"x", nextX_}}, {.owner = owner_});
     }
-    // Hidden until the fade ends, so they cannot be tapped half-way.
+    // Seen as they slide in, where there is a page to go to.
     setArrows();
-    if (auto p = contents("previous_page")) p->setVisible(false);
-    if (auto n = contents("next_page")) n->setVisible(false);
     std::weak_ptr<CustomItemsSelection> weak = weak_from_this();
     Tween::to(*layer, SELECTION_FADE, {{"alpha", 1}},
               {.onComplete =
@@ -356,8 +357,6 @@ void CustomItemsSelection::itenSelectionHide() {
             Tween::killTweensOf(*p);
             Tween::to(*p, SELECTION_FADE, {{"x", p->x() + home}, {"alpha", 1}}, {.owner = self->owner_});
         }
-        if (auto p = self->part("item" + std::to_string(side)))
-            Tween::to(*p, SELECTION_FADE, {{"alpha", 1}}, {.owner = self->owner_});
     };
     auto frame = std::dynamic_pointer_cast<MovieClip>(part("item_selection_" + std::to_string(side)));
     if (frame)

@@ -1,6 +1,8 @@
 #include "graphics/matchend/cosmetics/CustomItemsSelectionArt.h"
 
+#include "domino/DominoPiece.h"
 #include "graphics/cards/Card.h"
+#include "graphics/cards/PieceDominoArt.h"
 #include "graphics/matchend/cosmetics/CosmeticCatalogue.h"
 #include "graphics/matchend/cosmetics/CustomGameOverlayArt.h"
 #include "graphics/util/ClipArt.h"
@@ -241,23 +243,13 @@ MovieClipPtr CustomItemsSelectionArt::lookTile(const std::string& name, double w
     card->setName("card");
     mc->placeChild(back, 1, 1);
     mc->placeChild(card, 1, 1);
-    auto peca = std::make_shared<Sprite>();
+    // A tile of the set on the card's centre; the chooser gives it its code and set.
+    auto peca = std::make_shared<DominoPiece>();
     peca->setName("peca");
-    std::vector<std::string> sets = {"normal", "kids", "black", "wood", "chocolate", "carnaval2026"};
-    auto pedra = std::make_shared<MovieClip>();
-    pedra->setName("pedra");
-    pedra->setTotalFrames(static_cast<int>(sets.size()));
-    const double ph = h * 0.86;
-    for (size_t i = 0; i < sets.size(); ++i) {
-        const int f = static_cast<int>(i) + 1;
-        pedra->addLabel(sets[i], f);
-        auto tile = CustomGameOverlayArt::domino(sets[i], ph);
-        pedra->placeChild(tile, f, f);
-    }
-    pedra->gotoAndStop(1);
-    pedra->setX((w - ph / 2) / 2);
-    pedra->setY((h - ph) / 2);
-    peca->addChild(pedra);
+    peca->setScale(h * 0.86 / PieceDominoArt::HEIGHT);
+    peca->setX(w / 2);
+    peca->setY(h / 2);
+    peca->setMouseEnabled(false);
     mc->placeChild(peca, 2, 2);
     mc->placeChild(felts(w, h), 3, 3);
     mc->gotoAndStop(1);
