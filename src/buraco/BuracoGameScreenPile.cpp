@@ -80,14 +80,10 @@ void BuracoGameScreen::beginDistribution2(bool refresh) {
     }
     handView_.clearForDeal();
     pileView_.clearForDeal();
-    melds_.clearMeldArea();
     if (scoreboard) scoreboard->setVisible(true);
     if (previousPts.size() != 2) previousPts = {0, 0};
     handEnd_.setEndMatchShowed(false);
     if (hasLocalSystemAchievements()) sendAchievement("onGameStarted");
-    boughtThisTurn = boughtThisTurnDiscard = false;
-    pileGestures_.setShowingDiscard(false);
-    pileGestures_.forgetPileTouch();
     // The meld layers stay above the cards dealt onto the table clip.
     melds_.raiseLayers();
     pf::OwnerRef alive = owner();
