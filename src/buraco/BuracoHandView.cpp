@@ -297,8 +297,13 @@ void BuracoHandView::adjustCardsValueAndSuitOnHand(const std::string& pos,
     if (hand.empty() || !table_.isAdjustableCard()) return;
     std::vector<CardPtr> views = viewsOf(pos, hand);
     views.erase(std::remove(views.begin(), views.end(), nullptr), views.end());
-    // The staff face-up rows keep the marks their cards were given.
-    if (pos != "SOUTH" && faceUp) return;
+    if (pos != "SOUTH" && faceUp) {
+        // The staff face-up rows lie closer than a lone card's marks allow: each corner is fitted
+        // to the strip its row leaves in view
+        // (TheStaffFaceUpViewLaysTheOtherHandsOpenOnTheScreenWithEveryCornerInView).
+        table_.reveal().fitFaceUpCorners(pos, views);
+        return;
+    }
     const bool twoLines = static_cast<int>(hand.size()) > secondLineLimit;
     adjustCardValueAndSuitAll(getHandSpace(static_cast<double>(hand.size())), views, kHandScale, twoLines);
 }
