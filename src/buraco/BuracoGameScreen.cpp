@@ -246,9 +246,11 @@ void BuracoGameScreen::onAddedToStage() {
     if (bots().botDificultyDialog && bots().botDificultyDialog->parent() == guiLayer.get())
         guiLayer->addChild(bots().botDificultyDialog);
     if (scoreboard) {
-        // The board is drawn where it stands in the GUI layer, so its holder adds no offset of its own.
+        // The board is drawn where it stands in the GUI layer, so its holder adds no offset of its own
+        // but the VEXABURACO table's, whose board stands 8 higher.
         auto holder = std::make_shared<pf::Sprite>();
         holder->setName("scoreboard_holder");
+        if (gameType == GameType::VEXABURACO) holder->setY(-8);
         holder->addChild(scoreboard);
         scoreboardLayer->addChild(holder);
     }
@@ -266,8 +268,11 @@ void BuracoGameScreen::checkCreateLocalBot(bool load) {
         if (load) {
             BuracoSystem::setGameType(gameType);
             if (TableEngineLink::restore<BuracoSystem>(*this, attach)) return;
-            // No save to resume, or a damaged one set aside: a fresh game instead of an empty table.
-            buracoLog().warn("no saved " + gameType + " game to resume; a new one starts");
+            // No save to resume, or a damaged one set aside: the table stays as it is, with neither
+            // engine nor endpoint, and nothing is dealt; the user leaves it.
+            engine_.reset();
+            buracoLog().warn("no saved " + gameType + " game to resume; the table stays empty");
+            return;
         }
         TableEngineLink::create<BuracoSystem>(
             *this,

@@ -96,6 +96,8 @@ void BuracoGameScreen::hidePlayersAndNames() {
 void BuracoGameScreen::showNames() {
     if (namesCall) namesCall->kill();
     pf::OwnerRef alive = owner();
+    // Players hidden again within the quarter second keep their names hidden: the next press goes to
+    // the table, and nothing would hide the banners (PlayersHiddenAtOnceLeaveNoNameBannerBehind).
     namesCall = pf::Tween::delayedCall(0.25,
                                        [this, alive] {
                                            if (!alive.alive() || !isShowingPlayers) return;

@@ -299,7 +299,8 @@ void BuracoHandView::adjustCardsValueAndSuitOnHand(const std::string& pos,
     views.erase(std::remove(views.begin(), views.end(), nullptr), views.end());
     if (pos != "SOUTH" && faceUp) {
         // The staff face-up rows lie closer than a lone card's marks allow: each corner is fitted
-        // to the strip its row leaves in view.
+        // to the strip its row leaves in view
+        // (TheStaffFaceUpViewLaysTheOtherHandsOpenOnTheScreenWithEveryCornerInView).
         table_.reveal().fitFaceUpCorners(pos, views);
         return;
     }

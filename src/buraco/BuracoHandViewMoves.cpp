@@ -46,9 +46,7 @@ pf::TweenPtr BuracoHandView::moveCardToHand(const std::string& pos, const CardPt
             x = place.x;
             y = place.y;
         } else if (asNorth) {
-            // The north hand's own re-lay (and the deal) lie 1.8 closer a card upright: the flight
-            // lands where the re-lay leaves the card.
-            x -= cardIndex * (p - (BuracoGameScreen::isLandscape() ? 0 : 1.8));
+            x -= cardIndex * p;
         } else if (pos == "EAST" || !BuracoGameScreen::isLandscape()) {
             y -= cardIndex * p;
         } else {

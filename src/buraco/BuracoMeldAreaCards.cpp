@@ -288,7 +288,6 @@ void BuracoMeldArea::showMeld(const std::string& pos, int indexMeld) {
     }
     if (i < side.labelExtensions.size() && side.labelExtensions[i])
         side.labelExtensions[i]->setVisible(false);
-    if (table_.gameScreen) table_.gameScreen->addChild(cardsOnMeldsLayer);
 }
 
 }  // namespace zt

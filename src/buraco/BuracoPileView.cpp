@@ -71,9 +71,8 @@ void BuracoPileView::distributeBuraco(const std::string& pos, const std::string&
     if (!base) return;
     if (refresh) {
         if (table_.gameScreen) table_.gameScreen->addChild(card);
-        // The restored hands fade in together with the stock's count. The seat marker keeps its
-        // opacity: every later move to the hand takes the marker's, and must not inherit the fade.
-        std::vector<pf::DisplayObjectPtr> fading = {card};
+        // The restored hands fade in together with their seat's marker and the stock's count.
+        std::vector<pf::DisplayObjectPtr> fading = {card, base};
         if (auto counter = table_.getObjAs<pf::MovieClip>("count_back"); counter && counter->visible())
             fading.push_back(counter->getChildByName("size"));
         for (const auto& o : fading) {
@@ -89,7 +88,6 @@ void BuracoPileView::distributeBuraco(const std::string& pos, const std::string&
     if (pos == "SOUTH") {
         x = base->x() + index * hands.getHandSpace(n);
         y = base->y();
-        hands.lockSouthHand();
     } else if (hands.isFaceUp()) {
         card->setFliped(false);
         hands.setCardToNormal(card);
@@ -116,7 +114,7 @@ void BuracoPileView::distributeBuraco(const std::string& pos, const std::string&
                        {"rotation", base->rotation()},
                        {"scaleX", base->scaleX()},
                        {"scaleY", base->scaleY()},
-                       {"alpha", refresh ? 0.0 : 1.0}},
+                       {"alpha", refresh ? base->alpha() : 1.0}},
                       {.delay = delay,
                        .ease = pf::Ease::cubicOut,
                        .onStart =
@@ -124,7 +122,10 @@ void BuracoPileView::distributeBuraco(const std::string& pos, const std::string&
                                if (!alive.alive()) return;
                                setDeckSize(deckSizeParam);
                                if (table_.gameScreen) table_.gameScreen->addChild(card);
-                               if (pos == "SOUTH") card->setFliped(false);
+                               if (pos == "SOUTH") {
+                                   table_.handView().lockSouthHand();
+                                   card->setFliped(false);
+                               }
                                if (sound) table_.playCardSound();
                            },
                        .onComplete =

@@ -182,9 +182,15 @@ int BuracoEvaluation::doCountValueOnCards(bool myMelds, const BuracoState& initi
     countIn(initial.discard);
     for (const auto& side : initial.melds)
         for (const auto& m : side) countIn(m);
-    for (int s = 0; s < initial.seats(); ++s)
-        if (BuracoState::teamOf(s) != (myMelds ? 0 : 1) && s < static_cast<int>(initial.memory.size()))
-            countIn(initial.memory[s]);
+    // The side "SOUTH" reads what "WEST" and "EAST" took, the side "NORTH" what "SOUTH" and
+    // "NORTH" took: at a table of two the side "SOUTH" reads no memory at all.
+    for (int s = 0; s < initial.seats() && s < static_cast<int>(initial.positions.size()) &&
+                    s < static_cast<int>(initial.memory.size());
+         ++s) {
+        const std::string& seat = initial.positions[s];
+        const bool read = myMelds ? (seat == "WEST" || seat == "EAST") : (seat == "SOUTH" || seat == "NORTH");
+        if (read) countIn(initial.memory[s]);
+    }
     return n;
 }
 

@@ -27,8 +27,6 @@ bool BuracoState::generateNewNodesWithCards(int handPos, const Cards& cards, Bur
         if (std::any_of(laid.begin(), laid.end(), [](int c) { return tc::value(c) == 3; })) return false;
         if (cardToJustifyCount == 0 && cardToJustify && !tc::has(laid, *cardToJustify)) return false;
     }
-    // Only melds the rules accept become plans: the engine would refuse the others.
-    if (!BuracoUtils::sortGroup(*variant, laid)) return false;
     BuracoDataPlay step;
     step.cardsFromHandToMeld(handPos, laid, -1, nullptr);
     auto node = std::make_unique<BuracoNode>(std::move(step), nodeLevel);
@@ -113,8 +111,6 @@ void BuracoState::generateNewNodesWithMelds(const Cards& hand, int handPos, Bura
                 std::any_of(result->begin(), result->end(), [](int c) { return tc::value(c) == 3; }))
                 continue;
             if (cardToJustify && !tc::has(*result, *cardToJustify)) continue;
-            // The step adds this one card, which must itself extend the meld.
-            if (!BuracoUtils::sortGroup(*variant, {card}, meld)) continue;
             std::optional<int> nodeCard = cardToJustify;
             if (cardToJustifyTmp) {
                 if (!tc::has(*result, *cardToJustifyTmp)) continue;

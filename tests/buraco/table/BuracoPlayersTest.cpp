@@ -105,6 +105,19 @@ TEST_F(BuracoPlayersTest, ATapOnAnotherHandEnlargesThePlayersWithTheirNamesAndTh
     }
 }
 
+// Hidden again before the names' quarter second is up, the players leave no name banner behind: the
+// next press would go to the table, so nothing would hide it.
+TEST_F(BuracoPlayersTest, PlayersHiddenAtOnceLeaveNoNameBannerBehind) {
+    auto t = dealtFour("BURACO");
+    tapMiddleOf(t->getObj("hand_north_event", t->guiLayer.get()));
+    advance(100);
+    ASSERT_TRUE(t->isShowingPlayersNow());
+    tapMiddleOf(t->getObj("table"));
+    advance(700);
+    EXPECT_FALSE(t->isShowingPlayersNow());
+    for (const char* s : {"north", "east", "west"}) EXPECT_FALSE(t->getObj(std::string("fundo_nome_") + s)->visible()) << s;
+}
+
 TEST_F(BuracoPlayersTest, ALeaversNickGoesFromTheScoreboardsSideNames) {
     auto t = dealtFour("BURACO");
     ASSERT_TRUE(t->scoreboard);

@@ -4,6 +4,7 @@
 #include "buraco/system/BuracoSystem.h"
 #include "graphics/screen/DialogKit.h"
 #include "graphics/table/BuracoScoreboard.h"
+#include "graphics/table/GameMenuModern.h"
 #include "platform/display/InputManager.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/display/Stage.h"
@@ -12,6 +13,8 @@
 #include "platform/loop/Trace.h"
 #include "platform/value/Convert.h"
 #include "savegame/SaveGame.h"
+#include "support/ScrollIntoView.h"
+#include "support/TapWhereHit.h"
 
 namespace {
 
@@ -85,6 +88,18 @@ TEST_F(BuracoSetUpTest, TheScorePanelStartsHiddenAtNoughtAndShowsTheTotals) {
     EXPECT_LT(layer.getChildIndex(t->errorMsg), layer.getChildIndex(holder));
 }
 
+TEST_F(BuracoSetUpTest, TheVexaBuracoBoardStandsEightHigherThanEveryOtherType) {
+    const auto holderY = [&](const char* type) {
+        auto t = openBuraco(type, "GALERA");
+        auto* holder = t->scoreboard ? t->scoreboard->parent() : nullptr;
+        return holder ? holder->y() : 1e9;
+    };
+    const double others = holderY("BURACO");
+    EXPECT_EQ(holderY("VEXABURACO"), others - 8);
+    EXPECT_EQ(holderY("VEXABURACOMANO"), others);
+    EXPECT_EQ(holderY("TRANCA"), others);
+}
+
 TEST_F(BuracoSetUpTest, TheHandOrderFollowsTheSortSwitch) {
     const struct {
         bool bySuit;
@@ -132,25 +147,61 @@ TEST_F(BuracoSetUpTest, ATrainingTableMakesItsEngineAndNeverAnEndpoint) {
     EXPECT_TRUE(t->engine());
 }
 
-TEST_F(BuracoSetUpTest, ATableOpenedToContinueWithoutAPlayableSaveStartsAFreshGame) {
+TEST_F(BuracoSetUpTest, ATableOpenedToContinueWithoutAPlayableSaveStaysEmptyAndIsLeftByTaps) {
     zt::test::signIn();
-    // No save at all.
-    auto none = openBuraco("BURACO", "TREINO", true);
-    ASSERT_TRUE(none->engine());
-    EXPECT_EQ(none->localSystem.get(), static_cast<pf::Invocable*>(none->engine().get()));
-    none->close(false);
-    // A save whose seats are gone: kept aside, and a fresh game.
+    std::vector<std::string> console;
+    auto previous = pf::setTraceSink([&](const std::string& line) { console.push_back(line); });
+    // A save whose seats are gone cannot be played on.
     auto played = openTrainingDealt("BURACO");
     ASSERT_TRUE(played->engine());
     played->engine()->players.clear();
     zt::SaveGame::saveSystem(played->savableSystem(), "BURACO");
     played->close(false);
-    auto resumed = openBuraco("BURACO", "TREINO", true);
-    ASSERT_TRUE(resumed->engine());
-    EXPECT_NE(resumed->engine(), played->engine());
-    EXPECT_EQ(resumed->localSystem.get(), static_cast<pf::Invocable*>(resumed->engine().get()));
-    EXPECT_FALSE(zt::SaveGame::hasGameSaved("BURACO"));
-    EXPECT_TRUE(zt::DialogKit::msgOverlay && zt::DialogKit::msgOverlay->stage());
+    const struct {
+        const char* what;
+        bool damaged;
+    } cases[] = {{"a save that cannot be played on", true}, {"no save at all", false}};
+    for (const auto& c : cases) {
+        auto t = openBuraco("BURACO", "TREINO", true);
+        // From here on the empty table logs no error (beyond the calls an offline app skips).
+        console.clear();
+        advance(3000);
+        // Neither engine nor endpoint, no level dialog, nothing dealt.
+        EXPECT_FALSE(t->engine()) << c.what;
+        EXPECT_FALSE(t->localSystem) << c.what;
+        EXPECT_FALSE(t->hasEndpoint()) << c.what;
+        EXPECT_FALSE(t->guiLayer->getChildByName("BotDificultyDialog")) << c.what;
+        for (const char* seat : {"SOUTH", "WEST", "NORTH", "EAST"})
+            EXPECT_EQ(t->handView().handCount(seat), 0) << c.what << " " << seat;
+        EXPECT_FALSE(zt::SaveGame::hasGameSaved("BURACO")) << c.what;
+        if (c.damaged) {
+            // The damaged save is kept aside and the user told; the notice is closed by a tap.
+            ASSERT_TRUE(zt::DialogKit::msgOverlay && zt::DialogKit::msgOverlay->stage()) << c.what;
+            ASSERT_TRUE(zt::test::tapWhereHit(host, zt::DialogKit::msgOverlay->element("ok"))) << c.what;
+            advance(500);
+        }
+        // The menu's close entry, then the question's exit, leave the table.
+        ASSERT_TRUE(zt::test::tapWhereHit(host, t->menuIcon)) << c.what;
+        advance(900);
+        ASSERT_TRUE(t->menuModern);
+        // The close entry is the list's last: the list is dragged up to it.
+        auto close = t->menuModern->itemClip(zt::GameMenuModern::Item::CloseGame);
+        ASSERT_TRUE(close) << c.what;
+        const auto wait = [this](int64_t ms) { advance(ms); };
+        zt::test::scrollIntoView(host.stage(), *close, wait, wait);
+        ASSERT_TRUE(zt::test::tapWhereHit(host, close)) << c.what;
+        advance(100);
+        ASSERT_TRUE(zt::Screen::co) << c.what;
+        ASSERT_TRUE(zt::test::tapWhereHit(host, zt::Screen::co->element("confirm"))) << c.what;
+        advance(100);
+        EXPECT_TRUE(t->isClosed()) << c.what;
+        EXPECT_FALSE(t->parentScreen()) << c.what;
+        for (const auto& line : console) {
+            if (line.find(">> not connected! Skip send ") != std::string::npos) continue;
+            EXPECT_EQ(line.find("[ERROR]"), std::string::npos) << c.what << ": " << line;
+        }
+    }
+    pf::setTraceSink(previous);
 }
 
 TEST_F(BuracoSetUpTest, AResumedGameRunsItsMatchClockOnFromTheSavedTime) {

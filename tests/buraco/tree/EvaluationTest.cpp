@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "TreeTestSupport.h"
@@ -108,14 +109,30 @@ TEST(BuracoEvaluation, ClosedPileRulesReadLoneRedThreesHighAcesAndTheSeatsOfTheO
     EXPECT_EQ(E::applyRemovePointsBySequenceThatCannotDoAnyCanastra(
                   true, dead, withNewMelds(dead, {cards({"c04a", "c05a", "c06a"})})),
               -50);
-    // In a game of two the cards out of reach are the ones the other seat took, never the side's own.
-    BuracoState mano = stateOf("TRANCAMANO", 30);
-    BuracoState laid = mano.clone();
-    laid.melds[1].push_back(cards({"c09a", "e09a", "o09b"}));
-    mano.memory[1] = cards({"o09a", "p09b"});
-    EXPECT_EQ(E::applyRemovePointsByTrincaThatCannotDoAnyCanastra(false, mano, laid), 0);
-    std::swap(mano.memory[0], mano.memory[1]);
-    EXPECT_EQ(E::applyRemovePointsByTrincaThatCannotDoAnyCanastra(false, mano, laid), -50);
+    // The side "SOUTH" reads the memories of "WEST" and "EAST", the side "NORTH" those of "SOUTH" and
+    // "NORTH": at a table of two the south side reads none, the north side both seats'.
+    const struct {
+        const char* type;
+        bool south;
+        const char* seat;
+        int points;
+    } seats[] = {
+        {"TRANCAMANO", false, "NORTH", -50}, {"TRANCAMANO", false, "SOUTH", -50},
+        {"TRANCAMANO", true, "NORTH", 0},    {"TRANCAMANO", true, "SOUTH", 0},
+        {"TRANCA", true, "EAST", -50},       {"TRANCA", true, "WEST", -50},
+        {"TRANCA", true, "NORTH", 0},        {"TRANCA", false, "SOUTH", -50},
+        {"TRANCA", false, "EAST", 0},
+    };
+    for (const auto& c : seats) {
+        BuracoState before = stateOf(c.type, 30);
+        BuracoState laid = before.clone();
+        laid.melds[c.south ? 0 : 1].push_back(cards({"c09a", "e09a", "o09b"}));
+        const auto at = std::find(before.positions.begin(), before.positions.end(), c.seat);
+        ASSERT_NE(at, before.positions.end()) << c.seat;
+        before.memory[at - before.positions.begin()] = cards({"o09a", "p09b"});
+        EXPECT_EQ(E::applyRemovePointsByTrincaThatCannotDoAnyCanastra(c.south, before, laid), c.points)
+            << c.type << " " << (c.south ? "south" : "north") << " side, memory of " << c.seat;
+    }
 }
 
 /// The trace is written outside production only: a staging build while it lives.
@@ -328,11 +345,10 @@ TEST(BuracoState, ATwoJoinsNoMeldThatHoldsATwo) {
     NodeCount::USE_TIME() = true;
 }
 
-// Every node is a play the engine's meld rules accept: the windows of three do not carry a run over
-// a gap (three, four, nine), and a card that fits a meld only together with the pile card still to
-// lay is no addition of its own (the plan could lay the pile card elsewhere and leave the meld
-// broken).
-TEST(BuracoState, EveryNodeLaysAMeldTheEngineAccepts) {
+// A candidate becomes a node as it is offered: the windows of three run over a gap (three and four,
+// then eight and nine, offer three, four and nine), and with the pile card still to lay a hand card
+// that joins a meld only together with it is a step of its own, the pile card's step to follow.
+TEST(BuracoState, CandidatesBecomeNodesAsOfferedAndACardMayWaitForThePileCard) {
     NodeCount::USE_TIME() = false;
     pf::ManualClock clock;
     {
@@ -340,9 +356,9 @@ TEST(BuracoState, EveryNodeLaysAMeldTheEngineAccepts) {
         NodeCount count(400, clock);
         BuracoNodes out;
         s.generateNewNodesWithTrincas(cards({"e03a", "e04a", "e08a", "e09a"}), 0, out, count);
-        for (const auto& node : out)
-            EXPECT_TRUE(BuracoUtils::sortGroup(*s.variant, node->data.stepCards()))
-                << tc::ids(node->data.stepCards());
+        std::vector<Cards> laid;
+        for (const auto& node : out) laid.push_back(tc::sorted(node->data.stepCards()));
+        EXPECT_EQ(laid, (std::vector<Cards>{cards({"e03a", "e04a", "e09a"})}));
     }
     {
         BuracoState s = stateOf("BURACOFECHADO");
@@ -353,12 +369,12 @@ TEST(BuracoState, EveryNodeLaysAMeldTheEngineAccepts) {
         NodeCount count(400, clock);
         BuracoNodes out;
         s.generateNewNodesWithMelds(s.hands[0], 0, out, count, pileCard);
-        ASSERT_FALSE(out.empty()) << "the pile card itself extends the meld";
+        std::vector<Cards> steps;
         for (const auto& node : out) {
-            BuracoState after = s.clone();
-            after.putOnStateByDataPlay(node->data);
-            EXPECT_TRUE(BuracoUtils::sortGroup(*s.variant, after.melds[0][0])) << tc::ids(after.melds[0][0]);
+            steps.push_back(node->data.stepCards());
+            EXPECT_EQ(node->cardToJustify, std::optional<int>(pileCard)) << tc::ids(node->data.stepCards());
         }
+        EXPECT_EQ(steps, (std::vector<Cards>{cards({"c08a"}), cards({"c07a"})}));
     }
     NodeCount::USE_TIME() = true;
 }
