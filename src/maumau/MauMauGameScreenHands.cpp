@@ -96,8 +96,7 @@ pf::AnimationPtr MauMauGameScreen::moveCardToHand(const std::string& seat, const
                                {"rotation", target.rotation},
                                {"scaleX", target.scale},
                                {"scaleY", target.scale}},
-                              {.ease = pf::Ease::quadOut,
-                               .onStart =
+                              {.onStart =
                                    [this, weak, seat, origin, topCard] {
                                        auto v = weak.lock();
                                        if (!v) return;
@@ -183,10 +182,12 @@ pf::AnimationPtr MauMauGameScreen::adjustCardOnHand(const std::string& seat, con
     }
     const double rotation =
         shorter ? MauMauHandLayout::shorterTurn(view->rotation(), at.rotation) : at.rotation;
+    // After a reconnection only the own hand waits before it settles.
+    const bool wait = refresh && seat == myPlayerPos;
     return pf::Tween::to(
         *view, refresh ? 0 : HAND_MOVE_S,
         {{"x", at.x}, {"y", at.y}, {"rotation", rotation}, {"scaleX", at.scale}, {"scaleY", at.scale}},
-        {.delay = refresh ? REFRESH_LAYOUT_WAIT_S : 0, .ease = pf::Ease::quadOut, .owner = owner()});
+        {.delay = wait ? REFRESH_LAYOUT_WAIT_S : 0, .owner = owner()});
 }
 
 std::vector<pf::AnimationPtr> MauMauGameScreen::adjustCardsOnHand(const std::string& seat,

@@ -18,7 +18,8 @@ class MauMauHandLayout {
     static constexpr double CHOSEN_LIFT = 20;
     /// The widest own row: eleven cards 77 px apart.
     static constexpr double FULL_SPAN = 770;
-    /// The portrait row between the own avatar and the table's right edge.
+    /// The portrait row between the own avatar and the table's right edge: at the width of eleven
+    /// cards a long upright hand leaves the screen (ALongOwnHandStaysOnTheScreen/Portrait).
     static constexpr double PORTRAIT_SPAN = 344;
 
     static double handSpace(int handSize, double maxSpan = FULL_SPAN);

@@ -33,14 +33,16 @@ std::vector<std::string> idsOf(const std::vector<CardPtr>& list) {
 void RoubamonteGameScreen::enableCardToPlay(const CardPtr& card) {
     card->setMouseEnabled(true);
     card->setMouseChildren(false);
-    for (const char* type : {pf::MouseEvent::MOUSE_DOWN, pf::MouseEvent::MOUSE_UP, pf::MouseEvent::CLICK})
+    for (const char* type : {pf::MouseEvent::MOUSE_DOWN, pf::MouseEvent::MOUSE_UP, pf::MouseEvent::RELEASE_OUTSIDE,
+                             pf::MouseEvent::CLICK})
         card->removeEventListeners(type);
     CaptureTableParts::onCard(*this, card, pf::MouseEvent::MOUSE_DOWN, [this](const CardPtr& c, pf::Event&) {
         onSelectCard(c);
         mouseDownHandler(c);
     });
-    CaptureTableParts::onCard(*this, card, pf::MouseEvent::MOUSE_UP,
-                              [this](const CardPtr& c, pf::Event&) { mouseUpHandler(c); });
+    // A card whose drag stopped at the screen's edge is let go away from the pointer.
+    for (const char* type : {pf::MouseEvent::MOUSE_UP, pf::MouseEvent::RELEASE_OUTSIDE})
+        CaptureTableParts::onCard(*this, card, type, [this](const CardPtr& c, pf::Event&) { mouseUpHandler(c); });
     CaptureTableParts::onCard(*this, card, pf::MouseEvent::CLICK,
                               [this](const CardPtr& c, pf::Event&) { onCardClicked(c); });
 }
@@ -59,7 +61,7 @@ void RoubamonteGameScreen::disableCardToPlay(const CardPtr& card) {
 }
 
 void RoubamonteGameScreen::stopDragImmediately(const CardPtr& card) {
-    for (const char* type : {pf::MouseEvent::MOUSE_DOWN, pf::MouseEvent::MOUSE_UP})
+    for (const char* type : {pf::MouseEvent::MOUSE_DOWN, pf::MouseEvent::MOUSE_UP, pf::MouseEvent::RELEASE_OUTSIDE})
         card->removeEventListeners(type);
     card->removeEventListeners(pf::Event::ENTER_FRAME);
     card->stopDrag();

@@ -63,7 +63,8 @@ pf::Point RoubamonteTableLayout::slot(const Reference& ref, int n, int index, bo
         // A full table runs in rows of equal length under each other, every row from the first one's start,
         // so that no card leaves the screen however many lie there: upright the rows above run past the
         // right edge from 14 cards (fourteen cards 51 apart span more than the screen's width), and lying
-        // the second row, which goes on to the right, does from 33 cards on.
+        // the second row, which goes on to the right, does from 33 cards on
+        // (AFullTableRunsInRowsOfEqualLengthThatStayOnTheScreen fails without these rows).
         const int row = index / per, column = index % per;
         x = ref.x + ref.w * rowStart(n, 0, landscape) + column * spacing + MARGIN;
         const double offset = landscape ? -0.3 + row * 0.7 : n <= 21 ? row * 0.75 : row * 0.3;

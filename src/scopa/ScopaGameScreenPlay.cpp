@@ -58,12 +58,15 @@ bool ScopaGameScreen::oneClickPlayEnabled() const {
 void ScopaGameScreen::enableCardToPlay(const CardPtr& card) {
     card->setMouseEnabled(true);
     card->setMouseChildren(false);
-    for (const char* type : {pf::MouseEvent::MOUSE_DOWN, pf::MouseEvent::MOUSE_UP, pf::MouseEvent::CLICK})
+    for (const char* type : {pf::MouseEvent::MOUSE_DOWN, pf::MouseEvent::MOUSE_UP, pf::MouseEvent::RELEASE_OUTSIDE,
+                             pf::MouseEvent::CLICK})
         card->removeEventListeners(type);
     CaptureTableParts::onCard(*this, card, pf::MouseEvent::MOUSE_DOWN,
                               [this](const CardPtr& c, pf::Event&) { onCardPressed(c); });
-    CaptureTableParts::onCard(*this, card, pf::MouseEvent::MOUSE_UP,
-                              [this](const CardPtr& c, pf::Event& e) { onCardReleased(c, &e); });
+    // A card whose drag stopped at the screen's edge is let go away from the pointer.
+    for (const char* type : {pf::MouseEvent::MOUSE_UP, pf::MouseEvent::RELEASE_OUTSIDE})
+        CaptureTableParts::onCard(*this, card, type,
+                                  [this](const CardPtr& c, pf::Event& e) { onCardReleased(c, &e); });
     if (oneClickPlayEnabled())
         CaptureTableParts::onCard(*this, card, pf::MouseEvent::CLICK, [this](const CardPtr&, pf::Event& e) {
             if (draggingOptions.size() == 1) {
@@ -81,7 +84,7 @@ void ScopaGameScreen::disableCardToPlay(const CardPtr& card) {
     card->setMouseEnabled(false);
     card->setHighlight(false);
     card->stopDrag();
-    for (const char* type : {pf::MouseEvent::MOUSE_DOWN, pf::MouseEvent::MOUSE_UP})
+    for (const char* type : {pf::MouseEvent::MOUSE_DOWN, pf::MouseEvent::MOUSE_UP, pf::MouseEvent::RELEASE_OUTSIDE})
         card->removeEventListeners(type);
     card->removeEventListeners(pf::Event::ENTER_FRAME);
 }
@@ -205,15 +208,14 @@ int ScopaGameScreen::panelAt(const CardPtr& card) const {
 void ScopaGameScreen::onCardReleased(const CardPtr& card, pf::Event* e) {
     for (const auto& c : communityCards) c->setHighlight(false);
     auto& hand = getHandList(myPlayerPos);
-    if (std::find(hand.begin(), hand.end(), card) == hand.end() || !isMyTurnToPlay) {
-        card->stopDrag();
-        return;
-    }
+    if (std::find(hand.begin(), hand.end(), card) == hand.end() || !isMyTurnToPlay) return;
     card->removeEventListeners(pf::Event::ENTER_FRAME);
     card->stopDrag();
     // Where the card lies decides, however far it was dragged.
     if (overTable(card)) {
-        if (getCurrentPlayerPosition() != myPlayerPos) {
+        for (const char* type : {pf::MouseEvent::MOUSE_UP, pf::MouseEvent::RELEASE_OUTSIDE})
+            card->removeEventListeners(type);
+        if (getCurrentPlayerPosition() != "SOUTH") {
             returnCardToHand(card);
             return;
         }
@@ -275,8 +277,7 @@ void ScopaGameScreen::returnCardToHand(const CardPtr& card) {
                    {"scaleY", anchor ? anchor->scaleY() : card->scaleY()}},
                   {.onComplete =
                        [this, weak] {
-                           if (auto c = weak.lock())
-                               if (isMyTurnToPlay) enableCardToPlay(c);
+                           if (auto c = weak.lock()) enableCardToPlay(c);
                        },
                    .owner = owner()});
 }

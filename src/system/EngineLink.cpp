@@ -20,6 +20,12 @@ void EngineLink::later(int64_t ms, std::weak_ptr<const void> owner, std::functio
         log_->warn("No timers: a delayed step of {} ms is dropped", ms);
 }
 
+void EngineLink::laterFrames(double frames, std::weak_ptr<const void> owner, std::function<void()> fn) {
+    if (!steps_.laterFrames(
+            frames, std::move(owner), [this] { return !table_.expired(); }, std::move(fn)))
+        log_->warn("No timers: a delayed step of {} frames is dropped", frames);
+}
+
 void EngineLink::decide(const std::function<void()>& decision) const {
     if (meter_)
         meter_(decision);

@@ -29,6 +29,8 @@ class EngineLink {
     pf::Value tell(const std::string& method, const pf::List& args = {}) const;
     /// Runs fn ms from now while owner lives and the table is attached.
     void later(int64_t ms, std::weak_ptr<const void> owner, std::function<void()> fn);
+    /// The same, counted in display frames.
+    void laterFrames(double frames, std::weak_ptr<const void> owner, std::function<void()> fn);
     void cancelSteps() { steps_.cancelAll(); }
     size_t pendingSteps() const { return steps_.pending(); }
 

@@ -12,8 +12,22 @@ void SystemSteps::setTimers(std::shared_ptr<SystemTimers> timers) {
 bool SystemSteps::later(int64_t ms, std::weak_ptr<const void> owner, std::function<bool()> live,
                         std::function<void()> fn) {
     if (!timers_) return false;
+    return add([this, ms](std::function<void()> step) { return timers_->schedule(ms, std::move(step)); },
+               std::move(owner), std::move(live), std::move(fn));
+}
+
+bool SystemSteps::laterFrames(double frames, std::weak_ptr<const void> owner, std::function<bool()> live,
+                              std::function<void()> fn) {
+    if (!timers_) return false;
+    return add(
+        [this, frames](std::function<void()> step) { return timers_->scheduleFrames(frames, std::move(step)); },
+        std::move(owner), std::move(live), std::move(fn));
+}
+
+bool SystemSteps::add(const Schedule& schedule, std::weak_ptr<const void> owner, std::function<bool()> live,
+                      std::function<void()> fn) {
     auto id = std::make_shared<SystemTimers::Id>(0);
-    *id = timers_->schedule(ms, [this, owner, id, live = std::move(live), fn = std::move(fn)] {
+    *id = schedule([this, owner, id, live = std::move(live), fn = std::move(fn)] {
         auto keep = owner.lock();
         if (!keep) return;
         std::erase(steps_, *id);

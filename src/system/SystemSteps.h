@@ -24,10 +24,17 @@ class SystemSteps {
     /// and false is answered.
     bool later(int64_t ms, std::weak_ptr<const void> owner, std::function<bool()> live,
                std::function<void()> fn);
+    /// The same, counted in display frames.
+    bool laterFrames(double frames, std::weak_ptr<const void> owner, std::function<bool()> live,
+                     std::function<void()> fn);
     void cancelAll();
     size_t pending() const { return steps_.size(); }
 
   private:
+    using Schedule = std::function<SystemTimers::Id(std::function<void()>)>;
+    bool add(const Schedule& schedule, std::weak_ptr<const void> owner, std::function<bool()> live,
+             std::function<void()> fn);
+
     std::shared_ptr<SystemTimers> timers_;
     std::vector<SystemTimers::Id> steps_;
 };

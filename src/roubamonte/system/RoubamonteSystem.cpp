@@ -176,7 +176,7 @@ void RoubamonteSystem::afterPlay(bool turnAtOnce) {
         return;
     }
     turnPending = true;
-    later(TURN_DELAY_MS, [this] { nextPlayer(); });
+    laterFrames(TURN_DELAY_FRAMES, [this] { nextPlayer(); });
 }
 
 void RoubamonteSystem::nextPlayer() {
@@ -192,7 +192,8 @@ void RoubamonteSystem::nextPlayer() {
     ++turnSerial_;
     tell("scheduleSetCurrentPlayerFromOfflineMode", {currentPlayer});
     // None after the last play: the table then ends the match with a bot step still in its queue,
-    // and its end screen came up without the result.
+    // and its end screen came up without the result (RoubamonteRoadTest
+    // ATieForTheMostCardsIsTheUsersWinAndTheEndScreenShowsADraw fails with one queued).
     if (!matchEnded && isBotSeat(currentPlayer)) queueBotChoice(getBotDelay(currentPlayer));
 }
 

@@ -38,8 +38,8 @@ class RoubamonteSystem : public pf::Record, public pf::Invocable {
   public:
     static constexpr const char* ALIAS = "com.nordel.mobile.roubamonte.system.RoubamonteSystem";
     static constexpr int DECK_SIZE = 52;
-    /// A turn passes one frame after the play.
-    static constexpr int64_t TURN_DELAY_MS = 17;
+    /// A turn passes one display frame after the play.
+    static constexpr double TURN_DELAY_FRAMES = 1;
     /// A bot plays this long after it has chosen.
     static constexpr int64_t BOT_PLAY_MS = 600;
 
@@ -124,6 +124,9 @@ class RoubamonteSystem : public pf::Record, public pf::Invocable {
     pf::Value answerCall(const std::string& name, const pf::List& args);
     static const pf::MethodTable& callsTable();
     void later(int64_t ms, std::function<void()> fn) { link_.later(ms, weak_from_this(), std::move(fn)); }
+    void laterFrames(double frames, std::function<void()> fn) {
+        link_.laterFrames(frames, weak_from_this(), std::move(fn));
+    }
 
     void startGame(int level);
     void startMatch();

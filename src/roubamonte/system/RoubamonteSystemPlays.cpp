@@ -258,7 +258,7 @@ bool RoubamonteSystem::refresh() {
           SeatedCards::seatMap(positions, capturedCards), true});
     tell("setCurrentPlayer", {currentPlayer});
     if (turnPending)
-        later(TURN_DELAY_MS, [this] { nextPlayer(); });
+        laterFrames(TURN_DELAY_FRAMES, [this] { nextPlayer(); });
     else if (isBotSeat(currentPlayer))
         // A match saved while a bot was to play goes on with that bot's turn.
         scheduleBot(0);

@@ -458,6 +458,13 @@ TEST_F(MauMauTableTest, AUserComingBackMidMatchSeesTheTableRebuiltFromTheServers
     for (const char* spot : {"card_a_base", "card_e_base"}) EXPECT_DOUBLE_EQ(t->getObj(spot)->alpha(), 1) << spot;
     EXPECT_FALSE(t->hands["A"].front()->fliped());
     EXPECT_TRUE(t->hands["E"].front()->fliped());
+    // A hand laid out again after a reconnection settles at once; only the own hand waits first.
+    for (const std::string seat : {"A", "E"})
+        for (const auto& step : t->adjustCardsOnHand(seat, codesOf(t->hands[seat]), true)) {
+            ASSERT_TRUE(step);
+            EXPECT_DOUBLE_EQ(step->delay(), seat == "A" ? 0.5 : 0) << seat;
+            EXPECT_DOUBLE_EQ(step->duration(), 0) << seat;
+        }
     ASSERT_TRUE(s.run({
         wait(2000),
         act("the user plays on: the king of hearts dragged onto the ten",

@@ -127,7 +127,7 @@ TEST_F(RoubamonteBotTurn, ABotChoosesAfterItsSeatsDelayAndPlaysAfterSixTenths) {
     make();
     lay({{"SOUTH", {"c05a00"}}, {"WEST", {"o01a00"}}}, {"p09a00"});
     play("DISCART", {}, "c05a00");
-    timers->advance(RoubamonteSystem::TURN_DELAY_MS);
+    timers->advance(FRAME_MS);
     ASSERT_EQ(engine->currentPlayer, "WEST");
     // The user cannot play while the bot is in turn.
     table->clear();

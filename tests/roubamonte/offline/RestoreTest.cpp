@@ -16,7 +16,7 @@ TEST_F(RoubamonteRestore, RedrawsTheTableAndABotInTurnPlaysSixTenthsLater) {
     make();
     lay({{"SOUTH", {"c05a00"}}, {"WEST", {"o01a00"}}}, {"p09a00"}, {{"EAST", {"e02a00"}}});
     play("DISCART", {}, "c05a00");
-    timers->advance(RoubamonteSystem::TURN_DELAY_MS);
+    timers->advance(FRAME_MS);
     ASSERT_EQ(engine->currentPlayer, "WEST");
     const auto cards = engine->allCards();
     ASSERT_TRUE(restore());
@@ -39,7 +39,7 @@ TEST_F(RoubamonteRestore, ATurnChangeThatWasDueRunsAfterTheRestore) {
     lay({{"SOUTH", {"c05a00"}}, {"WEST", {"o01a00"}}}, {"p09a00"});
     play("DISCART", {}, "c05a00");
     ASSERT_TRUE(restore());
-    timers->advance(RoubamonteSystem::TURN_DELAY_MS);
+    timers->advance(FRAME_MS);
     EXPECT_EQ(table->last("scheduleSetCurrentPlayerFromOfflineMode").args.at(0).toText(), "WEST");
     // The save holds no flag for it: whether the turn change was due is read from the hands, also when
     // the last seat of a round has played and every hand holds as many cards.
@@ -59,7 +59,7 @@ TEST_F(RoubamonteRestore, ATurnChangeThatWasDueRunsAfterTheRestore) {
     ASSERT_TRUE(engine->turnPending);
     ASSERT_TRUE(restore());
     EXPECT_TRUE(engine->turnPending);
-    timers->advance(RoubamonteSystem::TURN_DELAY_MS);
+    timers->advance(FRAME_MS);
     EXPECT_EQ(engine->currentPlayer, "WEST");
 }
 

@@ -39,6 +39,8 @@ class RoubamonteTest : public ::testing::Test {
     std::shared_ptr<ManualSystemTimers> timers = std::make_shared<ManualSystemTimers>();
     RoubamonteSystemPtr engine;
     int chosenLevel = 2;
+    /// One display frame, as the manual timers count it (a whole millisecond at 60 a second).
+    static constexpr int64_t FRAME_MS = 1000 / 60;
 
     TrainingGameFacts facts() {
         TrainingGameFacts f;

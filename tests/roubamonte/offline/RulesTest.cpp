@@ -46,7 +46,7 @@ TEST_F(RoubamonteRules, ACaptureTakesEveryTableCardOfTheValue) {
     EXPECT_EQ(args.at(1).toText(), "e05a00,o05a00,c05a00");
     EXPECT_EQ(args.at(2).toText(), "SOUTH");
     EXPECT_EQ(args.at(4).toText(), "p09a00");
-    timers->advance(RoubamonteSystem::TURN_DELAY_MS);
+    timers->advance(FRAME_MS);
     EXPECT_EQ(table->last("scheduleSetCurrentPlayerFromOfflineMode").args.at(0).toText(), "WEST");
 }
 
@@ -158,7 +158,7 @@ TEST_F(RoubamonteRules, AnUnknownPlayPassesTheTurnAndADiscardNotHeldFails) {
     play("STEAL", {}, "c07a00");
     EXPECT_EQ(engine->allCards(), cards);
     EXPECT_EQ(table->count("errorMessage"), 0u);
-    timers->advance(RoubamonteSystem::TURN_DELAY_MS);
+    timers->advance(FRAME_MS);
     EXPECT_EQ(engine->currentPlayer, "WEST");
     // A capture takes the table cards in the order of its list, the hand card on top.
     lay3();

@@ -296,6 +296,35 @@ TEST_F(RoubamonteTableTest, ACardReleasedOverTheTableWithoutADragIsPlayed) {
     }));
 }
 
+// A card dragged past the screen's edge stops there and is let go away from the pointer: it still goes
+// back to its slot, selected, and a tap on the table plays it.
+TEST_F(RoubamonteTableTest, ACardLetGoAwayFromThePointerGoesBackToItsSlot) {
+    connect();
+    auto t = open("GALERA");
+    auto s = session(*t, 7);
+    ASSERT_TRUE(s.run(deal()));
+    auto two = south("e02a02");
+    ASSERT_TRUE(two);
+    const double x = two->x(), y = two->y();
+    ASSERT_TRUE(s.run({
+        act("the user drags the two far off the screen and lets it go there",
+            [&] {
+                const auto from = pf::HeadlessHost::centerOf(*two);
+                drag(two, {from.x - 30000, from.y - 20000});
+                ml.advance(500);
+                EXPECT_DOUBLE_EQ(two->x(), x);
+                EXPECT_DOUBLE_EQ(two->y(), y);
+                EXPECT_TRUE(two->selected());
+                // Let go, the card no longer follows the pointer.
+                host.pointerMove(from.x + 50, from.y - 50);
+                ml.advance(100);
+                EXPECT_DOUBLE_EQ(two->x(), x);
+                ASSERT_TRUE(zt::test::tapWhereHit(host, t->getObj("community_cards_position")));
+            }),
+        expect("onPlayMobile", {"DISCART", pf::toValue(Codes{}), "e02a02", pf::Value::null()}),
+    }));
+}
+
 TEST_F(RoubamonteTableTest, LyingTheTableCardsStayInsideTheTableAreaAsItFills) {
     discardEveryCardOntoTheTable(false);
 }
@@ -478,6 +507,34 @@ TEST_F(RoubamonteTableTest, ASaveTheEngineRefusesStartsANewMatch) {
     EXPECT_NE(back->engine, refused);
     EXPECT_TRUE(advanceUntil([&] { return back->guiLayer->getChildByName("BotDificultyDialog") != nullptr; },
                              5000));
+}
+
+// The turn passes with the first display frame after the user's play, at the pace the stage runs: at
+// five frames a second, a play made just after a frame leaves the turn with the user until the next.
+TEST_F(RoubamonteTableTest, TheTurnPassesOneFrameAfterTheUsersPlay) {
+    auto t = open("TREINO");
+    pf::DisplayObjectPtr dialog;
+    ASSERT_TRUE(advanceUntil(
+        [&] { return (dialog = t->guiLayer->getChildByName("BotDificultyDialog")) != nullptr; }, 5000));
+    ml.advance(1000);
+    zt::test::playTrainingLevel(dialog, "easy");
+    auto engine = t->engine;
+    ASSERT_TRUE(engine);
+    ASSERT_TRUE(advanceUntil([&] { return zt::test::RoubamonteTapPlayer::myTurnShown(*t); }, 20000));
+    host.stage().setFrameRate(5);
+    int frames = 0;
+    const auto counter = host.stage().addEventListener(pf::Event::ENTER_FRAME, [&](pf::Event&) { ++frames; });
+    for (int waited = 0; waited < 1000 && frames < 2; ++waited) ml.advance(1);
+    ASSERT_EQ(frames, 2);
+    zt::test::RoubamonteTapPlayer user;
+    ASSERT_TRUE(user.act(*t, host));
+    for (int waited = 0; waited < 1000 && !engine->turnPending; ++waited) ml.advance(1);
+    ASSERT_TRUE(engine->turnPending);
+    for (int waited = 0; waited < 1000 && engine->turnPending; ++waited) ml.advance(1);
+    EXPECT_FALSE(engine->turnPending);
+    EXPECT_EQ(engine->currentPlayer, "WEST");
+    EXPECT_EQ(frames, 3);
+    host.stage().removeEventListener(counter);
 }
 
 TEST_F(RoubamonteTableTest, ABotChoosesOnlyAfterTheAnimationsQueuedBeforeItAndItsDelay) {

@@ -23,6 +23,7 @@
 #include "support/FakeRemoteConfig.h"
 #include "support/HeldInterstitials.h"
 #include "support/NamedInside.h"
+#include "support/PointerDrag.h"
 #include "support/ShownBounds.h"
 #include "support/TapWhereHit.h"
 #include "support/TrainingSetup.h"
@@ -216,6 +217,37 @@ TEST_F(ScopaTableTest, ACardReleasedOverTheTableWithoutADragIsPlayed) {
                    return a.at(0).text() == "c03a03" && a.at(1).list()->size() == 1 &&
                           a.at(1).list()->at(0).text() == "e03a03";
                }),
+    }));
+}
+
+// A card dragged past the screen's edge stops there and is let go away from the pointer: it still goes
+// back to its hand place, selected, and a tap on the table plays it.
+TEST_F(ScopaTableTest, ACardLetGoAwayFromThePointerGoesBackToTheHand) {
+    connect();
+    auto t = open("SCOPA", "GALERA");
+    auto s = session(*t, 7);
+    ASSERT_TRUE(s.run({send("beginConfirmation"), wait(11000), expect("onMatchesChoice", {1})}));
+    ASSERT_TRUE(s.run(standardDeal()));
+    auto three = south("c03a03");
+    ASSERT_TRUE(three);
+    const double x = three->x(), y = three->y();
+    ASSERT_TRUE(s.run({
+        act("the user drags the three far off the screen and lets it go there",
+            [&] {
+                const auto from = pf::HeadlessHost::centerOf(*three);
+                zt::test::dragTo(host, ml, *three, {from.x - 30000, from.y - 20000});
+                ml.advance(500);
+                EXPECT_DOUBLE_EQ(three->x(), x);
+                EXPECT_DOUBLE_EQ(three->y(), y);
+                EXPECT_TRUE(three->selected());
+                // Let go, the card no longer follows the pointer.
+                host.pointerMove(from.x + 50, from.y - 50);
+                ml.advance(100);
+                EXPECT_DOUBLE_EQ(three->x(), x);
+                ASSERT_TRUE(zt::test::tapWhereHit(host, t->getObj("community_cards_position")));
+            }),
+        expect("onCaptureOption", "the three and the table's three",
+               [](const pf::List& a) { return a.at(0).text() == "c03a03"; }),
     }));
 }
 
