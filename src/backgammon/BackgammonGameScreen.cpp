@@ -231,6 +231,10 @@ void BackgammonGameScreen::chooseReferee() {
     const pf::Value userValue =
         user ? pf::Value(std::static_pointer_cast<pf::Record>(user)) : pf::Value::null();
     // The place is chosen once: a worker that answers later changes nothing for this table.
+    // A worker started for other games only is not used: leaving the table saves through the worker
+    // only for the game types of the remote worker list, so a referee there would leave the empty
+    // placeholder to be saved and the match left would be lost
+    // (TableOnWorkerTest AWorkerStartedForOtherGamesLeavesTheRefereeOnTheTableSoTheLeftMatchIsSaved).
     if (SimpleWorker::workerRunning() && isWorkerGameType(gameType)) {
         SimpleWorker::registerInstance(
             BackgammonWorker::SCREEN_CLASS,
@@ -377,7 +381,9 @@ void BackgammonGameScreen::beginDistribution2() {
     const auto ref = getObj("piece1ref");
     for (const auto& piece : checkers()) {
         if (ref) piece->setX(ref->x());
-        updatePieceFrame(piece, sideOf(piece), false);
+        // Straight to the side view: a checker left in the top view by the last match on this table
+        // is not turned over (no flip, no sound).
+        piece->gotoAndStop(getPieceColor(sideOf(piece)) + "_lado");
         piece->setVisible(true);
     }
     if (auto ref0 = getObj("dado_ref")) {

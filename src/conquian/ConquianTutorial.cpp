@@ -53,7 +53,8 @@ bool ConquianTutorial::lessonAhead() const {
 bool ConquianTutorial::buttonAnswers(const std::string& button) const {
     if (silenced_.count(button)) return false;
     // The lesson's deal wants the card its step points at passed on: an exchange before that step
-    // would leave the step asking for an exchange that is gone, so a quicker user waits for it.
+    // would leave the step asking for an exchange that is gone and the lesson stuck at it, so a
+    // quicker user waits for it (ConquianTutorialTest AnExchangeTappedBeforeItsStepWaitsForIt).
     if (button == "cambiar") return !lessonAhead() && !(isTutorial && step() < CAMBIAR_STEP);
     return true;
 }
@@ -149,7 +150,8 @@ void ConquianTutorial::goToStep(int target) {
     armNext(false);
     // A step whose move the user already made would wait for it for ever: shown on the force's set,
     // the pass step would take the force, and the force step after it would then have nothing left
-    // to ask for while the engine waits for the lesson to hand the move back.
+    // to ask for while the engine waits for the lesson to hand the move back
+    // (ConquianTutorialTest APassMadeBeforeThePassStepCameBackPassesThatStepOver).
     while (target < STEPS && stepDone(target)) ++target;
     // A block's last step has no next one: the next frame would be another layout's first.
     const int frame = tutorialScreen.frame() - step() + target;
@@ -226,7 +228,9 @@ void ConquianTutorial::nextTutorialFrame(int frame) {
             tutorialScreen.setText("btnText", ResourceBundle::get("next"));
             armNext(true);
             // The card on offer stays for the next step's force: neither passed on nor laid down,
-            // and no card of the hand is forced in its place.
+            // and no card of the hand is forced in its place; a pass here would leave the force
+            // step nothing to ask for and the lesson stuck
+            // (ConquianTutorialTest APassPressedWhileTheForcingIsExplainedLeavesTheForcingToItsStep).
             freshSelection("");
             silenced_.insert("agrupar");
             silenced_.insert("pasar");
@@ -269,7 +273,12 @@ void ConquianTutorial::nextTutorialFrame(int frame) {
 void ConquianTutorial::endLesson() {
     hideTutorialScreen();
     storeDone();
-    releaseTable();
+    // The silenced buttons stay so until the next set. The hand was left disabled by the steps that
+    // point at one card, and nothing in the game enables it again: without this the user's cards
+    // could not be selected or dragged for the rest of the game
+    // (ConquianTutorialTest TheLessonsEndLeavesEveryCardOfTheHandSelectable).
+    releaseHand();
+    boardAnswers_ = true;
     isTutorial = false;
     table_.sendActionToServer("nextPlayerTutorial");
 }
@@ -294,9 +303,13 @@ void ConquianTutorial::closeTutorial() {
 
 void ConquianTutorial::releaseTable() {
     silenced_.clear();
+    releaseHand();
+    boardAnswers_ = true;
+}
+
+void ConquianTutorial::releaseHand() {
     onlyCardAnswers("");
     table_.setCardsSelectable();
-    boardAnswers_ = true;
 }
 
 void ConquianTutorial::onGameEnded() {

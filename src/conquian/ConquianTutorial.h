@@ -114,10 +114,14 @@ class ConquianTutorial {
     /// Only that card of the user's hand answers (none for the empty code).
     void onlyCardAnswers(const std::string& code);
     /// As onlyCardAnswers, from an empty selection: what the user selected before the step does not
-    /// count.
+    /// count. A card left selected would be disabled with the rest, could not be unselected, and the
+    /// exchange of the next step would never take the one card it needs
+    /// (ConquianTutorialTest ACardSelectedBeforeTheStepThatPointsAtACardDoesNotHoldTheExchangeUp).
     void freshSelection(const std::string& code);
     /// Every card and button answers again, and taps on the board reach the table.
     void releaseTable();
+    /// Every card of the hand can be selected and dragged again.
+    void releaseHand();
     void putOnTop();
     /// Step 13's end: the engine passes the move on.
     void endLesson();

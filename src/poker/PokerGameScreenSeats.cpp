@@ -336,6 +336,9 @@ void PokerGameScreen::distributePokerTexas(const pf::ListPtr& positions, const p
                     holdCards(seat, *clips);
                     playCardSoundDistribution();
                     // The user's cards are held once they land: the boxes are offered from then on.
+                    // At a move's start a fresh deal holds no cards yet, so without this the boxes
+                    // would never show in the first betting round of a hand
+                    // (PokerBetBarTest TheAutoActionBoxesTickOneAtATimeAndFireOnTheTurn).
                     if (seat == "A" && bar_.amIEnabled()) {
                         checkBoxesEnabled = true;
                         checkBoxMesaMode = posBigBlind == "A";

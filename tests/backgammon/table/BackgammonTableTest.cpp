@@ -242,6 +242,27 @@ TEST_F(BackgammonTableTest, AnOnlineMatchStartsAndItsTurnsArePlayedByTapsAndDrag
     EXPECT_EQ(n, 30u);
 }
 
+// A new match on a table whose checkers lie on the board in the top view stands them all in the side
+// view of their colour at once: none is turned over as a checker going to the tray is.
+TEST_F(BackgammonTableTest, ANewMatchOnTheSameTableStandsEveryCheckerOnItsSide) {
+    connect();
+    auto t = open();
+    auto s = session(*t, 7);
+    auto script = restored(5, 3);
+    const auto sideViews = [this](const std::string& view) {
+        int n = 0;
+        for (const auto* list : {&table->piecesSouth, &table->piecesNorth})
+            for (const auto& piece : *list)
+                n += piece->currentFrameLabel() ==
+                     table->getPieceColor(list == &table->piecesSouth ? "SOUTH" : "NORTH") + view;
+        return n;
+    };
+    append(script, {check("the checkers lie in the top view", [&] { return sideViews("_cima") == 30; }),
+                    send("beginDistribution2"),
+                    check("all thirty stand on their side", [&] { return sideViews("_lado") == 30; })});
+    ASSERT_TRUE(s.run(script));
+}
+
 TEST_F(BackgammonTableTest, TheScoreboardStandsAboveTheCheckersFromTheStart) {
     auto t = open();
     ASSERT_TRUE(t->scoreboard && t->scoreboard->parent());

@@ -519,3 +519,22 @@ TEST_P(ConquianTutorialRandomUserTest, EveryStepAsksForWhatTheTableOffersAndTheC
 INSTANTIATE_TEST_SUITE_P(Seeds, ConquianTutorialRandomUserTest, ::testing::Range(1, 9));
 
 }  // namespace
+namespace {
+
+// Steps 7 and 8 leave the hand disabled for play; nothing in the game enables it again, so the end of
+// the lesson does: a card of the hand is selected by a tap once the move went back to the engine.
+TEST_F(ConquianTutorialTest, TheLessonsEndLeavesEveryCardOfTheHandSelectable) {
+    ASSERT_NO_FATAL_FAILURE(openLesson());
+    ASSERT_EQ(playLessonTo(13).back(), 13);
+    advance(4500);
+    ASSERT_EQ(counting().sent["nextPlayerTutorial"], 1);
+    ASSERT_FALSE(table->southHandList.empty());
+    for (const auto& c : table->southHandList) EXPECT_TRUE(table->cardPlayable(c)) << c->value();
+    auto card = table->southHandList.front();
+    ASSERT_TRUE(tap(card));
+    advance(300);
+    EXPECT_NE(std::find(table->selectedCards.begin(), table->selectedCards.end(), card->value()),
+              table->selectedCards.end());
+}
+
+}  // namespace
