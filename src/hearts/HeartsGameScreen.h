@@ -45,9 +45,6 @@ class HeartsGameScreen : public TrickGameScreen {
     ~HeartsGameScreen() override;
     std::string typeName() const override { return "HeartsGameScreen"; }
     std::string getGameName() const override { return "Hearts"; }
-    /// Takes the piles' clips off the table and empties the deck, hand and pile lists; hand cards and
-    /// the trick spots stay as they are.
-    void clearLists() override;
 
     static const pf::MethodTable& heartsMethods();
     const pf::MethodTable& methodTable() const override { return heartsMethods(); }

@@ -111,19 +111,6 @@ void HeartsGameScreen::onGameEnded() {
 
 // ---------------------------------------------------------------------- restore
 
-void HeartsGameScreen::clearLists() {
-    for (const char* seat : {"SOUTH", "NORTH", "WEST", "EAST"})
-        for (const auto& c : getCapturedCards(seat)) {
-            if (!c) continue;
-            pf::Tween::killTweensOf(*c);
-            takeOffTable(c);
-        }
-    for (auto* list : {&southHandList, &westHandList, &northHandList, &eastHandList, &deckList, &capturedSouth,
-                       &capturedNorth, &capturedEast, &capturedWest})
-        list->clear();
-    selectedCard = nullptr;
-}
-
 void HeartsGameScreen::beginRefresh() {
     beginDistribution();
     clearLists();

@@ -609,6 +609,21 @@ TEST_F(HeartsTableTest, ARestoreMidTrickWithoutTheLeadersRefreshKeepsSouthToTheT
     EXPECT_TRUE(eachCardOnce(11 + 5 + 5 + 5 + 3 + 8));
 }
 
+// A reconnection mid-hand refreshes a table whose hands still hold their dealt cards: each card shows once.
+TEST_F(HeartsTableTest, ARefreshOverTheDealtHandsShowsEachCardOnce) {
+    connect();
+    auto t = open("GALERA");
+    auto s = session(*t, 7);
+    ASSERT_TRUE(s.run(deal()));
+    ASSERT_TRUE(s.run({send("beginRefresh"), send("refreshHand", {"SOUTH", pf::toValue(run("p", 2, 8))}),
+                       send("endRefresh"), wait(3000)}));
+    int shown = 0;
+    for (int i = 0; i < t->gameScreen->numChildren(); ++i)
+        if (auto c = std::dynamic_pointer_cast<Card>(t->gameScreen->getChildAt(i)))
+            if (c->value() == trickCode("p", 2)) ++shown;
+    EXPECT_EQ(shown, 1);
+}
+
 TEST_F(HeartsTableTest, TheLeadersRefreshRestoresTheLedSuitAndWhetherHeartsAreBroken) {
     connect();
     auto t = open("GALERA");

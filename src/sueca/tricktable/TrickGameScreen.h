@@ -97,7 +97,7 @@ class TrickGameScreen : public GameScreen {
     CardPtr getCardOnDiscard(const std::string& seat) const;
     void setDiscardCard(const std::string& seat, const CardPtr& card);
     /// Every clip of the hands, the piles and the trick off the table; all lists emptied.
-    virtual void clearLists();
+    void clearLists();
     bool isLandscape() const;
 
     std::vector<CardPtr> southHandList, westHandList, northHandList, eastHandList;
