@@ -153,7 +153,8 @@ void BeloteGameScreen::beginConfirmation() {
     // The table is full: a share dialog the waiting table opened stands centred on the dialog layer over
     // the chooser and takes the taps meant for it, so its ten seconds would run out and choose for the
     // user; and its bots button would start bots at a full table. So it closes here, as the shared
-    // confirmation closes it.
+    // confirmation closes it. Left open, the user's tap on the longer match never reaches the chooser:
+    // BeloteRoadTest.TheGameChoiceLeadsToABeloteRoomAndTheServersTableDealsBidsAndPlaysATrick.
     invites().removeFacebookFriendsButton();
     if (gameDurationSelect) {
         stopDurationTimer();
@@ -258,7 +259,6 @@ void BeloteGameScreen::languageChanged() {
         if (auto t = box->getChild<pf::TextField>("usTxt"))
             t->setText(ZTStringUtils::toUpperCase(getString("we")));
     }
-    matchScreen.setTexts();
 }
 
 }  // namespace zt

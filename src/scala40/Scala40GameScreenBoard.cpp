@@ -98,8 +98,12 @@ CardPtr Scala40GameScreen::takeBoardCard(const std::string& code, const Cards& o
     for (const auto& meld : meldsLocal)
         if (auto c = getCardAtList(code, meld)) return c;
     if (auto c = findCard(code)) return c;
-    // A card the table never showed: made now, so the board always shows what the counterpart says.
-    if (!rebuild) scala40TableLog().warn("Card not found: {}; a new one is made", code);
+    // Outside a rebuild every card on the board has passed through the table: a code it never
+    // showed stops the layout.
+    if (!rebuild) {
+        scala40TableLog().error("Card not found: {}", code);
+        return nullptr;
+    }
     auto card = createCard(code);
     card->setVisible(true);
     return card;
@@ -143,6 +147,14 @@ void Scala40GameScreen::moveMeldToBoardTimeline(const std::string& pos, const st
         for (const auto& code : codes) {
             bool fromOld = false;
             CardPtr card = takeBoardCard(code, old, rebuild, fromOld);
+            if (!card) {
+                // The melds before it are placed; this one and those after keep their clips and places.
+                laid.insert(laid.end(), before.begin() + static_cast<std::ptrdiff_t>(std::min(j, before.size())),
+                            before.end());
+                meldsLocal = laid;
+                queueGroup(group);
+                return;
+            }
             if (!fromOld) changed = true;
             meld.push_back(card);
         }

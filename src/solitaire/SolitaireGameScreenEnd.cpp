@@ -330,6 +330,9 @@ void SolitaireGameScreen::openRate() {
     auto prompt = showRatingOverlay();
     // Only a prompt made now: one built for an earlier deal (and closed since) is not shown again.
     if (!prompt || prompt == before) return;
+    // Not the screens' current overlay: the fresh table that "leave" opens closes that one, and the
+    // prompt due at the leave would go unseen
+    // (SolitaireLobbyRoadTest.LeavingAWonDealAsksForTheRatingDueAndOpensAFreshTableOnTheLobby).
     if (pf::Stage* st = Screen::getStage()) st->addChild(prompt);
     scaleObj(prompt);
 }

@@ -555,6 +555,8 @@ void SolitaireModeLobby::languageChanged() {
     setGameLogo();
     setHighscoreBanner();
     showPlayButton();
+    // The cards keep the texts the lobby gives them when it is built: the duel card is titled
+    // "duel" and labelled as the draw-one deal it is (SolitaireLobbyTest's language change).
     const std::pair<const char*, std::string> labels[] = {
         {"container1", GameScreen::getString("turn") + " 1"},
         {"container3", GameScreen::getString("turn") + " 3"},

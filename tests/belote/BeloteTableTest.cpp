@@ -20,6 +20,7 @@
 #include "support/TrickTableScript.h"
 #include "utils/Register.h"
 #include "utils/ResourceBundle.h"
+#include "utils/ZTStringUtils.h"
 
 using namespace zt;
 using namespace zt::test::steps;
@@ -1033,6 +1034,27 @@ TEST_F(BeloteTableTest, AVipSeatsBadgeShowsAndGoesWhenItsPlayerLeaves) {
         ASSERT_TRUE(s.run({send("hideHand", {seat}), wait(1000)}));
         EXPECT_FALSE(badge->visible());
     }
+}
+
+// A language change rewrites the trump box's team labels; the end-of-hand panel keeps the texts it
+// was built with.
+TEST_F(BeloteTableTest, ALanguageChangeRewritesTheTeamLabelsAndLeavesTheEndOfHandPanelAlone) {
+    struct Restore {
+        ~Restore() { ResourceBundle::setUserPreferredLocale("português"); }
+    } restore;
+    ResourceBundle::setUserPreferredLocale("português");
+    auto t = open();
+    const std::string built = panelText("score");
+    ASSERT_FALSE(built.empty());
+    ResourceBundle::setUserPreferredLocale("english");
+    ASSERT_NE(GameScreen::getString("score"), built);
+    t->languageChanged();
+    auto box = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(t->getObj("contract_pts"));
+    ASSERT_TRUE(box);
+    auto us = box->getChild<pf::TextField>("usTxt");
+    ASSERT_TRUE(us);
+    EXPECT_EQ(us->text(), ZTStringUtils::toUpperCase(GameScreen::getString("we")));
+    EXPECT_EQ(panelText("score"), built);
 }
 
 }  // namespace

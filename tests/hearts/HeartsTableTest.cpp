@@ -349,7 +349,9 @@ TEST_F(HeartsTableTest, ACardLetGoAwayFromThePlayAreaSlidesBackUnderItsRightNeig
                        })}));
 }
 
-TEST_F(HeartsTableTest, ADroppedCardWaitsForItsAnswerAndARefusalLetsTheUserPlayAgain) {
+// The hand keeps its touches while a play waits for its answer: each drop sends its play, and the
+// server judges them.
+TEST_F(HeartsTableTest, EachDroppedCardSendsItsPlayAndARefusalLetsTheUserPlayAgain) {
     connect();
     auto t = open("GALERA");
     auto s = session(*t, 7);
@@ -366,10 +368,8 @@ TEST_F(HeartsTableTest, ADroppedCardWaitsForItsAnswerAndARefusalLetsTheUserPlayA
                 zt::test::dragCardTo(host, [&](int64_t ms) { advance(ms); }, *southCard(trickCode("p", 2)),
                                      {to.x + 30, to.y + 20});
             }),
-        expectNo("onPlay"),
+        expect("onPlay", {trickCode("p", 2)}),
         wait(400),
-        check("one play at a time: the two is back on the hand's line",
-              [&] { return southCard(trickCode("p", 2))->y() == t->getObj("hand_south")->y(); }),
         // The server refuses the play with its message alone.
         send("errorMessage", {"youHaveToPlay2Clubs"}),
         wait(300),
@@ -607,6 +607,21 @@ TEST_F(HeartsTableTest, ARestoreMidTrickWithoutTheLeadersRefreshKeepsSouthToTheT
     };
     ASSERT_TRUE(s.run(refresh));
     EXPECT_TRUE(eachCardOnce(11 + 5 + 5 + 5 + 3 + 8));
+}
+
+// A reconnection mid-hand refreshes a table whose hands still hold their dealt cards: each card shows once.
+TEST_F(HeartsTableTest, ARefreshOverTheDealtHandsShowsEachCardOnce) {
+    connect();
+    auto t = open("GALERA");
+    auto s = session(*t, 7);
+    ASSERT_TRUE(s.run(deal()));
+    ASSERT_TRUE(s.run({send("beginRefresh"), send("refreshHand", {"SOUTH", pf::toValue(run("p", 2, 8))}),
+                       send("endRefresh"), wait(3000)}));
+    int shown = 0;
+    for (int i = 0; i < t->gameScreen->numChildren(); ++i)
+        if (auto c = std::dynamic_pointer_cast<Card>(t->gameScreen->getChildAt(i)))
+            if (c->value() == trickCode("p", 2)) ++shown;
+    EXPECT_EQ(shown, 1);
 }
 
 TEST_F(HeartsTableTest, TheLeadersRefreshRestoresTheLedSuitAndWhetherHeartsAreBroken) {

@@ -88,7 +88,9 @@ void ShellConnection::onConnectionError() {
     }
     if (offlineMode) {
         // The countdown brings the next attempt; one that found a connection still
-        // unanswered stopped it, and that connection has failed in turn.
+        // unanswered stopped it, and that connection has failed in turn. Without this the app
+        // stops trying after its second attempt and stays offline for good
+        // (HostileServerAppTest.AServerThatNeverAnswersForMinutesIsStillTriedOnTheSchedule).
         if (!reconnectOverlayShown() && !(checkIfOnlineTimer && checkIfOnlineTimer->running())) scheduleNextAttempt();
         return;
     }
@@ -145,7 +147,8 @@ void ShellConnection::checkConnectionAndShowOfflineIfNeeded() {
 void ShellConnection::restoreOrientationOffTable() {
     // An open table keeps the orientation it was laid out in: turned under it, by a failed attempt of
     // offline mode, its buttons would stand off the stage, out of the user's reach. Its close returns
-    // to the stored one.
+    // to the stored one. (SolitaireCancelOrientationTest, UprightOffline: turned, the lobby's
+    // buttons stand off the stage.)
     if (!shell_.gameTableActive()) shell_.restoreAspectRatio();
 }
 

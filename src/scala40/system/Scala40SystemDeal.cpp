@@ -109,8 +109,6 @@ void Scala40System::startGame(int level) {
         playersPoints[seat] = maxPoints + 1;
     }
     positionsToRemoveByCheat().clear();
-    // A new match deals at once, whatever state the last game was left in.
-    isInFirstRound = false;
     startMatch();
 }
 

@@ -235,6 +235,8 @@ void TrickGameScreen::takeOffTable(const CardPtr& card) {
 }
 
 void TrickGameScreen::clearLists() {
+    // Every table, Hearts too, takes its hand and trick cards off here: a refresh mid-hand would
+    // otherwise show each dealt card twice (HeartsTableTest.ARefreshOverTheDealtHandsShowsEachCardOnce).
     for (const char* seat : {"SOUTH", "NORTH", "WEST", "EAST"}) {
         for (const auto& c : getHandList(seat)) takeOffTable(c);
         for (const auto& c : getCapturedCards(seat)) takeOffTable(c);

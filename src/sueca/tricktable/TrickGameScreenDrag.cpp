@@ -148,8 +148,9 @@ void TrickGameScreen::dropCard(const CardPtr& card, pf::MouseEvent& release) {
     }
     const bool lit = card->highlight();
     if (lit) card->setHighlight(false);
-    // One play at a time: a card dropped while another waits for the server's answer goes back.
-    if (lit && currentPlayerPosition == myPlayerPos && !playSent) {
+    // One play at a time where the hand locks while a play waits for the server's answer: a card
+    // dropped meanwhile goes back. A hand that keeps its touches sends each play; the server judges.
+    if (lit && currentPlayerPosition == myPlayerPos && !(playSent && !keepsHandWhilePlaySent())) {
         sendPlay(card, &release);
         return;
     }

@@ -156,7 +156,9 @@ void TrickGameScreen::desselectAllSouthHand() {
 }
 
 void TrickGameScreen::onClickedBoard(pf::Event* tap) {
-    if (playSent) return;
+    // A locked hand's selected card is the one waiting for its answer: a second tap would send it again
+    // (SpadesTableTest.APlayTheServerRefusesLeavesTheHandLockedUntilSouthsTurnComesBack).
+    if (playSent && !keepsHandWhilePlaySent()) return;
     if (!selectedCard && currentPlayerPosition == myPlayerPos) boardTappedWithoutCard();
     if (!selectedCard || currentPlayerPosition != myPlayerPos) return;
     if (!isValidPlay(selectedCard, true)) return;

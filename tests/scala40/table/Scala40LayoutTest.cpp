@@ -68,6 +68,12 @@ class Scala40LayoutTest : public zt::test::TableTest, public ::testing::WithPara
         root->addScreen(table);
         return table;
     }
+    /// The board's cards as the table knows them from play (a board code it never showed stops the layout).
+    static void known(Scala40GameScreen& t, const std::vector<Ids>& board) {
+        for (const auto& meld : board)
+            for (const auto& code : meld)
+                if (!t.findCard(code)) t.createCard(code);
+    }
     std::shared_ptr<Scala40GameScreen> table;
 };
 
@@ -90,6 +96,7 @@ TEST_P(Scala40LayoutTest, TheBoardShrinksItsCardsOnlyAsFarAsItMustAndStaysInItsA
     for (size_t i = 0; i < codes.size(); ++i)
         for (auto& c : codes[i])
             c[3] = static_cast<char>('a' + i % 2), c[5] = static_cast<char>('0' + i / 2 % 10);
+    known(*t, codes);
     t->moveMeldToBoard("WEST", codes, 15);
     advance(3000);
     ASSERT_EQ(t->meldsLocal.size(), 16u);
@@ -105,10 +112,35 @@ TEST_P(Scala40LayoutTest, TheBoardShrinksItsCardsOnlyAsFarAsItMustAndStaysInItsA
         }
 }
 
+// A board code the table never showed stops the layout: the melds before it are placed, it and the
+// melds after it keep their clips and places.
+TEST_P(Scala40LayoutTest, ABoardCardTheTableNeverShowedStopsTheLayoutWhereItStands) {
+    auto t = online();
+    const std::vector<Ids> first = {{"c01a00", "c02a00", "c03a00"}, {"o04a00", "o05a00", "o06a00"}};
+    known(*t, first);
+    t->moveMeldToBoard("WEST", first, 1);
+    advance(3000);
+    ASSERT_EQ(t->meldsLocal.size(), 2u);
+    const auto oldSecond = t->meldsLocal[1];
+    const double secondX = oldSecond[0]->x();
+    std::vector<Ids> next = {{"c01a00", "c02a00", "c03a00", "c04a00"},
+                             {"o04a00", "o05a00", "o06a00", "e09b00"},
+                             {"p07a00", "p08a00", "p09a00"}};
+    known(*t, {next[0], next[2]});
+    t->moveMeldToBoard("WEST", next, 2);
+    advance(3000);
+    ASSERT_EQ(t->meldsLocal.size(), 2u);
+    EXPECT_EQ(t->meldsLocal[0].size(), 4u);
+    EXPECT_EQ(t->meldsLocal[1], oldSecond);
+    EXPECT_DOUBLE_EQ(oldSecond[0]->x(), secondX);
+    EXPECT_FALSE(t->findCard("e09b00"));
+}
+
 TEST_P(Scala40LayoutTest, BoardCardsStepByFortyEightAndMeldsByTwentyThreeMoreAtTheBoardsScale) {
     auto t = online();
     const std::vector<Ids> board = {{"c01a00", "c02a00", "c03a00"}, {"o04a00", "o05a00", "o06a00", "o07a00"}};
     const double s = t->calcMeldsScale(board);
+    known(*t, board);
     t->moveMeldToBoard("WEST", board, 1);
     advance(3000);
     ASSERT_EQ(t->meldsLocal.size(), 2u);
@@ -146,6 +178,7 @@ TEST_P(Scala40LayoutTest, BoardRowsStandWholeUnderEachOtherAndStayClearOfTheSeat
             }
             board.push_back(meld);
         }
+        known(*t, board);
         t->moveMeldToBoard("WEST", board, melds - 1);
         advance(3000);
         ASSERT_EQ(t->meldsLocal.size(), board.size());
