@@ -197,7 +197,9 @@ BuracoReveal::RevealRow BuracoReveal::revealRow(const std::string& seat, double 
         }
     }
     // This table's seats, stock, score panel and icons lie about the rows: each row keeps to the
-    // room between the parts before and after it along its way.
+    // room between the parts before and after it along its way. At fixed rows the revealed cards lay
+    // over the avatars, the stock, the score panel and the user's hand, and the badges rested on card
+    // values and suits (BuracoRevealLookTest RevealedRowsAndRestingBadgesLeaveEveryCornerAndPartInView).
     std::vector<pf::Rectangle> parts;
     for (const char* s : {"south", "west", "north", "east"}) {
         auto avatar = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(

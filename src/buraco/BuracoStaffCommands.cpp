@@ -204,14 +204,15 @@ void BuracoStaffCommands::copyReplay() {
 }
 
 void BuracoStaffCommands::loadReplay() {
-    const std::string text = pf::Clipboard::text();
-    if (text.empty()) {
-        table_.anonymousMessage("Copie o log do replay e digite " + std::string(kLoadWord) + " de novo.");
-        return;
-    }
+    // A table without the local engine has nothing to load into: the word does nothing there.
     if (!table_.engine()) {
         staffLog().info("staff command " + std::string(kLoadWord) +
                         " needs the local engine; this table has none");
+        return;
+    }
+    const std::string text = pf::Clipboard::text();
+    if (text.empty()) {
+        table_.anonymousMessage("Copie o log do replay e digite " + std::string(kLoadWord) + " de novo.");
         return;
     }
     try {

@@ -123,7 +123,9 @@ void CachetaGameScreen::distributeCardsCachetaTimeline(int, const pf::MapPtr& ha
     northHandList.clear();
     westHandList.clear();
     eastHandList.clear();
-    // The last hand's count is not this hand's: the new one comes with the new hand's first meld scan.
+    // The last hand's count is not this hand's: the new one comes with the new hand's first meld scan,
+    // and till then the old "30 pts" would stand on the new hand (CachetaKnockPointsTest
+    // ANewDealNeverShowsTheLastHandsCount).
     if (auto knock = getKnockButton(); knock && isChinchonOrGinRummy())
         if (auto t = std::dynamic_pointer_cast<pf::TextField>(knock->getChildByName("bater_pts")))
             t->setText("");

@@ -518,7 +518,8 @@ void RoomChoiceScreen::onGotAvaibleRooms(const pf::Value& answer) {
     showTutorial();
     if (!Entry::offlineMode) {
         // The layout's scroll height, yet never short of the rooms and panels themselves: a shorter one
-        // would leave the panels at the foot out of reach.
+        // would leave the panels at the foot out of reach (LobbyRoadTest
+        // SignedOutTheRoomsStillScrollToTheirLastPanel: 1200 against a panel foot at 2066).
         if (dragObj_) {
             const auto b = dragObj_->_container->getBounds(dragObj_->_container.get());
             dragObj_->scrollExtent =
