@@ -242,11 +242,6 @@ void TournamentFinalScreen::onUserMessage(const std::string& nick, const std::st
     chat_.onUserMessage(nick, message);
 }
 
-void TournamentFinalScreen::goBack() {
-    if (chat_.closeIfOpen()) return;
-    Screen::goBack();
-}
-
 void TournamentFinalScreen::onErrorMessage(const std::string& message) {
     showOverlay(message);
 }

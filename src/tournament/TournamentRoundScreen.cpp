@@ -299,8 +299,9 @@ void TournamentRoundScreen::holdMessage(const std::string& text, const std::stri
 }
 
 void TournamentRoundScreen::onErrorMessage(const pf::Value& text) {
-    if (text.isNullish() || text.toText().empty()) return;
+    // An error lets go of the held message even when it has nothing to say itself.
     releaseHeld();
+    if (text.isNullish() || text.toText().empty()) return;
     overlay_ = showOverlay(ResourceBundle::getI18nMessage(text.toText()), false, true);
 }
 
@@ -442,7 +443,6 @@ void TournamentRoundScreen::deInit() {
 }
 
 void TournamentRoundScreen::goBack() {
-    if (chat_.closeIfOpen()) return;
     if (!inQueue() && awardScreen_) {
         closePrizeView();
         return;

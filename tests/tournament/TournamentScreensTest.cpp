@@ -592,3 +592,60 @@ TEST_F(TournamentScreensTest, AGameResultBeforeTheGamesListStillRedrawsTheGamesT
 }  // namespace
 
 }  // namespace zt::test
+
+namespace zt::test {
+
+namespace {
+
+// Back on a round screen with its chat open takes the round's own steps: the prize view closes, then
+// leaving is asked about.
+TEST_F(TournamentScreensTest, BackWithTheRoundsChatOpenClosesThePrizeViewThenAsksToLeave) {
+    server.answer("DIVURoomUserInterfaceDelegate.getEnterTournamentPlayers", Value(120));
+    auto* round = openRound();
+    ASSERT_TRUE(round);
+    ASSERT_TRUE(host.tapObject(*child(round->background, "prizeBtn")));
+    ASSERT_TRUE(runUntil([&] { return round->awardScreen() != nullptr; }, 1000));
+    ASSERT_TRUE(openChatFromMenu(*round, round->roomChat()));
+    ASSERT_TRUE(round->awardScreen());
+    round->goBack();
+    run(300);
+    EXPECT_FALSE(round->awardScreen()) << "back closed the prize view";
+    EXPECT_FALSE(stageShows(ResourceBundle::get("areYouSureExit")));
+    round->goBack();
+    run(300);
+    EXPECT_TRUE(stageShows(ResourceBundle::get("areYouSureExit")));
+}
+
+// The final standings with their chat open: back leaves them.
+TEST_F(TournamentScreensTest, BackWithTheFinalStandingsChatOpenLeavesThem) {
+    finalStandings("truco");
+    ASSERT_FALSE(HasFatalFailure());
+    auto* final = dynamic_cast<TournamentFinalScreen*>(active());
+    ASSERT_TRUE(final);
+    ASSERT_TRUE(openChatFromMenu(*final, final->roomChat()));
+    final->goBack();
+    EXPECT_TRUE(runUntil([&] { return !tournamentScreen(active(), ScreenKind::TournamentFinal); }, 3000));
+    EXPECT_TRUE(runUntil([&] { return !server.callsOf("MobileLoginHandler.exitRoom").empty(); }, 3000));
+}
+
+// An error without a text lets go of a held queue offer, so the next offer shows.
+TEST_F(TournamentScreensTest, AnErrorWithoutTextReleasesTheHeldOffer) {
+    auto* round = openRound();
+    ASSERT_TRUE(round);
+    server.answer("MobileLoginHandler.getOrderedTournamentTimes", Value::list({"22:00"}));
+    server.call("DIVURoomSystemListener.showEnterQueueDialog", {5, 1});
+    ASSERT_TRUE(runUntil([&] { return round->heldMessage() != nullptr; }, 3000));
+    auto first = round->heldMessage();
+    for (const Value& text : {Value::null(), Value("")}) {
+        server.call("DIVURoomSystemListener.onErrorMessage", {text});
+        ASSERT_TRUE(runUntil([&] { return round->heldMessage() == nullptr; }, 3000)) << text.toText();
+        server.call("DIVURoomSystemListener.showEnterQueueDialog", {5, 1});
+        ASSERT_TRUE(runUntil([&] { return round->heldMessage() != nullptr; }, 3000)) << "the next offer shows";
+        EXPECT_NE(round->heldMessage(), first);
+        first = round->heldMessage();
+    }
+}
+
+}  // namespace
+
+}  // namespace zt::test
