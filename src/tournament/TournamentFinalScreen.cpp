@@ -124,6 +124,8 @@ void TournamentFinalScreen::build() {
         drag_->scrolledAllCallback = [this] { drawPlayersOnDemand(); };
     }
     TopMenu::placeOn(*this, topBar_);
+    // The header stands over the list, so that the lines scroll away beneath it.
+    if (header) background->addChild(header);
     const bool ffa = GameType::isFreeForAll(game());
     if (auto podium = part<pf::MovieClip>(background, "podium")) {
         podium->gotoAndStop(land ? (ffa ? 4 : 3) : (ffa ? 2 : 1));

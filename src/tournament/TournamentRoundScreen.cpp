@@ -409,7 +409,7 @@ void TournamentRoundScreen::onSeePrize() {
         if (awardScreen_)
             if (auto bar = part<pf::MovieClip>(part(awardScreen_, "prizePanel"), "termometer"))
                 step = bar->currentFrame();
-        audienceDialog_ = TournamentLook::openAudienceDialog(*this, bonus, step);
+        audienceDialog_ = TournamentLook::openBonusDialog(*this, bonus, step);
     });
     for (const auto& closer : {part(panel, "closeBtn"), part(view, "backdrop")})
         ShellLayout::onTap(closer, buildOwner_, [this] { closePrizeView(); });
@@ -433,6 +433,13 @@ void TournamentRoundScreen::closePrizeView() {
     if (!awardScreen_) return;
     if (awardScreen_->parent()) awardScreen_->parent()->removeChild(awardScreen_.get());
     awardScreen_.reset();
+}
+
+void TournamentRoundScreen::openChat() {
+    if (topBar_)
+        chat_.openIn(*topBar_);
+    else
+        chat_.open(false);
 }
 
 // ------------------------------------------------------------------ covered, back and leaving
