@@ -13,7 +13,7 @@ class Screen;
 
 /// The room chat of a lobby screen (a room's table list, a tournament's rooms): the app's chat panel
 /// on the screen's layer when the app has one, else the small room panel. Lines of the server go in,
-/// the menus' chat entries open it, and the back key closes it first.
+/// the menus' chat entries open it, and a room's back key closes it first.
 class RoomChatSlot {
   public:
     /// Where the small panel stands on its layer, and its size.
