@@ -124,6 +124,8 @@ void TournamentFinalScreen::build() {
         drag_->scrolledAllCallback = [this] { drawPlayersOnDemand(); };
     }
     TopMenu::placeOn(*this, topBar_);
+    // The header stands over the list, so that the lines scroll away beneath it.
+    if (header) background->addChild(header);
     const bool ffa = GameType::isFreeForAll(game());
     if (auto podium = part<pf::MovieClip>(background, "podium")) {
         podium->gotoAndStop(land ? (ffa ? 4 : 3) : (ffa ? 2 : 1));
@@ -240,11 +242,6 @@ void TournamentFinalScreen::onNextTournamentStarts(const std::string& time) {
 
 void TournamentFinalScreen::onUserMessage(const std::string& nick, const std::string& message) {
     chat_.onUserMessage(nick, message);
-}
-
-void TournamentFinalScreen::goBack() {
-    if (chat_.closeIfOpen()) return;
-    Screen::goBack();
 }
 
 void TournamentFinalScreen::onErrorMessage(const std::string& message) {

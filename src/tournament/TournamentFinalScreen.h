@@ -36,7 +36,6 @@ class TournamentFinalScreen : public Screen {
     /// The room chat, opened by the chat entries of the menus.
     void openChat() override { chat_.open(false); }
     RoomChatSlot& roomChat() { return chat_; }
-    void goBack() override;
     bool hasClassAvailableForInvocation(const std::string& className) const override {
         return className == LISTENER;
     }

@@ -96,4 +96,23 @@ std::shared_ptr<Dialog> TournamentLook::openAudienceDialog(Screen& screen, int b
     return d;
 }
 
+pf::MovieClipPtr TournamentLook::openBonusDialog(Screen& screen, int bonus, int step) {
+    using namespace tparts;
+    auto d = pf::ClipLibrary::createAs<pf::MovieClip>("TournamentBonusDialog");
+    if (!d) return nullptr;
+    d->gotoAndStop(Screen::isLandscape() ? 2 : 1);
+    setText(d, "bonusText", std::to_string(bonus) + "%");
+    if (auto bar = part<pf::MovieClip>(d, "bonusBar")) bar->gotoAndStop(step);
+    setText(d, "audienceBonus", TournamentText::lower(ResourceBundle::get("audienceBonus")));
+    setText(d, "info", ResourceBundle::get("audienceBonusInfo"));
+    std::weak_ptr<pf::MovieClip> weak = d;
+    for (const char* b : {"close", "okBtn"})
+        ShellLayout::onTap(part(d, b), d->owner(), [weak] {
+            if (auto me = weak.lock(); me && me->parent()) me->parent()->removeChild(me.get());
+        });
+    Screen::scaleObj(d);
+    screen.addChild(d);
+    return d;
+}
+
 }  // namespace zt

@@ -33,6 +33,8 @@ class TournamentLook {
                            const std::string& game, int players);
     /// The audience bonus dialog over the screen: the bonus and the thermometer's step.
     static std::shared_ptr<Dialog> openAudienceDialog(Screen& screen, int bonus, int step);
+    /// The round screen's own audience bonus dialog (`TournamentBonusDialog`) over the screen.
+    static pf::MovieClipPtr openBonusDialog(Screen& screen, int bonus, int step);
 };
 
 }  // namespace zt

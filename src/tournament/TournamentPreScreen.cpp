@@ -461,7 +461,6 @@ void TournamentPreScreen::deInit() {
 }
 
 void TournamentPreScreen::goBack() {
-    if (chat_.closeIfOpen()) return;
     // A home side menu the room still refers to while it is hidden is toggled and let go of, so that
     // it does not hold the press: the back step goes on to what is open, or leaves the room.
     if (sideMenuHome && !sideMenuHome->onDisplay()) {

@@ -561,9 +561,41 @@ MovieClipPtr TournamentRoomClips::finalScreen() {
     return mc;
 }
 
+MovieClipPtr TournamentRoomClips::bonusDialog() {
+    auto mc = std::make_shared<MovieClip>();
+    mc->setName("TournamentBonusDialog");
+    mc->setTotalFrames(2);
+    for (int f = 1; f <= 2; ++f) {
+        const bool land = f == 2;
+        const double w = land ? K::LAND_W : K::LAND_H, h = land ? K::LAND_H : K::LAND_W;
+        const double pw = land ? 640 : 560, ph = land ? 420 : 560;
+        const double px = (w - pw) / 2, py = (h - ph) / 2;
+        K::place(*mc, K::rect(w, h, 0x000000, 0.6), 0, 0, f, f);
+        K::place(*mc, K::roundRect(pw, ph, 28, K::WHITE, 1, 2, K::LINE), px, py, f, f);
+        auto close = faceButton("close", 56, 56, K::BRAND_DARK);
+        if (auto t = std::dynamic_pointer_cast<TextField>(close->getChildByName("label"))) t->setText("x");
+        K::place(*mc, close, px + pw - 72, py + 16, f, f);
+        K::place(*mc, TournamentClips::label("bonusText", 28, K::RED, true, "center", pw - 160), px + 80,
+                 py + 30, f, f);
+        K::place(*mc, TournamentClips::label("audienceBonus", 34, K::BRAND, true, "center", pw - 60), px + 30,
+                 py + 80, f, f);
+        auto bar = TournamentClips::thermometer(pw - 140, 22);
+        bar->setName("bonusBar");
+        K::place(*mc, bar, px + 70, py + 150, f, f);
+        K::place(*mc, TournamentClips::label("info", 20, K::INK, false, "center", pw - 80, 0, 0, ph - 300),
+                 px + 40, py + 196, f, f);
+        auto ok = faceButton("okBtn", 220, 60, K::GREEN);
+        if (auto t = std::dynamic_pointer_cast<TextField>(ok->getChildByName("label"))) t->setText("OK");
+        K::place(*mc, ok, px + (pw - 220) / 2, py + ph - 88, f, f);
+    }
+    mc->gotoAndStop(1);
+    return mc;
+}
+
 void TournamentRoomClips::registerAll() {
     ClipLibrary::registerSymbol("TournamentPreScreenBg", [] { return waitingRoom(); });
     ClipLibrary::registerSymbol("showAward", [] { return showAward(); });
+    ClipLibrary::registerSymbol("TournamentBonusDialog", [] { return bonusDialog(); });
     ClipLibrary::registerSymbol("TournamentRoundScreenBg", [] { return roundScreen(); });
     ClipLibrary::registerSymbol("TournamentFinalScreenBg", [] { return finalScreen(); });
     ClipLibrary::registerSymbol("FinalRankingInfo", [] { return finalLine(); });

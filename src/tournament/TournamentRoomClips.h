@@ -21,6 +21,8 @@ class TournamentRoomClips {
     static pf::MovieClipPtr prizePanel();
     /// The round screen's prize view: a backdrop and the full prize table ("landscape", "portrait").
     static pf::MovieClipPtr showAward();
+    /// The round screen's audience bonus dialog: frame 1 portrait, 2 landscape.
+    static pf::MovieClipPtr bonusDialog();
     /// The round screen: frame 1 landscape, 2 portrait.
     static pf::MovieClipPtr roundScreen();
     /// A row of the round's games or of the standings.

@@ -299,8 +299,9 @@ void TournamentRoundScreen::holdMessage(const std::string& text, const std::stri
 }
 
 void TournamentRoundScreen::onErrorMessage(const pf::Value& text) {
-    if (text.isNullish() || text.toText().empty()) return;
+    // An error lets go of the held message even when it has nothing to say itself.
     releaseHeld();
+    if (text.isNullish() || text.toText().empty()) return;
     overlay_ = showOverlay(ResourceBundle::getI18nMessage(text.toText()), false, true);
 }
 
@@ -408,7 +409,7 @@ void TournamentRoundScreen::onSeePrize() {
         if (awardScreen_)
             if (auto bar = part<pf::MovieClip>(part(awardScreen_, "prizePanel"), "termometer"))
                 step = bar->currentFrame();
-        audienceDialog_ = TournamentLook::openAudienceDialog(*this, bonus, step);
+        audienceDialog_ = TournamentLook::openBonusDialog(*this, bonus, step);
     });
     for (const auto& closer : {part(panel, "closeBtn"), part(view, "backdrop")})
         ShellLayout::onTap(closer, buildOwner_, [this] { closePrizeView(); });
@@ -434,6 +435,13 @@ void TournamentRoundScreen::closePrizeView() {
     awardScreen_.reset();
 }
 
+void TournamentRoundScreen::openChat() {
+    if (topBar_)
+        chat_.openIn(*topBar_);
+    else
+        chat_.open(false);
+}
+
 // ------------------------------------------------------------------ covered, back and leaving
 
 void TournamentRoundScreen::deInit() {
@@ -442,7 +450,6 @@ void TournamentRoundScreen::deInit() {
 }
 
 void TournamentRoundScreen::goBack() {
-    if (chat_.closeIfOpen()) return;
     if (!inQueue() && awardScreen_) {
         closePrizeView();
         return;

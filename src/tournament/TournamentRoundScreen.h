@@ -49,8 +49,8 @@ class TournamentRoundScreen : public Screen {
     void deInit() override;
     void goBack() override;
     std::string getRemoteClassName() const override { return REMOTE_CLASS; }
-    /// The room chat, opened by the chat entries of the menus.
-    void openChat() override { chat_.open(false); }
+    /// The room chat, opened by the chat entries of the menus: in the top bar, over the round's look.
+    void openChat() override;
     RoomChatSlot& roomChat() { return chat_; }
     /// The prize view of a pro tournament: the full prize table for the players entered.
     void onSeePrize();
@@ -95,7 +95,7 @@ class TournamentRoundScreen : public Screen {
   private:
     RoomChatSlot chat_;
     pf::MovieClipPtr awardScreen_;
-    std::shared_ptr<Dialog> audienceDialog_;
+    pf::MovieClipPtr audienceDialog_;
     void build();
     void setClock(const std::string& captionKey, const std::string& time);
     void onTimerTick();

@@ -65,6 +65,16 @@ std::vector<std::string> AppShell::preferredLanguages() {
     return out;
 }
 
+std::string AppShell::deviceLocale() {
+    for (std::string lang : preferredLanguages()) {
+        lang = lang.substr(0, lang.find_first_of(".@"));
+        for (char& c : lang)
+            if (c == '-') c = '_';
+        if (!lang.empty()) return lang;
+    }
+    return "en_US";
+}
+
 std::string AppShell::resourcePath(const std::string& relative) {
     std::string root = shellFacts().resourceRoot ? shellFacts().resourceRoot() : std::string();
     if (root.empty()) {

@@ -46,6 +46,9 @@ class AppShell {
     static std::string getAppVersion();
     static int getAppVersionCode();
     static std::vector<std::string> preferredLanguages();
+    /// The system's own locale ("de_AT"), whatever language the user chose in the app: the first
+    /// preferred language without its encoding or modifier; "en_US" when the system names none.
+    static std::string deviceLocale();
     /// The path of a file of the app's own file area ("res/bundles/x").
     static std::string resourcePath(const std::string& relative);
     static bool forceNewSite();

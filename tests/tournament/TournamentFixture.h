@@ -5,6 +5,9 @@
 #include <vector>
 
 #include "../graphics/lobby/RoomsFixture.h"
+#include "graphics/chat/Chat.h"
+#include "graphics/menu/SideMenuHome.h"
+#include "graphics/menu/TopMenu.h"
 #include "graphics/shell/UserCredit.h"
 #include "support/TournamentSamples.h"
 #include "tournament/DIVUTournamentData.h"
@@ -83,6 +86,22 @@ class TournamentTest : public RoomsTest, protected TournamentSamples {
         return hit && host.tapObject(*hit);
     }
     static bool tournamentScreen(Screen* s, ScreenKind kind) { return s && s->is(kind); }
+
+    /// Opens the screen's room chat as a user does: the top bar's menu, then its chat entry.
+    bool openChatFromMenu(Screen& screen, RoomChatSlot& slot) {
+        std::shared_ptr<TopMenu> top;
+        for (const auto& c : screen.children())
+            if (auto t = std::dynamic_pointer_cast<TopMenu>(c)) top = t;
+        auto menu = top && top->top ? top->top->getChildByName("menu") : nullptr;
+        if (!menu || !host.tapObject(*menu)) return false;
+        run(500);
+        auto home = top->homeMenu();
+        auto entry = home ? home->row("sideMenuChat") : nullptr;
+        if (!entry || !host.tapObject(*entry)) return false;
+        run(800);
+        auto chat = std::dynamic_pointer_cast<Chat>(slot.panel());
+        return chat && chat->isOpen();
+    }
 };
 
 }  // namespace zt::test

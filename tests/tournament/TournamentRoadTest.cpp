@@ -258,34 +258,21 @@ namespace zt::test {
 namespace {
 
 // The waiting room's chat: a line of the server waits in it, the home side menu's chat entry opens it,
-// and the back key closes it before it leaves the room.
-TEST_F(TournamentRoadTest, TheWaitingRoomsChatOpensFromTheSideMenuAndBackClosesItFirst) {
+// and the back key leaves the room with the chat open, as from the room itself.
+TEST_F(TournamentRoadTest, TheWaitingRoomsChatOpensFromTheSideMenuAndBackLeavesTheRoomFromIt) {
     auto* room = enterPaidTournament();
     ASSERT_TRUE(room);
     server.call("DIVURoomSystemListener.onUserMessage", {"rui", "boa sorte a todos"});
     run(300);
     auto chat = std::dynamic_pointer_cast<Chat>(room->roomChat().panel());
     ASSERT_TRUE(chat) << "the app's chat panel";
-    std::shared_ptr<TopMenu> top;
-    for (const auto& c : room->children())
-        if (auto t = std::dynamic_pointer_cast<TopMenu>(c)) top = t;
-    ASSERT_TRUE(top && top->top);
-    ASSERT_TRUE(host.tapObject(*top->top->getChildByName("menu")));
-    run(500);
-    auto home = top->homeMenu();
-    ASSERT_TRUE(home);
-    auto entry = home->row("sideMenuChat");
-    ASSERT_TRUE(entry) << "the chat entry on a tournament screen";
-    ASSERT_TRUE(host.tapObject(*entry));
-    run(300);
-    ASSERT_TRUE(chat->isOpen());
+    ASSERT_TRUE(openChatFromMenu(*room, room->roomChat()));
     ASSERT_TRUE(runUntil([&] { return !chat->chatText.empty(); }, 3000));
     EXPECT_EQ(chat->chatText.back(), "rui: boa sorte a todos");
-    run(800);
     room->goBack();
-    run(800);
-    EXPECT_FALSE(chat->isOpen());
-    EXPECT_EQ(active(), room) << "back closed the chat, not the room";
+    EXPECT_TRUE(runUntil([&] { return !tournamentScreen(active(), ScreenKind::TournamentPre); }, 3000))
+        << "back left the room, chat and all";
+    EXPECT_TRUE(runUntil([&] { return !server.callsOf("MobileLoginHandler.exitRoom").empty(); }, 3000));
 }
 
 }  // namespace

@@ -75,6 +75,16 @@ class TournamentScreensTest : public TournamentTest {
         TournamentFinalScreen* final = nullptr;
         ASSERT_TRUE(runUntil(
             [&] { return (final = dynamic_cast<TournamentFinalScreen*>(active())) != nullptr; }, 3000));
+        // The header and the top bar stand over the list.
+        auto header = final->background->getChildByName("header");
+        auto area = final->background->getChildByName("linesArea");
+        ASSERT_TRUE(header && area);
+        EXPECT_GT(final->background->getChildIndex(header), final->background->getChildIndex(area));
+        std::shared_ptr<TopMenu> bar;
+        for (const auto& c : final->children())
+            if (auto t = std::dynamic_pointer_cast<TopMenu>(c)) bar = t;
+        ASSERT_TRUE(bar);
+        EXPECT_GT(final->getChildIndex(bar), final->getChildIndex(final->background));
         if (game == "truco") {
             EXPECT_EQ(final->lines().size(), 10u);
             EXPECT_TRUE(final->ownLine()->visible());
@@ -587,6 +597,97 @@ TEST_F(TournamentScreensTest, AGameResultBeforeTheGamesListStillRedrawsTheGamesT
     EXPECT_TRUE(runUntil(
         [&] { return server.callsOf("DIVURoomUserInterfaceDelegate.getQueueLine").size() > asked; }, 3000));
     EXPECT_TRUE(round->inQueue());
+}
+
+}  // namespace
+
+}  // namespace zt::test
+
+namespace zt::test {
+
+namespace {
+
+// Back on a round screen with its chat open takes the round's own steps: the prize view closes, then
+// leaving is asked about.
+TEST_F(TournamentScreensTest, BackWithTheRoundsChatOpenClosesThePrizeViewThenAsksToLeave) {
+    server.answer("DIVURoomUserInterfaceDelegate.getEnterTournamentPlayers", Value(120));
+    auto* round = openRound();
+    ASSERT_TRUE(round);
+    ASSERT_TRUE(openChatFromMenu(*round, round->roomChat()));
+    // The chat stands over the prize button: the view opens as that button opens it.
+    round->onSeePrize();
+    ASSERT_TRUE(runUntil([&] { return round->awardScreen() != nullptr; }, 1000));
+    auto chat = std::dynamic_pointer_cast<Chat>(round->roomChat().panel());
+    std::shared_ptr<TopMenu> top;
+    for (const auto& c : round->children())
+        if (auto t = std::dynamic_pointer_cast<TopMenu>(c)) top = t;
+    ASSERT_TRUE(chat && top);
+    EXPECT_EQ(chat->clip()->parent(), top.get()) << "the chat stands in the top bar";
+    EXPECT_TRUE(chat->clip()->visible());
+    ASSERT_TRUE(round->awardScreen());
+    round->goBack();
+    run(300);
+    EXPECT_FALSE(round->awardScreen()) << "back closed the prize view";
+    EXPECT_FALSE(stageShows(ResourceBundle::get("areYouSureExit")));
+    round->goBack();
+    run(300);
+    EXPECT_TRUE(stageShows(ResourceBundle::get("areYouSureExit")));
+}
+
+// The final standings with their chat open: back leaves them.
+TEST_F(TournamentScreensTest, BackWithTheFinalStandingsChatOpenLeavesThem) {
+    finalStandings("truco");
+    ASSERT_FALSE(HasFatalFailure());
+    auto* final = dynamic_cast<TournamentFinalScreen*>(active());
+    ASSERT_TRUE(final);
+    ASSERT_TRUE(openChatFromMenu(*final, final->roomChat()));
+    final->goBack();
+    EXPECT_TRUE(runUntil([&] { return !tournamentScreen(active(), ScreenKind::TournamentFinal); }, 3000));
+    EXPECT_TRUE(runUntil([&] { return !server.callsOf("MobileLoginHandler.exitRoom").empty(); }, 3000));
+}
+
+// The prize view's bonus opens the round's own audience dialog: the bonus, the thermometer's step and
+// the texts; its OK removes it.
+TEST_F(TournamentScreensTest, TheRoundsAudienceDialogShowsTheBonusAtTheThermometersStep) {
+    server.answer("DIVURoomUserInterfaceDelegate.getEnterTournamentPlayers", Value(120));
+    auto* round = openRound();
+    ASSERT_TRUE(round);
+    ASSERT_TRUE(host.tapObject(*child(round->background, "prizeBtn")));
+    ASSERT_TRUE(runUntil([&] { return round->awardScreen() != nullptr; }, 1000));
+    auto panel = child(round->awardScreen(), "prizePanel");
+    ASSERT_TRUE(runUntil([&] { return !textOf(panel, "coins15").empty(); }, 3000));
+    ASSERT_TRUE(host.tapObject(*child(panel, "bonusHitbox")));
+    run(300);
+    auto dialog = std::dynamic_pointer_cast<pf::MovieClip>(round->getChildByName("TournamentBonusDialog"));
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(dialog->currentFrame(), Screen::isLandscape() ? 2 : 1);
+    EXPECT_EQ(textOf(dialog, "bonusText"),
+              std::to_string(TournamentChoiceScreen::bonusValueOfSelectedTournament) + "%");
+    EXPECT_EQ(std::dynamic_pointer_cast<pf::MovieClip>(child(dialog, "bonusBar"))->currentFrame(), 3)
+        << "120 players: the thermometer's third step";
+    EXPECT_EQ(textOf(dialog, "audienceBonus"), TournamentText::lower(ResourceBundle::get("audienceBonus")));
+    EXPECT_EQ(textOf(dialog, "info"), ResourceBundle::get("audienceBonusInfo"));
+    ASSERT_TRUE(host.tapObject(*child(dialog, "okBtn")));
+    run(100);
+    EXPECT_FALSE(dialog->parent());
+}
+
+// An error without a text lets go of a held queue offer, so the next offer shows.
+TEST_F(TournamentScreensTest, AnErrorWithoutTextReleasesTheHeldOffer) {
+    auto* round = openRound();
+    ASSERT_TRUE(round);
+    server.answer("MobileLoginHandler.getOrderedTournamentTimes", Value::list({"22:00"}));
+    server.call("DIVURoomSystemListener.showEnterQueueDialog", {5, 1});
+    ASSERT_TRUE(runUntil([&] { return round->heldMessage() != nullptr; }, 3000));
+    auto first = round->heldMessage();
+    for (const Value& text : {Value::null(), Value("")}) {
+        server.call("DIVURoomSystemListener.onErrorMessage", {text});
+        ASSERT_TRUE(runUntil([&] { return round->heldMessage() == nullptr; }, 3000)) << text.toText();
+        server.call("DIVURoomSystemListener.showEnterQueueDialog", {5, 1});
+        ASSERT_TRUE(runUntil([&] { return round->heldMessage() != nullptr; }, 3000)) << "the next offer shows";
+        EXPECT_NE(round->heldMessage(), first);
+        first = round->heldMessage();
+    }
 }
 
 }  // namespace

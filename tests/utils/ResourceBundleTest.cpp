@@ -70,6 +70,8 @@ TEST_F(ResourceBundleTest, EveryEnvironmentHasItsAddresses) {
         for (const char* key : {"server_url_", "server_port_", "site_url_", "site_url_simple_", "imgs_url_",
                                 "path_url_sounds_bundle_", "log_level_", "server_log_level_"})
             EXPECT_FALSE(ResourceBundle::getConf(std::string(key) + env).empty()) << key << env;
+    // The achievements' pictures come from the production image host.
+    EXPECT_EQ(ResourceBundle::getConf("site_imgs"), ResourceBundle::getConf("imgs_url_prod"));
 }
 
 TEST_F(ResourceBundleTest, CompletionNoticeComesAfterTheConstructor) {

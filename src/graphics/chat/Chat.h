@@ -72,6 +72,7 @@ class Chat : public TableChatPanel, public std::enable_shared_from_this<Chat> {
     void openChat(bool isTexting = false) override;
     void closeChat() override;
     void popUp() override;
+    pf::DisplayObjectPtr view() const override { return mc_; }
     void closePanels();
     void resetInitPos();
     void updateInitPosX(double x);

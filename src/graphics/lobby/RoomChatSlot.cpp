@@ -42,6 +42,23 @@ void RoomChatSlot::open(bool focusInput) {
     if (auto* parent = small_->parent()) parent->setChildIndex(small_.get(), parent->numChildren() - 1);
 }
 
+void RoomChatSlot::openIn(pf::DisplayObjectContainer& container) {
+    pf::DisplayObjectPtr view = panel_ ? panel_->view() : small_;
+    if (view && view->parent() != &container) {
+        // Kept where it stands on screen.
+        const auto at = view->parent() ? view->parent()->localToGlobal({view->x(), view->y()})
+                                       : pf::Point{view->x(), view->y()};
+        if (auto* from = view->parent()) from->removeChild(view.get());
+        const auto local = container.globalToLocal(at);
+        view->setX(local.x);
+        view->setY(local.y);
+        container.addChild(view);
+    }
+    if (view) view->setVisible(true);
+    if (small_) small_->msgMethod = "userSendMessage";
+    open(false);
+}
+
 void RoomChatSlot::onUserMessage(const std::string& nick, const std::string& message) {
     if (panel_) {
         panel_->onLobbyMessage(nick, message);

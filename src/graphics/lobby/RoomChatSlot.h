@@ -13,7 +13,7 @@ class Screen;
 
 /// The room chat of a lobby screen (a room's table list, a tournament's rooms): the app's chat panel
 /// on the screen's layer when the app has one, else the small room panel. Lines of the server go in,
-/// the menus' chat entries open it, and the back key closes it first.
+/// the menus' chat entries open it, and a room's back key closes it first.
 class RoomChatSlot {
   public:
     /// Where the small panel stands on its layer, and its size.
@@ -29,6 +29,9 @@ class RoomChatSlot {
     /// Opens it in front of the layer, its messages going by "userSendMessage": a room's for typing
     /// (the input focused), a tournament screen's plainly.
     void open(bool focusInput = true);
+    /// Moves the chat into the container (a screen's top bar), where it stands on screen, shows it
+    /// and opens it there in front, its messages going by "userSendMessage".
+    void openIn(pf::DisplayObjectContainer& container);
     /// A line of the server: quick chats as their bubbles, anything else as a plain line.
     void onUserMessage(const std::string& nick, const std::string& message);
     /// Closes an open chat; false when none was open.

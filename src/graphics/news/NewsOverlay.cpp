@@ -22,8 +22,9 @@ void NewsLoader::prepareOverlay(const NewsItem& item) {
     if ((user && user->firstLogin) || fullOverlayAlreadyShow) return;
     auto& s = news::run();
     const bool land = Screen::isLandscape();
-    // The picture keeps its secure address.
+    // The content host serves the overlay pictures at their plain address.
     std::string url = item.imageURL;
+    news::replaceFirst(url, "https://", "http://");
     if (!item.showOverlay) news::replaceFirst(url, "-overlay-", land ? "-mslider-" : "-moverlay-");
     if (s.lightBox) {
         if (s.overlayUrl == url) return;

@@ -47,7 +47,8 @@ const char* skipReason(const NewsItem& n, double nowMs, double accountAgeMs, boo
 
 /// The moment of a placeholder: a time, a date and a time, or a date, by the name's beginning.
 std::string formatMoment(const std::string& name, double ms) {
-    const std::string locale = ResourceBundle::getUserPreferredLocale();
+    // The machine's own conventions, not the app's language: the reader's clock and calendar.
+    const std::string locale = AppShell::deviceLocale();
     if (name.rfind("datetime", 0) == 0)
         return DateFormatter::formatDateShortLocale(ms, locale) + " " +
                DateFormatter::formatTimeShortLocale(ms, locale);

@@ -17,7 +17,6 @@
 #include "graphics/screen/ScreenHooks.h"
 #include "graphics/shell/CoinsManager.h"
 #include "graphics/shell/Entry.h"
-#include "graphics/shell/SeasonalEvent.h"
 #include "graphics/table/GameMenu.h"
 #include "graphics/table/TableSound.h"
 #include "graphics/util/AnimationPlayer.h"
@@ -342,16 +341,13 @@ void DailyBonusPopUp::onClose(pf::Event* e) {
     CoinsManager::forceUpdate = true;
     if (Screen* a = Screen::activeScreen()) a->updateCoins();
     if (dailyBonusMC.get() == this) dailyBonusMC.reset();
-    // The season's greeting comes between the bonus and the day's missions.
-    SeasonalEvent::showEventDialog([] {
-        if (DailyMissionScreen::opensAfterDailyBonus()) {
-            DailyMissionScreen::openOnStage();
-        } else {
-            auto& ads = ExtensionManager::getAds();
-            ads.setGlobalBannerEnabled(true);
-            ads.showAd();
-        }
-    });
+    if (DailyMissionScreen::opensAfterDailyBonus()) {
+        DailyMissionScreen::openOnStage();
+    } else {
+        auto& ads = ExtensionManager::getAds();
+        ads.setGlobalBannerEnabled(true);
+        ads.showAd();
+    }
 }
 
 }  // namespace zt

@@ -37,8 +37,8 @@ void setBoxText(const pf::DisplayObjectContainerPtr& box, const std::string& nam
 }  // namespace
 
 std::string NotifyPopup::pictureAddress(const std::string& path) {
-    // The site's image address of the running environment, the path put after it as it came.
-    return ResourceBundle::getConf("imgs_url") + path;
+    // The achievements' picture host, the path put after it as it came.
+    return ResourceBundle::getConf("site_imgs") + path;
 }
 
 void NotifyPopup::openAchievementDialog() {

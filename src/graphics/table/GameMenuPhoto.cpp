@@ -180,8 +180,9 @@ CameraHandler& camera() {
 
 void openAvatarMaker() {
     GameMenu::closeChoiceOverlay();
-    if (Screen::isAvatarMakerScreen) return;
     Screen* active = Screen::activeScreen();
+    // The editor already on screen is the one the user is after: no second editor over it.
+    if (active && active->is(ScreenKind::AvatarMaker)) return;
     if (active)
         if (auto top = active->getTopMenu()) top->openMenuPerfil(true);
     try {

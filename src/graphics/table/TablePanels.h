@@ -26,6 +26,8 @@ class TableChatPanel {
     virtual void closeChat() = 0;
     /// Brings the panel to the front of its parent.
     virtual void popUp() = 0;
+    /// The panel's own display object, for a screen that moves it elsewhere; none when it has no view.
+    virtual pf::DisplayObjectPtr view() const { return nullptr; }
     virtual void appendMsg(const std::string& user, const std::string& text) = 0;
     virtual void appendEmojis(const std::string& user, const std::vector<std::string>& codes) = 0;
     /// A quick chat: its text and its emojis.

@@ -103,15 +103,15 @@ TEST_F(NewsOverlayTest, OfSeveralOverlayItemsBeforeTheCardTheLastIsPrepared) {
     EXPECT_EQ(boxes, 1u) << "the earlier lightbox was taken off";
 }
 
-TEST_F(NewsOverlayTest, APromotedBannerIsAlsoAnOverlayOfItsOrientationAndKeepsHttps) {
+TEST_F(NewsOverlayTest, APromotedBannerIsAlsoAnOverlayOfItsOrientationAtItsPlainAddress) {
     serveFeed({item(50, {{"full", "true"},
                          {"promotionType", "\"promo\""},
                          {"imageURL", "\"https://cdn.example.com/news/summer-overlay-1.png\""}})});
     startWithFeed();
     run(1200);
     ASSERT_TRUE(NewsLoader::overlayImage);
-    const std::string wanted = Screen::isLandscape() ? "https://cdn.example.com/news/summer-mslider-1.png"
-                                                     : "https://cdn.example.com/news/summer-moverlay-1.png";
+    const std::string wanted = Screen::isLandscape() ? "http://cdn.example.com/news/summer-mslider-1.png"
+                                                     : "http://cdn.example.com/news/summer-moverlay-1.png";
     EXPECT_EQ(NewsLoader::overlayImage->imageURL, wanted);
     // The same item is the banner as well.
     ASSERT_TRUE(strip());

@@ -5,6 +5,7 @@
 
 #include "NewsFixture.h"
 #include "graphics/shell/Entry.h"
+#include "utils/AppShell.h"
 #include "utils/DateFormatter.h"
 #include "utils/DeviceID.h"
 
@@ -104,7 +105,17 @@ TEST_F(NewsSelectionTest, NobodyAndPassHoldersAndTheDevelopersDevicesSeeNoNews) 
     EXPECT_EQ(pick({n}), 0);
 }
 
-TEST_F(NewsSelectionTest, PlaceholdersTakeTheMomentsInTheUsersLocale) {
+TEST_F(NewsSelectionTest, PlaceholdersTakeTheMomentsInTheDevicesLocale) {
+    // The machine speaks Austrian German; the user reads the app in Portuguese.
+    const AppShell::Facts before = AppShell::facts();
+    AppShell::Facts facts = before;
+    facts.preferredLanguages = [] { return std::vector<std::string>{"de-AT.UTF-8", "pt_BR"}; };
+    AppShell::set(facts);
+    struct Restore {
+        AppShell::Facts f;
+        ~Restore() { AppShell::set(f); }
+    } restore{before};
+    EXPECT_EQ(AppShell::deviceLocale(), "de_AT");
     NewsItem n = shownItem(7);
     const double at = 1767355200000.0;  // 2026-01-02 12:00 UTC
     n.title = "Torneio {datetimeStart}, fim {endDay}";
@@ -113,9 +124,9 @@ TEST_F(NewsSelectionTest, PlaceholdersTakeTheMomentsInTheUsersLocale) {
                          ";datetimeStart=" + std::to_string(static_cast<int64_t>(at)) +
                          ";endDay=" + std::to_string(static_cast<int64_t>(at)) + ";broken=abc;=5;";
     ASSERT_EQ(pick({n}), 7);
-    const std::string locale = ResourceBundle::getUserPreferredLocale();
-    const std::string date = DateFormatter::formatDateShortLocale(at, locale);
-    const std::string time = DateFormatter::formatTimeShortLocale(at, locale);
+    const std::string date = DateFormatter::formatDateShortLocale(at, "de_AT");
+    const std::string time = DateFormatter::formatTimeShortLocale(at, "de_AT");
+    ASSERT_NE(date, DateFormatter::formatDateShortLocale(at, ResourceBundle::getUserPreferredLocale()));
     EXPECT_EQ(loader().currentNews->title, "Torneio " + date + " " + time + ", fim " + date);
     // Only the first of each placeholder is filled.
     EXPECT_EQ(loader().currentNews->content, "Comece " + time + " e {timeStart} de novo; {unknown}");

@@ -72,7 +72,7 @@ TEST_F(NotifyRoadTest, ServerPushesShowOneAfterAnotherInTheirSlotsAndATapTakesOn
 }
 
 TEST_F(NotifyRoadTest, AtATableATapOpensTheAchievementsDialogWithItsPictureAndItsShare) {
-    ResourceBundle::getConfig()->mergeOverrides(pf::Map({{"imgs_url_prod", site.base() + "/"}}));
+    ResourceBundle::getConfig()->mergeOverrides(pf::Map({{"site_imgs", site.base() + "/"}}));
     pf::BitmapData picture(80, 80, false, 0xFFE0A030);
     auto bytes = picture.encode(pf::Rectangle(0, 0, 80, 80), "png");
     site.serve("//achiev/a1.png", 200,
@@ -127,7 +127,7 @@ TEST_F(NotifyRoadTest, AtATableATapOpensTheAchievementsDialogWithItsPictureAndIt
 }
 
 TEST_F(NotifyRoadTest, AtATableAnAchievementWhosePictureFailsOpensNoDialog) {
-    ResourceBundle::getConfig()->mergeOverrides(pf::Map({{"imgs_url_prod", site.base() + "/"}}));
+    ResourceBundle::getConfig()->mergeOverrides(pf::Map({{"site_imgs", site.base() + "/"}}));
     site.serve("//achiev/none.png", 404, "none");
     GameScreen* table = nullptr;
     ASSERT_NO_FATAL_FAILURE(tapIntoTrainingTable("truco", "easy", table));

@@ -1,5 +1,5 @@
-// The season's greeting through the app: after the daily bonus an account a day old or more meets the
-// event's dialog once every 120 days, and the day's missions follow its close.
+// The season's greeting through the app: an account a day old or more meets the event's dialog once
+// every 120 days; closing the daily bonus leads to the day's missions without it.
 #include <fstream>
 
 #include <gtest/gtest.h>
@@ -51,12 +51,14 @@ class SeasonalDialogRoadTest : public MenuTest {
     static bool missionsOpen() { return DailyMissionScreen::instance.lock() != nullptr; }
 };
 
-TEST_F(SeasonalDialogRoadTest, AfterTheBonusTheEventsDialogShowsOnceAndTheMissionsFollowItsClose) {
+TEST_F(SeasonalDialogRoadTest, TheEventsDialogShowsOnceWithItsArtAndItsCallbackRunsAtTheClose) {
     signInAs("ana", "segredo", "ana@mail.com");
     remote({{"EVENT_ENABLED", "christmas"}});
-    bonus();
+    int calls = 0;
+    SeasonalEvent::showEventDialog([&calls] { ++calls; });
+    run(300);
     ASSERT_TRUE(shown()) << "the event of the remote setting";
-    EXPECT_FALSE(missionsOpen()) << "the missions wait for the greeting";
+    EXPECT_EQ(calls, 0);
     EXPECT_EQ(shown()->currentLabel(), "christmas_landscape");
     EXPECT_EQ(shown()->textField("msg")->text(), ResourceBundle::get("christmasDialog"));
     EXPECT_EQ(shown()->textField("buttonLabel")->text(), ResourceBundle::get("ok"));
@@ -71,20 +73,31 @@ TEST_F(SeasonalDialogRoadTest, AfterTheBonusTheEventsDialogShowsOnceAndTheMissio
     EXPECT_TRUE(anim1->visible());
     ASSERT_TRUE(tapAt(shown()->element("okButton"), 300));
     EXPECT_FALSE(shown());
-    EXPECT_TRUE(missionsOpen()) << "the closing bonus's missions come now";
-    DailyMissionScreen::instance.lock()->close();
+    EXPECT_EQ(calls, 1);
+    // Asked again, the greeting was already shown: the callback runs at once.
+    SeasonalEvent::showEventDialog([&calls] { ++calls; });
     run(300);
-    // The next bonus, days later, finds the greeting already shown.
+    EXPECT_FALSE(shown());
+    EXPECT_EQ(calls, 2);
+}
+
+// Closing the daily bonus goes straight on to the day's missions, even with an event's greeting due.
+TEST_F(SeasonalDialogRoadTest, ClosingTheBonusOpensTheMissionsWithoutTheEventsDialog) {
+    signInAs("ana", "segredo", "ana@mail.com");
+    remote({{"EVENT_ENABLED", "christmas"}});
     bonus();
+    run(300);
     EXPECT_FALSE(shown());
     EXPECT_TRUE(missionsOpen());
+    EXPECT_EQ(Register::getInstance().getNumber("christmas_DIALOG_SHOWTIME"), 0);
 }
 
 // A rotation removes the event's dialog as it removes every dialog on the stage but the coins dialog.
 TEST_F(SeasonalDialogRoadTest, ARotationRemovesTheEventsDialog) {
     signInAs("ana", "segredo", "ana@mail.com");
     remote({{"EVENT_ENABLED", "christmas"}});
-    bonus();
+    SeasonalEvent::showEventDialog([] {});
+    run(300);
     ASSERT_TRUE(shown());
     orientation(false);
     entry()->changeOri();

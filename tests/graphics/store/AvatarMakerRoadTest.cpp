@@ -313,14 +313,21 @@ TEST_F(AvatarMakerRoadTest, ThePreviewOfAPartInTheStoreOpensTheEditorWearingItIn
     auto dialog = store->previews().previewItemDialog;
     ASSERT_TRUE(dialog);
     run(600);
-    ASSERT_TRUE(tapAt(dialog->getChildByName("confirmBuyButton"), 300));
+    // At 60 frames a second the part springs on, and the colour chosen follows 0.1 s after the entry.
+    Entry::apiLevel = 33;
+    ASSERT_EQ(Entry::getFps(), 60);
+    ASSERT_TRUE(tapAt(dialog->getChildByName("confirmBuyButton"), 0));
+    ASSERT_TRUE(runUntil(
+        [&] { return editor() && editor()->built() && layer("clothes")->currentFrame() == part->id; }, 3000));
+    run(70);
+    Entry::apiLevel = 0;
     auto* e = editor();
     ASSERT_TRUE(e);
     EXPECT_EQ(e->currentType, "clothes");
     EXPECT_EQ(e->currentChoicePage, 4);
-    EXPECT_EQ(layer("clothes")->currentFrame(), part->id);
-    run(500);
     EXPECT_EQ(AvatarLayers::colour(*layer("clothes")), 3);
+    run(500);
+    EXPECT_EQ(AvatarLayers::colour(*layer("clothes")), 3) << "the put-on does not paint over it";
     // Its store button leads back to the store below.
     ASSERT_TRUE(tapPart("goToStoreBtn", 500));
     EXPECT_TRUE(dynamic_cast<StoreScreen*>(active()));
@@ -344,7 +351,7 @@ TEST_F(AvatarMakerRoadTest, APartSpringsOnAtSixtyFramesAndIsDrawnAtOnceAtLowerRa
     };
     run(150);
     EXPECT_EQ(layer("hair")->currentFrame(), 5) << "the new part springs up";
-    EXPECT_FALSE(worn()) << "its tile is marked once it has grown";
+    EXPECT_TRUE(worn()) << "its tile is marked as it springs up";
     run(350);
     EXPECT_EQ(layer("hair")->currentFrame(), 5);
     EXPECT_DOUBLE_EQ(layer("hair")->scaleX(), 1.0);
@@ -524,6 +531,25 @@ TEST_F(AvatarMakerRoadTest, TheNewsLinkToTheAvatarEditorOpensIt) {
     const auto vip = clicks.back().params.find("is_vip_user");
     ASSERT_NE(vip, clicks.back().params.end());
     EXPECT_EQ(vip->second, "false");
+}
+
+// With the editor on screen, the photo chooser's avatar entry leaves it there: no second editor.
+TEST_F(AvatarMakerRoadTest, TheChoosersAvatarEntryOverTheEditorOpensNoSecondOne) {
+    auto* e = openFromProfile();
+    ASSERT_TRUE(e && e->built());
+    // The profile's photo row, as the profile menu calls it.
+    GameMenu::sendPhoto();
+    run(300);
+    // The phone's chooser has the editor as its first entry; the PC edition goes straight there.
+    auto chooser = std::dynamic_pointer_cast<pf::MovieClip>(GameMenu::choice);
+    if (chooser && chooser->stage()) {
+        auto panel = chooser->getChild<pf::MovieClip>("changeAvatar");
+        ASSERT_TRUE(panel && tapAt(panel->getChildByName("item1"), 800));
+        EXPECT_FALSE(chooser->stage()) << "the chooser closes";
+    }
+    run(500);
+    EXPECT_EQ(active(), e);
+    EXPECT_TRUE(e->childScreens().empty());
 }
 
 }  // namespace

@@ -512,19 +512,15 @@ void AvatarMakerScreen::selectItem(int item, const pf::MovieClipPtr& t) {
                            dress(item, colour);
                            const auto ease = pf::Ease::elasticOutWith(1, 0.4);
                            l->setScale(0.2);
-                           // The page, the accessory order and the palette follow once it has grown.
                            pf::Tween::to(*l, 0.2, {{"scaleX", full}, {"scaleY", full}},
-                                         {.ease = ease,
-                                          .onComplete =
-                                              [this, weak, item] {
-                                                  if (weak.lock() == currentLayer) afterPutOn(item);
-                                              },
-                                          .owner = owner().ref()});
+                                         {.ease = ease, .owner = owner().ref()});
                            if (auto b = weakBack.lock()) {
                                b->setScale(0.2);
                                pf::Tween::to(*b, 0.2, {{"scaleX", 1}, {"scaleY", 1}},
                                              {.ease = ease, .owner = owner().ref()});
                            }
+                           // The page, the accessory order and the palette follow as it springs up.
+                           afterPutOn(item);
                        },
                    .owner = owner().ref()});
 }
@@ -582,9 +578,9 @@ void AvatarMakerScreen::setCurrentPageFromStoreScreen(const std::string& categor
         category == "clothes" || category == "access1" || category == "access2" || category == "bgcolor";
     showStripAt(late ? 4 : 0);
     goToAPredifinedPageByCategory(category, currentFrame);
-    // After the put-on (its animation ends 0.3 s on), which would otherwise paint over the colour.
-    owner().delayedCall(Entry::getFps() == 60 ? 0.35 : 0.1,
-                        [this, selectedColor] { palette_->selectColor(selectedColor); });
+    // On the tweens' own clock, so that at the same moment it comes after the put-on it follows.
+    pf::Tween::delayedCall(
+        0.1, [this, selectedColor] { palette_->selectColor(selectedColor); }, {.owner = owner().ref()});
 }
 
 void AvatarMakerScreen::save() {
