@@ -27,12 +27,17 @@ std::string slurp(const fs::path& p) {
 std::set<std::string> literalKeysInCode() {
     std::set<std::string> keys;
     const std::regex use(R"re((?:ResourceBundle::get|getMessages\([a-z]*\)->getString)\(\s*"([^"]+)")re");
+    const std::regex refusal(R"re((?:errorMessage|SysError)\(\s*"([a-z][a-z0-9_]*)")re");
     for (const auto& e : fs::recursive_directory_iterator(zt::test::sourcePath("src"))) {
         if (!e.is_regular_file()) continue;
         auto ext = e.path().extension();
         if (ext != ".cpp" && ext != ".h") continue;
         std::string text = slurp(e.path());
         for (std::sregex_iterator it(text.begin(), text.end(), use), end; it != end; ++it)
+            keys.insert((*it)[1]);
+        // An engine's refusal carries its message key as the error text, and the table shows that
+        // key's text; only key-shaped texts are keys (the rest are plain diagnostics).
+        for (std::sregex_iterator it(text.begin(), text.end(), refusal), end; it != end; ++it)
             keys.insert((*it)[1]);
     }
     return keys;
