@@ -44,6 +44,12 @@ std::shared_ptr<MobileRoomScreen> list(LobbyStage& stage, const std::string& gam
 }  // namespace
 
 int main(int argc, char** argv) {
+    // An option where the folder goes would otherwise become a folder of that name.
+    if (argc > 1 && argv[1][0] == '-') {
+        const bool asked = std::string(argv[1]) == "--help" || std::string(argv[1]) == "-h";
+        (asked ? std::cout : std::cerr) << "usage: zt-lobby-shots [OUTPUT_FOLDER [NAME_FILTER]]\n";
+        return asked ? 0 : 2;
+    }
     const std::string out = argc > 1 ? argv[1] : "build/lobby_shots";
     const std::string filter = argc > 2 ? argv[2] : "";
     std::filesystem::create_directories(out);

@@ -124,6 +124,12 @@ void waitingRoom(LobbyStage& s, bool openList, bool allPrizes = false) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // An option where the folder goes would otherwise become a folder of that name.
+    if (argc > 1 && argv[1][0] == '-') {
+        const bool asked = std::string(argv[1]) == "--help" || std::string(argv[1]) == "-h";
+        (asked ? std::cout : std::cerr) << "usage: zt-tournament-shots [OUTPUT_FOLDER [NAME_FILTER]]\n";
+        return asked ? 0 : 2;
+    }
     const std::string out = argc > 1 ? argv[1] : "build/tournament_shots";
     const std::string filter = argc > 2 ? argv[2] : "";
     // One orientation a process: a stage leaves the catalogue and the clip library of its run behind it.

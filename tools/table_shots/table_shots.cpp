@@ -21,9 +21,11 @@
 using namespace zt::tools;
 
 int main(int argc, char** argv) {
-    if (argc < 2) {
-        std::cerr << "usage: zt-table-shots OUTPUT_FOLDER [NAME_FILTER]\n";
-        return 2;
+    // An option where the folder goes would otherwise become a folder of that name.
+    if (argc < 2 || argv[1][0] == '-') {
+        const bool asked = argc >= 2 && (std::string(argv[1]) == "--help" || std::string(argv[1]) == "-h");
+        (asked ? std::cout : std::cerr) << "usage: zt-table-shots OUTPUT_FOLDER [NAME_FILTER]\n";
+        return asked ? 0 : 2;
     }
     const std::string out = argv[1];
     const std::string filter = argc > 2 ? argv[2] : "";
