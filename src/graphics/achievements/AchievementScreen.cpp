@@ -257,8 +257,8 @@ pf::MovieClipPtr AchievementScreen::makeRow(const pf::Value& value) const {
     if (auto holder = box->getChild<pf::Sprite>("imgPlaceHolder"); holder && !r.field(1).empty()) {
         std::string base = ResourceBundle::getConf("imgs_url");
         auto picture = std::make_shared<AsyncImage>(base + r.field(1));
-        picture->setWidth(80);
-        picture->setHeight(80);
+        picture->setSize(80, 80);
+        picture->setEmptyOnFailure(true);
         holder->addChild(picture);
     }
     text(box, "point", r.field(3) + " pts");

@@ -110,6 +110,7 @@ void AchievementScreen::onRanking(const pf::Value& rows) {
         for (int c = 0; c < 4; ++c) {
             auto t = ClipArt::text("cell", cells[c], 20, pf::Palette::TEXT, false, c == 1 ? "left" : "center",
                                    c == 1 ? w * 0.3 : w * 0.14);
+            ClipArt::setFont(*t, "Arial");
             t->setMouseEnabled(false);
             t->setX(c == 1 ? columns[c] : columns[c] - w * 0.07);
             t->setY(static_cast<double>(i) * 30);

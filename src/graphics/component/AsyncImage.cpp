@@ -107,7 +107,13 @@ void AsyncImage::load() {
 
 void AsyncImage::onFailed(const std::string& error) {
     state_ = State::Failed;
-    if (spinner_) spinner_->stop();
+    if (spinner_) {
+        spinner_->stop();
+        if (emptyOnFailure) {
+            if (spinner_->parent()) spinner_->parent()->removeChild(spinner_.get());
+            spinner_.reset();
+        }
+    }
     // A picture of the site is one the app can do without; one of its own files should be there.
     pf::trace(
         "AsyncImage: " + imageURL + " failed: " + error,
@@ -194,7 +200,12 @@ void AsyncImage::place(bool allCases) {
     setScaleX(imgScale);
     setScaleY(imgScale);
     const double w = width(), h = height();
-    if (allCases && fitW > 0 && fitH > 0 && w > 0 && h > 0) {
+    if (allCases && sizeW > 0 && sizeH > 0 && w > 0 && h > 0) {
+        setScaleX(scaleX() * sizeW / w);
+        setScaleY(scaleY() * sizeH / h);
+        setX(0);
+        setY(0);
+    } else if (allCases && fitW > 0 && fitH > 0 && w > 0 && h > 0) {
         double s = fitCover ? std::max(fitW / w, fitH / h) : std::min(fitW / w, fitH / h);
         if (!fitEnlarge) s = std::min(s, 1.0);
         setScaleX(scaleX() * s);

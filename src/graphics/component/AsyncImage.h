@@ -39,10 +39,17 @@ class AsyncImage : public pf::Sprite {
         fitCover = cover;
         fitEnlarge = enlarge;
     }
+    /// Stretches the picture to exactly this size, at the parent's origin.
+    void setSize(double w, double h) {
+        sizeW = w;
+        sizeH = h;
+    }
+    /// A failed load takes the spinner away, leaving the place empty.
+    void setEmptyOnFailure(bool empty) { emptyOnFailure = empty; }
     /// Fits the picture to the wanted size and places it in the parent.
     void centerImg();
 
-    /// Loading, shown, or failed (the spinner stays, stopped).
+    /// Loading, shown, or failed (the spinner stays, stopped, unless the place is to be left empty).
     enum class State { Loading, Shown, Failed };
     State state() const { return state_; }
     /// The decoded picture, null until it arrived.
@@ -60,6 +67,9 @@ class AsyncImage : public pf::Sprite {
     double fitH = 0;
     bool fitCover = false;
     bool fitEnlarge = true;
+    double sizeW = 0;
+    double sizeH = 0;
+    bool emptyOnFailure = false;
     bool landscape;
     bool overlayReady = false;
     bool needCenter = false;

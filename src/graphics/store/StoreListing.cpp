@@ -170,14 +170,14 @@ void StoreListing::setState(StoreTile& t) {
 void StoreListing::armTile(const std::shared_ptr<StoreTile>& tile) {
     if (!tile->tapTarget) return;
     tile->tapTarget->removeEventListeners(pf::MouseEvent::CLICK);
+    TextTranslator::removeClickListeners(*tile->tapTarget);
     const bool avatar = tile->category != "card" && tile->category != "dominoPiece" &&
                         tile->category != "table" && tile->category != "emoji" &&
                         tile->category != "quickchat" && tile->category != "reaction";
     std::weak_ptr<StoreTile> weak = tile;
-    // Every tile gives the press feedback, an owned one that opens nothing too.
-    Screen::addButtonFeedback(tile->tapTarget.get());
+    // An owned deck, set, felt or chat item opens nothing, so it does not answer a press either.
+    if (tile->state == StoreTile::State::Owned && !avatar) return;
     if (tile->state == StoreTile::State::Owned) {
-        if (!avatar) return;
         menuTap(tile->tapTarget, owner_, [this, weak] {
             if (auto t = weak.lock()) screen_.previews().previewAcquiredItem(t);
         });
@@ -190,6 +190,7 @@ void StoreListing::armTile(const std::shared_ptr<StoreTile>& tile) {
             if (auto t = weak.lock()) screen_.previews().previewItem(t);
         });
     }
+    Screen::addButtonFeedback(tile->tapTarget.get());
 }
 
 void StoreListing::addTile(const std::shared_ptr<StoreTile>& tile, std::vector<pf::MovieClipPtr>& cards,

@@ -149,6 +149,7 @@ void StorePreview::previewItem(const std::shared_ptr<StoreTile>& tile) {
     screen_.addChild(dialog);
     for (const char* name : {"close", "overlay"})
         menuTap(findNamed(dialog, name), owner_, [this] { closePreviewItem(); });
+    if (auto close = findNamed(dialog, "close")) Screen::addFeedback(close.get());
     const std::string priceText = ZTStringUtils::formatInt(tile->price);
     auto item = std::dynamic_pointer_cast<pf::MovieClip>(findNamed(dialog, "item"));
     const std::string tileTitle = textOf(tile->clip, "title");
@@ -163,6 +164,7 @@ void StorePreview::previewItem(const std::shared_ptr<StoreTile>& tile) {
                 text(inner, "desc", ResourceBundle::get(inner->currentFrameLabel()));
         text(dialog, "title", tileTitle);
     } else if (category == "reaction") {
+        if (item) item->gotoAndStop(category);
         if (auto reaction = named(item, "selectionReaction")) {
             reaction->gotoAndStop(tile->id);
             shown(reaction, "vipBlock", false);

@@ -28,7 +28,7 @@ void TrophyPictures::fetch(const std::vector<std::string>& addresses, std::funct
     std::vector<std::string> missing;
     for (const auto& a : addresses)
         if (!cache_.count(a)) missing.push_back(a);
-    pending_ = missing.size();
+    waiting_ = std::set<std::string>(missing.begin(), missing.end());
     if (missing.empty()) {
         if (done_) done_(true);
         return;
@@ -38,7 +38,8 @@ void TrophyPictures::fetch(const std::vector<std::string>& addresses, std::funct
         auto loader = std::make_unique<pf::URLLoader>();
         loader->dataFormat = pf::URLLoader::DataFormat::BINARY;
         pf::URLLoader* raw = loader.get();
-        // A download of an earlier list still keeps its bytes and counts towards the list asked now.
+        // A download of an earlier list still keeps its bytes; it counts towards the list asked now only
+        // when that list holds its address.
         raw->addEventListener(pf::Event::COMPLETE,
                               [this, raw, address](pf::Event&) { settle(address, raw->bytes()); });
         raw->addEventListener("ioError", [this, address, generation](pf::Event&) {
@@ -60,11 +61,11 @@ void TrophyPictures::settle(const std::string& address, pf::ByteArrayPtr bytes) 
     const bool arrived = bytes != nullptr;
     if (arrived)
         cache_[address] = std::move(bytes);
-    else
+    else if (waiting_.count(address))
         failed_ = true;
-    if (pending_ > 0) --pending_;
+    if (waiting_.erase(address) == 0) return;
     // Where asked, a failed picture is told at once; the others still fill the cache when they arrive.
-    if ((pending_ == 0 || (!arrived && doneAtFirstFailure_)) && done_) {
+    if ((waiting_.empty() || (!arrived && doneAtFirstFailure_)) && done_) {
         auto done = std::move(done_);
         done_ = nullptr;
         done(!failed_);

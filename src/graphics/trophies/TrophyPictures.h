@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -30,7 +31,8 @@ class TrophyPictures {
     // Every download started lives as long as the pictures: an earlier list's still fill the cache.
     std::vector<std::unique_ptr<pf::URLLoader>> loading_;
     std::function<void(bool)> done_;
-    size_t pending_ = 0;
+    // The addresses of the list asked now that are still to arrive: only these count towards it.
+    std::set<std::string> waiting_;
     bool failed_ = false;
     bool doneAtFirstFailure_ = false;
     size_t downloads_ = 0;

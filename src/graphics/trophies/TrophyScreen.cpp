@@ -195,7 +195,7 @@ void TrophyScreen::onGotTrophies(const pf::Value& answer) {
     drag_ = std::make_unique<DragableObject>(
         t, nullptr, nullptr, [t](pf::Event*) { t->setMouseChildren(true); },
         [t](pf::Event*) { t->setMouseChildren(false); }, false, true,
-        pf::Rectangle(0, TrophyClips::headerHeight(land), land ? 1137 : 640, h), kListBackground, true);
+        pf::Rectangle(0, 0, land ? 1137 : 640, h), kListBackground, true);
     page_ = 1;
     if (bar_ && bar_->parent()) bar_->parent()->removeChild(bar_.get());
     std::vector<std::string> addresses;
@@ -270,6 +270,7 @@ std::shared_ptr<pf::Sprite> TrophyScreen::buildPage(int page) const {
         }
         auto text = ClipArt::text("description", tr.description, 16, pf::Palette::TEXT, false, "left",
                                   land ? 335 : 300, 0, true);
+        ClipArt::setFont(*text, "Arial");
         text->setAutoSize("left");
         text->setMouseEnabled(false);
         text->setX(x);
@@ -290,9 +291,23 @@ std::vector<std::string> TrophyScreen::pageTexts() const {
 void TrophyScreen::changeSession(int page, int previousPage) {
     (void)previousPage;
     if (page == page_ || !drag_) return;
+    auto t = trophy();
+    if (!t) return;
     const bool later = page > page_;
     auto leaving = pageClip_;
     drag_->enabled = false;
+    // The pages slide on the screen's own clip, outside the panel's mask; the header stays on top.
+    const double scrolled = drag_->_container->y();
+    auto header = t->getChildByName("top");
+    auto slideIn = [&](const std::shared_ptr<pf::Sprite>& clip) {
+        // A page still sliding from an earlier pick already stands on the screen's clip.
+        if (!clip->parent() || clip->parent() == drag_->_container.get()) clip->setY(clip->y() + scrolled);
+        if (header)
+            t->addChildAt(clip, t->getChildIndex(header.get()));
+        else
+            t->addChild(clip);
+    };
+    if (leaving) slideIn(leaving);
     if (leaving)
         pf::Tween::to(*leaving, 1.0, {{"x", later ? -1000.0 : 1000.0}},
                       {.onComplete =
@@ -303,13 +318,18 @@ void TrophyScreen::changeSession(int page, int previousPage) {
     page_ = page;
     pageClip_ = buildPage(page);
     pageClip_->setX(later ? 1000 : -1000);
-    drag_->_container->addChild(pageClip_);
+    slideIn(pageClip_);
     std::weak_ptr<Screen> weak = self();
+    std::weak_ptr<pf::Sprite> arriving = pageClip_;
     pf::Tween::to(*pageClip_, 1.0, {{"x", 0.0}},
                   {.onComplete =
-                       [weak] {
+                       [weak, arriving, scrolled] {
                            auto me = std::static_pointer_cast<TrophyScreen>(weak.lock());
-                           if (me && me->drag_) me->drag_->enabled = true;
+                           auto clip = arriving.lock();
+                           if (!me || !me->drag_ || !clip || clip != me->pageClip_) return;
+                           clip->setY(clip->y() - scrolled);
+                           me->drag_->_container->addChild(clip);
+                           me->drag_->enabled = true;
                        },
                    .owner = owner_.ref()});
 }

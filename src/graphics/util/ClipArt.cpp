@@ -94,6 +94,13 @@ std::shared_ptr<Backdrop> ClipArt::backdrop(double w, double h, double alpha) {
     return std::make_shared<Backdrop>(w, h, alpha);
 }
 
+void ClipArt::setFont(TextField& field, const std::string& font) {
+    TextFormat f = field.defaultTextFormat();
+    f.font = font;
+    field.setDefaultTextFormat(f);
+    field.setTextFormat(f);
+}
+
 std::shared_ptr<TextField> ClipArt::text(const std::string& name, const std::string& content, double size,
                                          uint32_t color, bool bold, const std::string& align, double width,
                                          double height, bool multiline) {

@@ -47,6 +47,8 @@ class ClipArt {
     /// texts turns into the user's; empty before the messages are loaded.
     static std::string artText(const std::string& key);
     /// A text field: not selectable; with width 0 it sizes itself around its text.
+    /// Sets the font of the field's text and of what it is given later.
+    static void setFont(pf::TextField& field, const std::string& font);
     static std::shared_ptr<pf::TextField> text(const std::string& name, const std::string& content,
                                                double size, uint32_t color = pf::Palette::TEXT,
                                                bool bold = false, const std::string& align = "left",

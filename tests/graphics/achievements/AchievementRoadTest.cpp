@@ -5,8 +5,10 @@
 #include "../menu/MenuFixture.h"
 #include "graphics/achievements/AchievementClips.h"
 #include "graphics/achievements/AchievementScreen.h"
+#include "graphics/component/AsyncImage.h"
 #include "graphics/component/ComboBox.h"
 #include "graphics/screen/TextTranslator.h"
+#include "platform/display/BitmapData.h"
 #include "platform/display/ClipLibrary.h"
 #include "utils/ZTStringUtils.h"
 
@@ -34,7 +36,8 @@ class AchievementRoadTest : public MenuTest {
             auto list = pf::List::make();
             for (int i = 1; i <= rows; ++i)
                 list->push(pf::Value(
-                    pf::List::make({pf::Value("Conquista " + std::to_string(i)), pf::Value("/a.png"),
+                    pf::List::make({pf::Value("Conquista " + std::to_string(i)),
+                                    pf::Value(std::string(i == 2 ? "/none.png" : "/a.png")),
                                     pf::Value("Faça algo"), pf::Value(10), pf::Value(0.5), pf::Value(1),
                                     pf::Value(2), pf::Value(i % 2), pf::Value(0.123456)})));
             return std::optional<pf::Value>(pf::Value(list));
@@ -228,6 +231,47 @@ TEST_F(AchievementRoadTest, ChoosingAGameOrAFilterFollowsTheFilterRulesAndIsKept
     EXPECT_EQ(Register::getInstance().getString(AchievementScreen::FILTER_KEY), "achiev_obtained");
 }
 
+TEST_F(AchievementRoadTest, ARowPictureIsSizedToEightyAndAFailedOneLeavesThePlaceEmpty) {
+    ResourceBundle::getConfig()->mergeOverrides(pf::Map({{"imgs_url_prod", site.base()}}));
+    pf::BitmapData picture(40, 30, false, 0xFF30A0E0);
+    auto bytes = picture.encode(pf::Rectangle(0, 0, 40, 30), "png");
+    site.serve("/a.png", 200, std::string(reinterpret_cast<const char*>(bytes.data()), bytes.length()),
+               "image/png");
+    site.serve("/none.png", 404, "", "text/plain");
+    rows = 3;
+    signInAs("ana", "segredo", "ana@mail.com");
+    auto* s = openAchievements();
+    ASSERT_TRUE(s);
+    ASSERT_TRUE(runUntil([&] { return s->rows().size() == 3; }, 3000));
+    auto imageOf = [&](size_t row) {
+        auto holder = s->rows()[row]->getChild<pf::Sprite>("imgPlaceHolder");
+        return holder && holder->numChildren() ? std::dynamic_pointer_cast<AsyncImage>(holder->getChildAt(0))
+                                               : nullptr;
+    };
+    std::shared_ptr<AsyncImage> shown, failed;
+    for (size_t i = 0; i < s->rows().size(); ++i)
+        if (auto img = imageOf(i))
+            (img->imageURL.find("none.png") != std::string::npos ? failed : shown) = img;
+    ASSERT_TRUE(shown && failed);
+    ASSERT_TRUE(runUntil(
+        [&] {
+            return shown->state() != AsyncImage::State::Loading &&
+                   failed->state() != AsyncImage::State::Loading;
+        },
+        5000));
+    ASSERT_EQ(shown->state(), AsyncImage::State::Shown);
+    const auto box = shown->getBounds(shown->parent());
+    EXPECT_NEAR(box.x, 0, 0.01);
+    EXPECT_NEAR(box.y, 0, 0.01);
+    EXPECT_NEAR(box.width, 80, 0.01);
+    EXPECT_NEAR(box.height, 80, 0.01);
+    ASSERT_TRUE(shown->picture());
+    EXPECT_TRUE(shown->picture()->smoothing());
+    EXPECT_EQ(failed->state(), AsyncImage::State::Failed);
+    EXPECT_EQ(failed->numChildren(), 1) << "no spinner left in the place";
+    EXPECT_EQ(failed->getBounds(failed.get()).width, 0);
+}
+
 TEST_F(AchievementRoadTest, TheRankingOfTenStandsStillAndOfElevenScrolls) {
     rows = 3;
     signInAs("ana", "segredo", "ana@mail.com");
@@ -237,6 +281,18 @@ TEST_F(AchievementRoadTest, TheRankingOfTenStandsStillAndOfElevenScrolls) {
     ASSERT_TRUE(tapAt(headerPart(s, "ranking"), 300));
     ASSERT_TRUE(runUntil([&] { return s->rankingRows() == 10; }, 3000));
     EXPECT_EQ(s->header()->currentFrame(), 2);
+    std::function<int(const pf::DisplayObject&)> arialCells = [&](const pf::DisplayObject& o) {
+        int n = 0;
+        if (auto* t = dynamic_cast<const pf::TextField*>(&o); t && t->name() == "cell") {
+            EXPECT_EQ(t->getTextFormat().font, "Arial") << t->text();
+            EXPECT_EQ(t->defaultTextFormat().size, 20);
+            ++n;
+        }
+        if (auto* c = dynamic_cast<const pf::DisplayObjectContainer*>(&o))
+            for (const auto& ch : c->children()) n += arialCells(*ch);
+        return n;
+    };
+    EXPECT_EQ(arialCells(*s), 40) << "four texts a row";
     EXPECT_TRUE(s->rows().empty());
     rankingRows = 11;
     auto sw = headerPart(s, "combobox2");

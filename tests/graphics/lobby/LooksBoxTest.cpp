@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "RoomsFixture.h"
 #include "domino/DominoPiece.h"
 #include "game/DIVUUser.h"
@@ -113,6 +115,34 @@ TEST_F(LooksBoxTest, ANewUsersPlayNowShowsTheBoxWithTheDefaultLooksAndStoresTheD
     EXPECT_EQ(item2->currentLabel(), "table");
     EXPECT_EQ(child<MovieClip>(item2, "table")->currentLabel(), "classico-green");
     EXPECT_EQ(feltPreview(), "classico-green");
+}
+
+TEST_F(LooksBoxTest, ABuracoDeckTileLaysOutItsLargeGlyphsByStyleAndTarvoKeepsTheClipsLayout) {
+    ASSERT_TRUE(startOffline());
+    DIVUUser::setInstance(DIVUUser::makePlaceholder());
+    struct Case {
+        const char* style;
+        bool ownLayout;
+    };
+    std::optional<double> traditional, other;
+    for (const Case c : {Case{"TRADICIONAL", true}, Case{"VEXA", true}, Case{"TARVO_139", false}}) {
+        SCOPED_TRACE(c.style);
+        Register::getInstance().setValue(CosmeticChoices::key("cardType_", "BURACO"), Value(c.style));
+        openPlayNow("buraco");
+        auto card = child<Card>(child<MovieClip>(root(), "item1"), "card");
+        ASSERT_TRUE(card);
+        EXPECT_EQ(card->cardTypeRegister(), c.style);
+        for (const char* glyph : {"valorBuraco", "naipeBuraco"}) {
+            auto g = card->getChildByName(glyph);
+            ASSERT_TRUE(g) << glyph;
+            EXPECT_EQ(g->scaleX() != 1 || g->x() != 0 || g->y() != 0, c.ownLayout) << glyph;
+            if (std::string(c.style) == "TRADICIONAL") traditional = g->scaleX();
+            if (std::string(c.style) == "VEXA") other = g->scaleX();
+        }
+        active()->close();
+    }
+    ASSERT_TRUE(traditional && other);
+    EXPECT_NE(*traditional, *other) << "the traditional face has a layout of its own";
 }
 
 TEST_F(LooksBoxTest, StoredLooksShowInTheBoxAndOnTheFeltPreview) {

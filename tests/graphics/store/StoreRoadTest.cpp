@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "../menu/MenuFixture.h"
+#include "domino/DominoPiece.h"
 #include "extension/AdvertsExtension.h"
 #include "extension/ExtensionManager.h"
 #include "graphics/matchend/cosmetics/CosmeticOwnership.h"
@@ -13,6 +14,7 @@
 #include "graphics/menu/SideMenuCredits.h"
 #include "graphics/screen/Dialog.h"
 #include "graphics/screen/DialogKit.h"
+#include "graphics/screen/TextTranslator.h"
 #include "graphics/shell/UserCredit.h"
 #include "graphics/store/StoreListing.h"
 #include "graphics/store/StorePreview.h"
@@ -121,6 +123,7 @@ TEST_F(StoreRoadTest, ADeckIsPreviewedAndBoughtWithCoinsAndTheBalanceIsTheServer
     ASSERT_TRUE(deck);
     EXPECT_EQ(plateFrame(*deck), "");  // frame 1: its price
     EXPECT_EQ(textOf(deck->clip->getChildByName("priceButton"), "price"), ZTStringUtils::formatInt(26000));
+    EXPECT_TRUE(TextTranslator::hasFeedback(*deck->tapTarget)) << "a tile that takes taps answers a press";
     bringIntoView(deck->tapTarget);
     ASSERT_TRUE(tapAt(deck->tapTarget, 300));
     auto dialog = s->previews().previewItemDialog;
@@ -165,6 +168,7 @@ TEST_F(StoreRoadTest, ADeckIsPreviewedAndBoughtWithCoinsAndTheBalanceIsTheServer
     // Owned once the server's lists are back: the tile, the owned lists the tables read, the new mark,
     // which reaches the disk with the store's next save.
     EXPECT_EQ(plateFrame(*deck), "bought");
+    EXPECT_FALSE(TextTranslator::hasFeedback(*deck->tapTarget)) << "an owned deck takes no taps";
     EXPECT_TRUE(DIVUUser::isCardBought(deck->name));
     CosmeticOwnership owned;
     owned.read();
@@ -215,6 +219,43 @@ TEST_F(StoreRoadTest, EachPreviewShowsWhatItsTileShowsInTheFrameOfTheUsersStatus
         EXPECT_EQ(textOf(dialog, "title"), textOf(firstTile(category)->clip, "title"));
         s->previews().closePreviewItem();
     }
+}
+
+TEST_F(StoreRoadTest, ADominoSetsPreviewShowsTheTileSixFiveOfThatSetAndItsCloseGivesWay) {
+    // A day whose looks on sale hold a domino set.
+    const int64_t today = ml.loop.wallNow() / 86400000;
+    std::string set;
+    for (int64_t day = today; day < today + 120 && set.empty(); ++day)
+        for (const auto& [category, name] : StoreScreenAvailableItems::drawCustomOfDay(day))
+            if (category == "dominoPiece") {
+                set = name;
+                ml.clock->setWallStart(day * 86400000 + 43200000 - ml.now());
+                break;
+            }
+    ASSERT_FALSE(set.empty());
+    signInAs("ana", "segredo", "ana@mail.com");
+    auto* s = openStore();
+    ASSERT_TRUE(s);
+    auto tile = firstTile("dominoPiece");
+    ASSERT_TRUE(tile);
+    ASSERT_EQ(tile->name, set);
+    bringIntoView(tile->tapTarget);
+    ASSERT_TRUE(tapAt(tile->tapTarget, 300));
+    auto dialog = s->previews().previewItemDialog;
+    ASSERT_TRUE(dialog && dialog->stage());
+    auto item = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(dialog->getChildByName("item"));
+    ASSERT_TRUE(item);
+    auto peca = std::dynamic_pointer_cast<DominoPiece>(item->getChildByName("peca"));
+    ASSERT_TRUE(peca) << "the set's own tile";
+    EXPECT_EQ(peca->getFirstNumber(), 6);
+    EXPECT_EQ(peca->getSecondNumber(), 5);
+    EXPECT_EQ(peca->dominoType().value_or(""), set);
+    EXPECT_FALSE(peca->mouseEnabled());
+    auto close = dialog->getChildByName("close");
+    ASSERT_TRUE(close);
+    EXPECT_TRUE(TextTranslator::hasFeedback(*close));
+    ASSERT_TRUE(tapAt(close, 300));
+    EXPECT_FALSE(s->previews().previewItemDialog);
 }
 
 TEST_F(StoreRoadTest, ADeckPreviewedByAPassHolderStandsOnThePasssFrameAsUnlocked) {

@@ -6,6 +6,7 @@
 
 #include "../menu/MenuFixture.h"
 #include "graphics/lobby/SessionsBar.h"
+#include "graphics/trophies/TrophyClips.h"
 #include "graphics/trophies/TrophyPictures.h"
 #include "graphics/trophies/TrophyScreen.h"
 #include "platform/display/BitmapData.h"
@@ -79,12 +80,23 @@ TEST_F(TrophyRoadTest, PagesOfAHundredWithTheirBarAndEachPictureFetchedOnce) {
             EXPECT_DOUBLE_EQ(descriptions[i]->x(), pictures[i]->x()) << i;
             EXPECT_DOUBLE_EQ(descriptions[i]->y(), pictures[i]->y() + pictures[i]->height()) << i;
         }
+        auto description = std::dynamic_pointer_cast<pf::TextField>(descriptions[0]);
+        ASSERT_TRUE(description);
+        EXPECT_EQ(description->getTextFormat().font, "Arial");
+        EXPECT_EQ(description->getTextFormat().size, 16);
+        // The header is drawn over the top of the screen's clip: the first row stands clear of it.
+        EXPECT_GE(pictures[0]->getBounds(s->trophy().get()).y, TrophyClips::headerHeight(land));
     }
     auto pages = s->pageBar();
     ASSERT_TRUE(pages && pages->stage());
     EXPECT_EQ(pages->maxSessions(), 3);
     s->changeSession(3, 1);
-    run(1200);
+    run(500);
+    EXPECT_EQ(s->pageClip()->parent(), s->trophy().get()) << "the page slides outside the panel's mask";
+    EXPECT_EQ(s->trophy()->getChildAt(s->trophy()->numChildren() - 1)->name(), "top");
+    run(700);
+    ASSERT_TRUE(s->pageClip()->parent());
+    EXPECT_EQ(s->pageClip()->parent()->name(), "dragContent") << "then goes into the panel";
     texts = s->pageTexts();
     ASSERT_EQ(texts.size(), 50u);
     EXPECT_EQ(texts.front(), "Taça 201");
@@ -135,6 +147,31 @@ TEST_F(TrophyRoadTest, APictureOfAnEarlierListThatArrivesLateIsStillKept) {
         {late}, [&](bool all) { third = all; }, true);
     EXPECT_EQ(third, std::optional<bool>(true));
     EXPECT_EQ(site.hits("/late.png"), 1);
+}
+
+TEST_F(TrophyRoadTest, APictureOfAnEarlierListDoesNotCountTowardsTheListAskedNow) {
+    auto bitmap = std::make_shared<pf::BitmapData>(60, 60, false, 0xFF2080D0);
+    const auto png = pf::PNGCodec::encode(*bitmap, pf::Rectangle(0, 0, 60, 60));
+    site.serveHeld("/late.png", std::string(png.begin(), png.end()));
+    const std::string late = site.base() + "/late.png", cup = site.base() + "/cup2.png";
+    TrophyPictures pictures;
+    pictures.fetch({late}, [](bool) {}, true);
+    ASSERT_TRUE(runUntil([&] { return site.hits("/late.png") == 1; }, 5000));
+    // The earlier list's picture is answered before the new list's is even asked for.
+    site.release();
+    std::optional<bool> second;
+    bool cupThere = false;
+    pictures.fetch(
+        {cup},
+        [&](bool all) {
+            second = all;
+            cupThere = pictures.bytes(cup) != nullptr;
+        },
+        true);
+    ASSERT_TRUE(runUntil([&] { return second.has_value(); }, 5000));
+    EXPECT_TRUE(*second);
+    EXPECT_TRUE(cupThere) << "told only once its own picture is in";
+    ASSERT_TRUE(runUntil([&] { return pictures.bytes(late) != nullptr; }, 5000)) << "still kept";
 }
 
 TEST_F(TrophyRoadTest, NoTrophiesPlayTheEmptyCollectionAndAFailedPictureStillShowsTheList) {

@@ -4,11 +4,12 @@
 
 #include "connection/DIVUSharedController.h"
 #include "game/DIVUUser.h"
+#include "domino/DominoPiece.h"
 #include "game/GameType.h"
 #include "graphics/cards/Card.h"
+#include "graphics/cards/PieceDominoArt.h"
 #include "graphics/matchend/cosmetics/CosmeticCatalogue.h"
 #include "graphics/matchend/cosmetics/CosmeticOwnership.h"
-#include "graphics/matchend/cosmetics/CustomGameOverlayArt.h"
 #include "graphics/matchend/cosmetics/CustomItemsSelectionArt.h"
 #include "graphics/screen/Dialog.h"
 #include "graphics/screen/Screen.h"
@@ -67,13 +68,19 @@ void deckPicture(DisplayObjectContainer& holder, const std::string& gameType, co
     }
 }
 
-/// One tile of the set standing in the dialog's picture holder.
+/// The tile 6-5 of the set standing in the middle of the dialog's picture holder; it takes no touches.
 void dominoPicture(DisplayObjectContainer& holder, const std::string& set) {
     const Rectangle box = holder.getBounds(&holder);
-    auto piece = CustomGameOverlayArt::domino(set, box.height * 0.84);
-    piece->setX((box.width - box.height * 0.42) / 2);
-    piece->setY(box.height * 0.08);
-    holder.addChild(piece);
+    auto peca = std::make_shared<DominoPiece>();
+    peca->setName("peca");
+    peca->setID("65");
+    peca->setDominoType(set);
+    peca->setMouseEnabled(false);
+    peca->setMouseChildren(false);
+    peca->setScale(box.height * 0.84 / PieceDominoArt::HEIGHT);
+    peca->setX(box.x + box.width / 2);
+    peca->setY(box.y + box.height / 2);
+    holder.addChild(peca);
 }
 
 std::string deckTitle(const std::string& style) {

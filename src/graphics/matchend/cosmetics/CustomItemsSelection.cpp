@@ -12,6 +12,7 @@
 #include "game/GameType.h"
 #include "graphics/cards/Card.h"
 #include "graphics/cards/CosmeticChoices.h"
+#include "graphics/matchend/cosmetics/CustomItemsAvailable.h"
 #include "graphics/matchend/cosmetics/CustomItemsSelectionArt.h"
 #include "graphics/screen/Dialog.h"
 #include "graphics/screen/Screen.h"
@@ -98,6 +99,28 @@ std::string CustomItemsSelection::getTableName(const std::string& g) {
 
 // ================================================================ drawing a look
 
+void CustomItemsSelection::buracoGlyphLayout(Card& card, const std::string& style) {
+    struct Layout {
+        double scale, x, y;
+    };
+    // The clip's own layout; the traditional face and the other decks of the Buraco list stand their
+    // large value and suit bigger and nearer the middle, so that they read on a small tile.
+    Layout layout{1, 0, 0};
+    const auto decks = CustomItemsAvailable::getCardsAvailable("BURACO");
+    const bool listed = std::find(decks.begin(), decks.end(), style) != decks.end();
+    if (style == "TRADICIONAL")
+        layout = {1.2, 8, 14};
+    else if (listed && style != "TARVO_139")
+        layout = {1.1, 4, 8};
+    for (const char* name : {"valorBuraco", "naipeBuraco"})
+        if (auto glyph = card.getChildByName(name)) {
+            glyph->setScaleX(layout.scale);
+            glyph->setScaleY(layout.scale);
+            glyph->setX(layout.x);
+            glyph->setY(layout.y);
+        }
+}
+
 void CustomItemsSelection::setCardDisplay(const std::string& cardType, MovieClip& tile,
                                           const std::string& g) {
     const std::string style = TableText::lowerKey(cardType.empty() ? std::string(cardDefault) : cardType);
@@ -113,6 +136,7 @@ void CustomItemsSelection::setCardDisplay(const std::string& cardType, MovieClip
     if (TableText::upperKey(cardType) == "NAPOLITAN")
         if (auto suit = card->getChildByName("suit")) suit->setVisible(false);
     if (auto pts = card->getChildByName("belotePts")) pts->setVisible(false);
+    if (GameType::isBuracoFamily(g)) buracoGlyphLayout(*card, TableText::upperKey(style));
     back->setGameType(g);
     back->setValue("o01a01", style);
     back->setFliped(true);

@@ -12,6 +12,7 @@
 
 namespace zt {
 
+class Card;
 class Dialog;
 class GameScreen;
 
@@ -53,6 +54,8 @@ class CustomItemsSelection : public std::enable_shared_from_this<CustomItemsSele
     // Drawing a look into a look tile.
     static void setCardDisplay(const std::string& cardType, pf::MovieClip& itemMc,
                                const std::string& gameType);
+    /// The large value and suit glyphs of a Buraco-family face as the tile shows them for the style.
+    static void buracoGlyphLayout(Card& card, const std::string& style);
     static void setDominoDisplay(pf::MovieClip& itemMc, const std::string& dominoType);
     static void setCustomTableDisplay(pf::MovieClip& itemMc, const std::string& tableType);
 
