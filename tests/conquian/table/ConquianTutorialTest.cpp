@@ -473,8 +473,17 @@ class ConquianTutorialRandomUserTest : public ConquianTutorialTest,
   protected:
     /// What the step on show asks for is on the table and answers ("" when it asks for nothing).
     std::string impossibleStep() {
-        if (!lesson().isTutorial || !lesson().panelShown()) return "";
+        if (!lesson().isTutorial) return "";
+        if (lesson().alreadyTutorialCambiar && furthestStep_ < 4) outOfStep_ = true;
+        if (!lesson().panelShown()) return "";
         const int s = lesson().step();
+        furthestStep_ = std::max(furthestStep_, s);
+        // An exchange made before its step leaves the lesson a step behind the game: whatever step
+        // shows, its close is there.
+        if (outOfStep_) {
+            auto exit = lessonControl("exit");
+            return exit && exit->stage() ? "" : "step " + std::to_string(s) + " without its close";
+        }
         if (s == 1 || s == 2 || s == 11 || s == 13) return "";
         auto target = test::conquianLessonTarget(*table, s);
         bool possible = target && target->stage();
@@ -488,6 +497,8 @@ class ConquianTutorialRandomUserTest : public ConquianTutorialTest,
             possible = lesson().buttonAnswers(b->second);
         return possible ? "" : "step " + std::to_string(s);
     }
+    int furthestStep_ = 0;
+    bool outOfStep_ = false;
 };
 
 TEST_P(ConquianTutorialRandomUserTest, EveryStepAsksForWhatTheTableOffersAndTheClosedLessonPlaysOn) {
