@@ -28,10 +28,6 @@
 namespace zt {
 
 namespace {
-Logger& screenLog() {
-    static Logger& l = Logger::getLogger("backgammon::BackgammonGameScreen");
-    return l;
-}
 const std::vector<std::string> SEATS = {"SOUTH", "NORTH"};
 }  // namespace
 
@@ -108,18 +104,9 @@ void BackgammonGameScreen::propagateMethod(const std::string& method, pf::ListPt
     WorkerCallback answer;
     if (callback)
         answer = [callback](const pf::List& result) { callback(result.empty() ? pf::Value() : result[0]); };
-    // An error of the worker's referee is logged and shown nowhere; the user's checkers come back,
-    // so the table never waits for an echo that will not come.
-    pf::OwnerRef alive = owner();
-    SimpleWorker::callInstanceMethod(
-        BackgammonSystem::ALIAS, method, args, answer, std::nullopt,
-        [this, alive, method](const std::string& error) {
-            screenLog().error("Error in BackgammonSystem." + method + ": " + error);
-            if (!alive.alive()) return;
-            hideLoadingIcon();
-            waitingMovements = 0;
-            if (isMyTurn()) enableSouthPieces();
-        });
+    // An error of the worker's referee is only logged by the worker's bridge: the table waits for
+    // the referee's next call, as it does for an error of the referee on this thread.
+    SimpleWorker::callInstanceMethod(BackgammonSystem::ALIAS, method, args, answer);
 }
 
 void BackgammonGameScreen::deInit() {
@@ -562,7 +549,15 @@ void BackgammonGameScreen::endGameBackgammon(int pointsSouth, int pointsNorth) {
 
 void BackgammonGameScreen::initFinalScreen(int pointsSouth, int pointsNorth) {
     if (scoreboard) scoreboard->setVisible(false);
-    owner().delayedCall(pointsSouth > pointsNorth ? 3 : 6, [this, pointsSouth, pointsNorth] {
+    // The match's time is taken now: the wait for the end screen is no part of it.
+    const double matchTime = matchEnd().scoreboardMatchTime();
+    setMatchTime(matchTime);
+    owner().delayedCall(pointsSouth > pointsNorth ? 3 : 6, [this, pointsSouth, pointsNorth, matchTime] {
+        // The end reads the scoreboard's clock again: it is set back to the time taken.
+        if (scoreboard && scoreboard->start > 0) {
+            scoreboard->start = 0;
+            scoreboard->refreshMatchTimer(matchTime);
+        }
         hideLoadingIcon();
         clearHighlights();
         auto info = matchEnd().teamsFinalInfo({"SOUTH"}, {"NORTH"}, {pointsSouth, pointsNorth});

@@ -46,17 +46,8 @@ int ConquianTutorial::step() const {
     return (tutorialScreen.frame() - 1) % STEPS + 1;
 }
 
-bool ConquianTutorial::lessonAhead() const {
-    return !begun_ && table_.engine && table_.engine->isTutorial;
-}
-
 bool ConquianTutorial::buttonAnswers(const std::string& button) const {
-    if (silenced_.count(button)) return false;
-    // The lesson's deal wants the card its step points at passed on: an exchange before that step
-    // would leave the step asking for an exchange that is gone and the lesson stuck at it, so a
-    // quicker user waits for it (ConquianTutorialTest AnExchangeTappedBeforeItsStepWaitsForIt).
-    if (button == "cambiar") return !lessonAhead() && !(isTutorial && step() < CAMBIAR_STEP);
-    return true;
+    return !silenced_.count(button);
 }
 
 bool ConquianTutorial::stepDone(int s) const {
@@ -66,7 +57,6 @@ bool ConquianTutorial::stepDone(int s) const {
 // ---------------------------------------------------------------------- start, steps, close
 
 void ConquianTutorial::startTutorial() {
-    begun_ = true;
     if (!tutorialScreen.open("TutorialConquian")) return;
     tutorialScreen.goTo(blockStart());
     currentFrameTutorial = tutorialScreen.frame();
@@ -186,7 +176,7 @@ void ConquianTutorial::nextTutorialFrame(int frame) {
             break;
         case 3:
             setTexts({"tutorialConquianText6", "tutorialConquianText7"});
-            freshSelection("c07a07");
+            onlyCardAnswers("c07a07");
             arrowAtCard("c07a07");
             break;
         case 4:
@@ -210,7 +200,7 @@ void ConquianTutorial::nextTutorialFrame(int frame) {
             break;
         case 8:
             setTexts({"tutorialConquianText14"});
-            freshSelection("p06a06");
+            onlyCardAnswers("p06a06");
             arrowAtCard("p06a06");
             break;
         case 9:
@@ -313,7 +303,6 @@ void ConquianTutorial::releaseHand() {
 }
 
 void ConquianTutorial::onGameEnded() {
-    begun_ = false;
     if (!isTutorial && !tutorialScreen) return;
     if (isTutorial) storeDone();
     // A table that was left keeps its clips as they are; the arrow goes with it.

@@ -23,9 +23,7 @@ class ConquianTutorial {
     static constexpr double END_DELAY_S = 4;
     /// The panel comes back this long after the meld of step 7, and after a pass-step set.
     static constexpr double RESHOW_S = 1;
-    /// The steps by what they ask for: the card exchange, the pass and the force, and the step that
-    /// explains the force.
-    static constexpr int CAMBIAR_STEP = 4;
+    /// The steps by what they ask for: the pass and the force, and the step that explains the force.
     static constexpr int PASAR_STEP = 10;
     static constexpr int FORZAR_SHOWN_STEP = 11;
     static constexpr int FORZAR_STEP = 12;
@@ -65,8 +63,7 @@ class ConquianTutorial {
     /// The game ended, or the table was left, with the lesson running.
     void onGameEnded();
 
-    /// Whether a button of the set on the table answers: the steps silence some, and the lesson's
-    /// exchange and force wait for the steps that ask for them.
+    /// Whether a button of the set on the table answers: the steps silence some.
     bool buttonAnswers(const std::string& button) const;
     /// Whether a tap on the board reaches the table.
     bool boardAnswers() const { return boardAnswers_; }
@@ -92,8 +89,6 @@ class ConquianTutorial {
   private:
     /// The first frame of the block for this screen and user.
     int blockStart() const;
-    /// The engine dealt the lesson and its panel has not come yet.
-    bool lessonAhead() const;
     /// The user made the move of that step before the step came.
     bool stepDone(int step) const;
     /// Goes to that step of the block on show, passing over the steps already done.
@@ -113,10 +108,8 @@ class ConquianTutorial {
     void arrowAtCard(const std::string& code);
     /// Only that card of the user's hand answers (none for the empty code).
     void onlyCardAnswers(const std::string& code);
-    /// As onlyCardAnswers, from an empty selection: what the user selected before the step does not
-    /// count. A card left selected would be disabled with the rest, could not be unselected, and the
-    /// exchange of the next step would never take the one card it needs
-    /// (ConquianTutorialTest ACardSelectedBeforeTheStepThatPointsAtACardDoesNotHoldTheExchangeUp).
+    /// As onlyCardAnswers, from an empty selection: a card selected before would be forced in the
+    /// offered card's place.
     void freshSelection(const std::string& code);
     /// Every card and button answers again, and taps on the board reach the table.
     void releaseTable();
@@ -131,8 +124,6 @@ class ConquianTutorial {
     std::set<std::string> silenced_;
     bool nextAnswers_ = false;
     bool boardAnswers_ = true;
-    /// The lesson's panel came (it comes once a game).
-    bool begun_ = false;
 };
 
 }  // namespace zt

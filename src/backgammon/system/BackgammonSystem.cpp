@@ -105,8 +105,8 @@ const pf::MethodTable& BackgammonSystem::methodTable() const {
 pf::Value BackgammonSystem::answerCall(const std::string& name, const pf::List& args) {
     auto keep = weak_from_this().lock();
     // Arguments that do not fit the call are the caller's slip, answered so that its checkers come
-    // back. An error of the game itself is not caught: it reaches the caller (on the worker the
-    // table's error answer, on the UI thread the app's handler of uncaught errors).
+    // back. An error of the game itself is not caught: it reaches the caller (on the worker an error
+    // answer, which the bridge logs, on the UI thread the app's handler of uncaught errors).
     try {
         return callsTable().invoke(*this, name, args);
     } catch (const pf::ArgumentError& e) {

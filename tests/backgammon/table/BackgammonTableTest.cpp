@@ -629,10 +629,14 @@ TEST_F(BackgammonTableTest, NoSpentDieLiesOverTheOtherDiesUseCounter) {
 namespace {
 
 // The last checker borne off online: the server's points end the match, the final screen follows
-// 3 s later (a win) with both players and their points, and the board is emptied for the next match.
+// 3 s later (a win) with both players and their points and the match's time as it stood when the
+// points came, and the board is emptied for the next match.
 TEST_F(BackgammonTableTest, AnOnlineMatchPlayedToItsLastCheckerEndsOnTheFinalScreenWithTheServersPoints) {
     const auto caught = zt::test::catchFinalScreen();
     pf::MapPtr& finalInfo = *caught;
+    double timeAtPoints = -1;
+    // The loop's clock past its start: a board clock started at 0 counts as never started.
+    ml.advance(1000);
     connect();
     auto t = open();
     auto s = session(*t, 7);
@@ -644,7 +648,11 @@ TEST_F(BackgammonTableTest, AnOnlineMatchPlayedToItsLastCheckerEndsOnTheFinalScr
          tap("the bear-off marker", [this] { return marker(1); }),
          expect("onBearOffPieceMobile", pf::List{pf::Value(1)}), send("bearOffPiece", {"WHITE", 1, 1}),
          wait(1500), check("fifteen in the tray", [this] { return table->bearOffSouth.size() == 15; }),
-         send("endGameBackgammon", {2, 0}), wait(2900), check("not before 3 s", [&] { return !finalInfo; }),
+         send("endGameBackgammon", {2, 0}), wait(200), check("the clock runs", [&] {
+             timeAtPoints = table->matchEnd().scoreboardMatchTime();
+             return timeAtPoints > 0;
+         }),
+         wait(2700), check("not before 3 s", [&] { return !finalInfo; }),
          wait(400), check("the final screen", [&] { return finalInfo != nullptr; }),
          check("the board emptied", [this] {
              for (const auto& column : table->piecesOnBoard)
@@ -658,6 +666,7 @@ TEST_F(BackgammonTableTest, AnOnlineMatchPlayedToItsLastCheckerEndsOnTheFinalScr
     EXPECT_EQ(t2->get("GAME_POINTS").toInt(), 0);
     EXPECT_EQ(finalInfo->get("T1_NAMES").list()->at(0).toText(), "ana");
     EXPECT_EQ(finalInfo->get("T2_NAMES").list()->at(0).toText(), "caio");
+    EXPECT_NEAR(table->getCurrentMatchTime(), timeAtPoints, 150) << "the 3 s wait is no part of the match";
 }
 
 }  // namespace

@@ -119,7 +119,7 @@ TEST_F(TableOnWorkerTest, AWorkerStartedForOtherGamesLeavesTheRefereeOnTheTableS
     RemoteConfigFirebase::reset();
 }
 
-TEST_F(TableOnWorkerTest, ANewMatchTakesTheLevelAndTheRollOffThroughTheWorkerAndAFailedCallIsAnswered) {
+TEST_F(TableOnWorkerTest, ANewMatchTakesTheLevelAndTheRollOffThroughTheWorkerAndDropsARefereeError) {
     ASSERT_NO_FATAL_FAILURE(startWorker());
     table = GameScreen::make<BackgammonGameScreen>("BACKGAMMON", "TREINO", "p1", pf::Value::null(), true);
     root->addScreen(table);
@@ -135,12 +135,16 @@ TEST_F(TableOnWorkerTest, ANewMatchTakesTheLevelAndTheRollOffThroughTheWorkerAnd
     ASSERT_TRUE(host.tapObject(*die));
     ASSERT_TRUE(until([&] { return table->rolledDice1 >= 1 && table->rolledDice1 <= 6; }));
 
-    // A call the worker cannot answer is logged; the table waits no more, and tells the user nothing.
+    // An error of the worker's referee is logged and dropped: the table goes on waiting for the
+    // referee's next call, and tells the user nothing. The call after it is answered in its turn.
     ASSERT_TRUE(until([&] { return !table->toast().isErrorMessageActive; }));
     table->waitingMovements = 2;
-    table->propagateMethod("noSuchCall");
-    ASSERT_TRUE(until([&] { return table->waitingMovements == 0; }));
-    ml.advance(1000);
+    table->propagateMethod("rollBothDices", pf::List::make({pf::Value(1), pf::Value(2), pf::Value("WHITE")}));
+    bool answered = false;
+    table->propagateMethod("onUserMessage", pf::List::make({pf::Value("oi")}),
+                           [&](const pf::Value&) { answered = true; });
+    ASSERT_TRUE(until([&] { return answered; }));
+    EXPECT_EQ(table->waitingMovements, 2);
     EXPECT_FALSE(table->toast().isErrorMessageActive);
 }
 

@@ -346,10 +346,10 @@ TEST_P(ConquianTutorialLayoutTest,
 
 INSTANTIATE_TEST_SUITE_P(BothOrientations, ConquianTutorialLayoutTest, ::testing::Values(true, false));
 
-TEST_F(ConquianTutorialTest, AnExchangeTappedBeforeItsStepWaitsForIt) {
+TEST_F(ConquianTutorialTest, AnExchangeTappedAtTheGreetingGoesThroughAndTheLessonComesBackWhenTheDrawIsAsked) {
     ASSERT_NO_FATAL_FAILURE(openLesson());
     // At the greeting the user picks a card of his own other than the one step 3 points at and
-    // presses the exchange: it waits for its step, so step 4 still has the exchange to ask for.
+    // presses the exchange: it answers, the card is passed on and the panel hides.
     CardPtr other;
     for (const auto& c : table->southHandList)
         if (c->value() != "c07a07") other = c;
@@ -358,28 +358,40 @@ TEST_F(ConquianTutorialTest, AnExchangeTappedBeforeItsStepWaitsForIt) {
     advance(300);
     auto cambiar = test::conquianButton(*table, "cambiar");
     ASSERT_TRUE(cambiar);
-    tap(cambiar);
-    advance(2000);
-    EXPECT_TRUE(table->needCambiar);
-    const auto seen = playLessonTo(13);
-    ASSERT_FALSE(HasFatalFailure());
-    ASSERT_FALSE(seen.empty());
-    EXPECT_EQ(seen.back(), 13);
+    const int plays = counting().sent["onPlayMobile"];
+    ASSERT_TRUE(tap(cambiar));
+    EXPECT_EQ(counting().sent["onPlayMobile"], plays + 1);
+    EXPECT_TRUE(lesson().alreadyTutorialCambiar);
+    EXPECT_EQ(step(), 0);
+    // The exchange over, the user is asked to draw: the panel comes back with its next step.
+    for (int i = 0; i < 100 && step() == 0; ++i) advance(100);
+    EXPECT_FALSE(table->needCambiar);
+    EXPECT_EQ(step(), 2);
+    // Its close still ends the lesson and hands the game back to the engine.
+    ASSERT_TRUE(tap(lessonControl("exit")));
+    advance(300);
+    EXPECT_EQ(counting().sent["closeTutorial"], 1);
+    EXPECT_FALSE(lesson().isTutorial);
+    EXPECT_FALSE(table->engine->isTutorial);
 }
 
-TEST_F(ConquianTutorialTest, ACardSelectedBeforeTheStepThatPointsAtACardDoesNotHoldTheExchangeUp) {
+TEST_F(ConquianTutorialTest, ACardSelectedBeforeTheStepThatPointsAtACardStaysSelectedThere) {
     ASSERT_NO_FATAL_FAILURE(openLesson());
-    // At the greeting the user selects the ace of cups: a card of the 7's suit, which the 7 would
-    // join in the selection; the step then disables it, so it could not be unselected.
+    // At the greeting the user selects the ace of cups; the step that points at the 7 disables the
+    // hand but the 7 and leaves the selection as it was.
     auto ace = table->getCard("c01a01");
     ASSERT_TRUE(ace);
     ASSERT_TRUE(tap(ace));
     advance(300);
     ASSERT_EQ(table->selectedCards, (std::vector<std::string>{"c01a01"}));
-    const auto seen = playLessonTo(6);
-    ASSERT_FALSE(HasFatalFailure());
-    EXPECT_EQ(seen, (std::vector<int>{1, 2, 3, 4, 5, 6}));
-    EXPECT_FALSE(table->needCambiar);
+    ASSERT_EQ(playLessonTo(3).back(), 3);
+    advance(300);
+    EXPECT_EQ(table->selectedCards, (std::vector<std::string>{"c01a01"}));
+    EXPECT_TRUE(ace->selected());
+    tap(ace);
+    advance(300);
+    EXPECT_EQ(table->selectedCards, (std::vector<std::string>{"c01a01"})) << "the ace no longer answers";
+    EXPECT_EQ(step(), 3);
 }
 
 TEST_F(ConquianTutorialTest, APassMadeBeforeThePassStepCameBackPassesThatStepOver) {
@@ -461,8 +473,17 @@ class ConquianTutorialRandomUserTest : public ConquianTutorialTest,
   protected:
     /// What the step on show asks for is on the table and answers ("" when it asks for nothing).
     std::string impossibleStep() {
-        if (!lesson().isTutorial || !lesson().panelShown()) return "";
+        if (!lesson().isTutorial) return "";
+        if (lesson().alreadyTutorialCambiar && furthestStep_ < 4) outOfStep_ = true;
+        if (!lesson().panelShown()) return "";
         const int s = lesson().step();
+        furthestStep_ = std::max(furthestStep_, s);
+        // An exchange made before its step leaves the lesson a step behind the game: whatever step
+        // shows, its close is there.
+        if (outOfStep_) {
+            auto exit = lessonControl("exit");
+            return exit && exit->stage() ? "" : "step " + std::to_string(s) + " without its close";
+        }
         if (s == 1 || s == 2 || s == 11 || s == 13) return "";
         auto target = test::conquianLessonTarget(*table, s);
         bool possible = target && target->stage();
@@ -476,6 +497,8 @@ class ConquianTutorialRandomUserTest : public ConquianTutorialTest,
             possible = lesson().buttonAnswers(b->second);
         return possible ? "" : "step " + std::to_string(s);
     }
+    int furthestStep_ = 0;
+    bool outOfStep_ = false;
 };
 
 TEST_P(ConquianTutorialRandomUserTest, EveryStepAsksForWhatTheTableOffersAndTheClosedLessonPlaysOn) {

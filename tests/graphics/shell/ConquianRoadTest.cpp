@@ -196,11 +196,11 @@ TEST_F(ConquianRoadTest, TheFirstGameIsTheLessonWalkedThroughByTapsToANormalGame
 
 /// A user quicker than the lesson passes a card on before the step that asks for the 7 of cups: as
 /// soon as Pass on shows (the panel comes a moment later), or while the panel shows step 1 or 2;
-/// then walks the lesson on, or skips it.
+/// then, when the panel shows again, taps on through its next steps first or closes it at once.
 class ConquianQuickExchangeTest : public ConquianRoadTest,
                                   public ::testing::WithParamInterface<std::tuple<int, bool>> {};
 
-TEST_P(ConquianQuickExchangeTest, TheLessonsExchangeWaitsForItsStepAndTheGamePlaysOn) {
+TEST_P(ConquianQuickExchangeTest, TheLessonsExchangeGoesThroughAtOnceAndTheClosedLessonPlaysOn) {
     const auto [at, skip] = GetParam();
     ConquianGameScreen* table = nullptr;
     ASSERT_NO_FATAL_FAILURE(tapIntoTheLesson(table));
@@ -219,17 +219,20 @@ TEST_P(ConquianQuickExchangeTest, TheLessonsExchangeWaitsForItsStepAndTheGamePla
     ASSERT_NE(card, "c07a07");
     ASSERT_TRUE(tap(table->getCard(card)));
     ASSERT_TRUE(tap(zt::test::conquianButton(*table, "cambiar")));
-    run(1000);
-    EXPECT_TRUE(table->needCambiar) << "the exchange went through before its step";
-    EXPECT_TRUE(zt::ConquianRules::contains(table->engine->hand("SOUTH"), card));
-    if (skip) {
-        ASSERT_TRUE(tap(lesson.panel().child("exit")));
-    } else {
-        // The lesson goes on from where it was, every step asking for what the table offers.
-        std::vector<int> rest;
-        for (int s = std::max(at, 1); s <= 13; ++s) rest.push_back(s);
-        EXPECT_EQ(walkLesson(*table), rest);
-    }
+    // The exchange answers whatever step shows: it goes through.
+    for (int ms = 0; ms < 20000 && table->needCambiar; ms += 10) advance(10);
+    EXPECT_FALSE(table->needCambiar);
+    // The panel comes back (with the draw, or with the lesson's start), its close with it.
+    for (int ms = 0; ms < 20000 && !shownStep(); ms += 10) advance(10);
+    ASSERT_NE(shownStep(), 0);
+    if (!skip)
+        for (int i = 0; i < 3 && (shownStep() == 1 || shownStep() == 2); ++i) {
+            ASSERT_TRUE(tap(lesson.panel().child("nextBtn")));
+            run(100);
+        }
+    ASSERT_TRUE(tap(lesson.panel().child("exit")));
+    run(100);
+    EXPECT_FALSE(lesson.isTutorial);
     ASSERT_NO_FATAL_FAILURE(expectTheGamePlaysOn(*table));
 }
 
