@@ -7,6 +7,7 @@
 #include "ProfileFixture.h"
 #include "graphics/chat/messaging/Falatrix.h"
 #include "graphics/chat/messaging/FalatrixScreen.h"
+#include "graphics/chat/messaging/UserInteractionScreen.h"
 #include "graphics/component/ComboBox.h"
 #include "graphics/component/DragableObject.h"
 #include "graphics/lobby/SearchScreen.h"
@@ -371,6 +372,49 @@ TEST_F(ProfileHeaderRoadTest, InLandscapeAMessageTappedOverTheMessagingScreenOpe
     ASSERT_EQ(box.size(), 2u);
     ASSERT_TRUE(tapAt(box[0], 300));
     EXPECT_EQ(active(), messaging.get());
+    EXPECT_EQ(messaging->chatWith, "caio");
+    EXPECT_EQ(h->notificationData.size(), 1u);
+}
+
+// Upright, a private message opens its sender's card with the card's message view: the conversation
+// above the card; over the messaging screen, the conversation there and the card closed.
+TEST_F(ProfileHeaderRoadTest, UprightAMessageOpensTheSendersCardAndItsConversation) {
+    serve({"Oi!;65280;app//user_message;bia", "Oi!;65280;app//user_message;caio"});
+    const pf::Value none = pf::Value(pf::List::make({pf::Value(pf::List::make()), pf::Value(pf::List::make())}));
+    server.answer("MobileLoginHandler.getFalatrixFriends", none);
+    server.answer("MobileLoginHandler.getFalatrixFriendsLocation", pf::Value(pf::List::make()));
+    auto h = openHeader(false);
+    ASSERT_TRUE(h);
+    ASSERT_TRUE(runUntil([&] { return h->notificationData.size() == 3; }, 3000));
+    auto box = openBox(*h);
+    ASSERT_EQ(box.size(), 3u);
+    ASSERT_TRUE(tapAt(box[0], 300));
+    ASSERT_TRUE(runUntil([&] { return active() && active()->typeName() == "FalatrixScreen"; }, 3000));
+    auto* over = dynamic_cast<FalatrixScreen*>(active());
+    ASSERT_TRUE(over);
+    EXPECT_EQ(over->chatWith, "bia");
+    auto* card = dynamic_cast<UserInteractionScreen*>(over->parentScreen());
+    ASSERT_TRUE(card) << "the conversation stands above the sender's card";
+    EXPECT_EQ(card->userName, "bia");
+    EXPECT_EQ(card->parentScreen(), screen.get());
+    EXPECT_EQ(h->notificationData.size(), 2u);
+    over->close();
+    run(300);
+    card->close();
+    run(300);
+    ASSERT_EQ(active(), screen.get());
+
+    // The messaging screen active while the header stays in view (drawn under it).
+    auto messaging = std::make_shared<FalatrixScreen>();
+    screen->addScreen(messaging, true, 0);
+    ASSERT_TRUE(runUntil([&] { return !messaging->isOnChatList || !Screen::hasSimpleLoading(); }, 3000));
+    run(300);
+    ASSERT_EQ(active(), messaging.get());
+    box = openBox(*h);
+    ASSERT_EQ(box.size(), 2u);
+    ASSERT_TRUE(tapAt(box[0], 300));
+    run(300);
+    EXPECT_EQ(active(), messaging.get()) << "no card and no second messaging screen left above it";
     EXPECT_EQ(messaging->chatWith, "caio");
     EXPECT_EQ(h->notificationData.size(), 1u);
 }

@@ -8,6 +8,7 @@
 #include "graphics/lobby/SessionsBar.h"
 #include "graphics/profile/TopProfileHeader.h"
 #include "graphics/profile/TopProfileHeaderTrophies.h"
+#include "platform/display/Bitmap.h"
 #include "platform/display/BitmapData.h"
 #include "platform/display/Keyboard.h"
 #include "platform/display/PNGCodec.h"
@@ -288,6 +289,39 @@ TEST_F(ProfileHeaderTrophiesTest, TheDropDownOffersTheTwoOtherKindsAndAsksForThe
     }
     EXPECT_EQ(asked, (std::vector<std::string>{"All", "Ranking", "Tournament", "All"}))
         << "one request a choice";
+}
+
+// The first list's picture arrives after a filter change and counts towards the new list, whose page is
+// drawn before its own picture is kept: that picture is loaded into its place and kept.
+TEST_F(ProfileHeaderTrophiesTest, APageDrawnBeforeItsPictureCameLoadsThePictureIntoItsPlace) {
+    auto bitmap = std::make_shared<pf::BitmapData>(200, 200, false, 0xFF2060C0);
+    const auto png = pf::PNGCodec::encode(*bitmap, pf::Rectangle(0, 0, 200, 200));
+    const std::string bytes(png.begin(), png.end());
+    site.serveHeld("/first.png", bytes);
+    site.serveHeld("/second.png", bytes);
+    const std::string second = site.base() + "/second.png";
+    server.onCall(Panel::REQUEST_TROPHIES, [&](const ReceivedCall& c) {
+        const bool all = c.args[0].toText() == "All";
+        return std::optional<pf::Value>(pf::Value::list({pf::Value::list(
+            {pf::Value(all ? site.base() + "/first.png" : second), pf::Value(all ? "A 1" : "R 1")})}));
+    });
+    auto h = openHeader(false);
+    ASSERT_TRUE(h);
+    ASSERT_TRUE(openPanel(*h));
+    ASSERT_TRUE(runUntil([&] { return site.hits("/first.png") == 1; }, 3000));
+    ASSERT_TRUE(choose(*h, ResourceBundle::get("ranking")));
+    ASSERT_TRUE(runUntil([&] { return site.hits("/second.png") == 1; }, 3000));
+    site.release("/first.png");
+    ASSERT_TRUE(drawnWith(*h, "R 1"));
+    EXPECT_FALSE(h->trophiesPanel().trophyMap().bytes(second)) << "drawn before its own picture came";
+    auto place = std::dynamic_pointer_cast<pf::Sprite>(cell(*h, 0).first);
+    ASSERT_TRUE(place);
+    EXPECT_EQ(place->numChildren(), 0);
+    ASSERT_TRUE(runUntil([&] { return site.hits("/second.png") == 2; }, 3000)) << "loaded from its address";
+    site.release();
+    ASSERT_TRUE(runUntil([&] { return place->numChildren() == 1; }, 5000));
+    EXPECT_TRUE(std::dynamic_pointer_cast<pf::Bitmap>(place->getChildAt(0)));
+    EXPECT_TRUE(h->trophiesPanel().trophyMap().bytes(second));
 }
 
 TEST_F(ProfileHeaderTrophiesTest, APictureThatFailsIsNotFetchedAgainAndThePageWaitsForTheSpinnersTimeOut) {
