@@ -384,7 +384,8 @@ TEST_F(MenuRowsRoadTest, TheVersionRowShowsTheYearOfTheDevicesOwnCalendar) {
             tzset();
         }
     } zone;
-    ml.clock->setWallStart(1798718400000LL);
+    signInAs("ana", "segredo", "ana@mail.com");
+    ml.clock->setWallStart(1798718400000LL - ml.loop.now());
     auto menu = openMenu("menu");
     ASSERT_TRUE(menu);
     auto version = namedInside(*menu, "version");

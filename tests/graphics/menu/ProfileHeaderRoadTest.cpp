@@ -396,13 +396,15 @@ TEST_F(ProfileHeaderRoadTest, UprightAMessageOpensTheSendersCardAndItsConversati
     auto* card = dynamic_cast<UserInteractionScreen*>(over->parentScreen());
     ASSERT_TRUE(card) << "the conversation stands above the sender's card";
     EXPECT_EQ(card->userName, "bia");
-    EXPECT_EQ(card->parentScreen(), screen.get());
+    EXPECT_EQ(card->parentScreen(), screen);
     EXPECT_EQ(h->notificationData.size(), 2u);
-    over->close();
-    run(300);
-    card->close();
-    run(300);
-    ASSERT_EQ(active(), screen.get());
+    for (int i = 0; i < 3 && active() != screen; ++i) {
+        active()->close();
+        run(300);
+    }
+    ASSERT_EQ(active(), screen);
+    h = screen->header();
+    ASSERT_TRUE(h);
 
     // The messaging screen active while the header stays in view (drawn under it).
     auto messaging = std::make_shared<FalatrixScreen>();
@@ -410,13 +412,15 @@ TEST_F(ProfileHeaderRoadTest, UprightAMessageOpensTheSendersCardAndItsConversati
     ASSERT_TRUE(runUntil([&] { return !messaging->isOnChatList || !Screen::hasSimpleLoading(); }, 3000));
     run(300);
     ASSERT_EQ(active(), messaging.get());
+    // The header drawn anew asked for the list again.
+    ASSERT_TRUE(runUntil([&] { return h->notificationData.size() == 3; }, 3000));
     box = openBox(*h);
-    ASSERT_EQ(box.size(), 2u);
-    ASSERT_TRUE(tapAt(box[0], 300));
+    ASSERT_EQ(box.size(), 3u);
+    ASSERT_TRUE(tapAt(box[1], 300));
     run(300);
     EXPECT_EQ(active(), messaging.get()) << "no card and no second messaging screen left above it";
     EXPECT_EQ(messaging->chatWith, "caio");
-    EXPECT_EQ(h->notificationData.size(), 1u);
+    EXPECT_EQ(h->notificationData.size(), 2u);
 }
 
 TEST_F(ProfileHeaderRoadTest, TheMenusItOpensCloseOneBackPressAtATimeBeforeTheScreenGoes) {

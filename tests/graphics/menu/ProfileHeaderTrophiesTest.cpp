@@ -291,8 +291,8 @@ TEST_F(ProfileHeaderTrophiesTest, TheDropDownOffersTheTwoOtherKindsAndAsksForThe
         << "one request a choice";
 }
 
-// The first list's picture arrives after a filter change and counts towards the new list, whose page is
-// drawn before its own picture is kept: that picture is loaded into its place and kept.
+// An earlier list's picture arrives after a newer list's answer and counts towards it, so the newer
+// page is drawn before its own picture is kept: that picture is loaded into its place and kept.
 TEST_F(ProfileHeaderTrophiesTest, APageDrawnBeforeItsPictureCameLoadsThePictureIntoItsPlace) {
     auto bitmap = std::make_shared<pf::BitmapData>(200, 200, false, 0xFF2060C0);
     const auto png = pf::PNGCodec::encode(*bitmap, pf::Rectangle(0, 0, 200, 200));
@@ -300,16 +300,14 @@ TEST_F(ProfileHeaderTrophiesTest, APageDrawnBeforeItsPictureCameLoadsThePictureI
     site.serveHeld("/first.png", bytes);
     site.serveHeld("/second.png", bytes);
     const std::string second = site.base() + "/second.png";
-    server.onCall(Panel::REQUEST_TROPHIES, [&](const ReceivedCall& c) {
-        const bool all = c.args[0].toText() == "All";
-        return std::optional<pf::Value>(pf::Value::list({pf::Value::list(
-            {pf::Value(all ? site.base() + "/first.png" : second), pf::Value(all ? "A 1" : "R 1")})}));
-    });
+    server.answer(Panel::REQUEST_TROPHIES,
+                  pf::Value::list({pf::Value::list({pf::Value(site.base() + "/first.png"), pf::Value("A 1")})}));
     auto h = openHeader(false);
     ASSERT_TRUE(h);
     ASSERT_TRUE(openPanel(*h));
     ASSERT_TRUE(runUntil([&] { return site.hits("/first.png") == 1; }, 3000));
-    ASSERT_TRUE(choose(*h, ResourceBundle::get("ranking")));
+    // The newer list, as its answer hands it on.
+    h->trophiesPanel().onGotTrophies(pf::Value::list({pf::Value::list({pf::Value(second), pf::Value("R 1")})}));
     ASSERT_TRUE(runUntil([&] { return site.hits("/second.png") == 1; }, 3000));
     site.release("/first.png");
     ASSERT_TRUE(drawnWith(*h, "R 1"));
