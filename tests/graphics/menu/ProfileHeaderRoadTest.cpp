@@ -946,7 +946,7 @@ TEST_F(ProfileHeaderRoadTest, AGuestGivesAnAddressAndAFirstPasswordBeforeTheForm
     ASSERT_TRUE(form);
     EXPECT_EQ(form->field("email")->text(), "") << "a guest's address is not shown";
     ASSERT_TRUE(form->control("createPass") && form->control("createPass")->visible());
-    EXPECT_DOUBLE_EQ(form->control("save")->y(), TopProfileHeaderClips::saveY(false, true));
+    EXPECT_DOUBLE_EQ(form->control("save")->y(), 734);
     typeField(*form, "userName", "Bia");
     const struct {
         const char* email;
@@ -1013,6 +1013,33 @@ TEST_F(ProfileHeaderRoadTest, TheHeadersFormRisesForTheDateFieldsAndComesDownAsT
     EXPECT_LT(form->panel()->y(), rest);
     leaveFocus();
     EXPECT_DOUBLE_EQ(form->panel()->y(), rest) << "back as soon as the keyboard closes";
+}
+
+// Both twins: at rest the form stands under the bar with its first field on the screen; while the
+// keyboard is open for a date field, that field stays on the screen below the bar.
+TEST_F(ProfileHeaderRoadTest, TheHeadersFormKeepsTheFieldInUseOnTheScreenInBothOrientations) {
+    for (const bool landscape : {false, true}) {
+        SCOPED_TRACE(landscape ? "landscape" : "portrait");
+        auto h = headerTurnedTo(landscape);
+        ASSERT_TRUE(h);
+        ASSERT_TRUE(runUntil([&] { return !h->notificationData.empty(); }, 3000));
+        bool tapped = false;
+        for (const auto& e : openBox(*h, landscape))
+            if (textOf(e, "text") == ResourceBundle::get("completeYourProfile")) tapped = tapAt(e, 300);
+        ASSERT_TRUE(tapped);
+        auto& form = h->dataPanel();
+        ASSERT_TRUE(form.panel());
+        const double barFoot = TopProfileHeaderClips::barHeight(landscape), stageH = host.stage().stageHeight();
+        auto inView = [&](const std::string& name) {
+            const auto r = form.field(name)->getBounds(&host.stage());
+            return r.y >= barFoot - 0.5 && r.y + r.height <= stageH + 0.5;
+        };
+        EXPECT_TRUE(inView("alias")) << "at rest";
+        host.stage().setFocus(form.field("day").get());
+        EXPECT_TRUE(inView("day")) << "risen for the keyboard";
+        leaveFocus();
+        EXPECT_TRUE(inView("alias")) << "back at rest";
+    }
 }
 
 TEST_F(ProfileHeaderRoadTest, TheHeadersFormScrollsItsLowerPartWhileTheCompletionBarStays) {

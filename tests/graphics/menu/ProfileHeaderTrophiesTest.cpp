@@ -165,6 +165,9 @@ TEST_P(ProfileHeaderTrophiesBothTest, ListsOfMoreThanAHundredArePagedOnTheBarAnd
     EXPECT_EQ(bar->currentFrame(), 2) << "the bar's layout for this panel";
     EXPECT_DOUBLE_EQ(bar->x(), 0) << "its middle at x 320";
     EXPECT_EQ(bar->maxSessions(), 3);
+    const auto onScreen = bar->getBounds(&host.stage());
+    EXPECT_GE(onScreen.y, 0);
+    EXPECT_LE(onScreen.y + onScreen.height, host.stage().stageHeight() + 0.5) << "the bar lies on the screen";
     std::vector<std::string> seen = shown(*h);
     EXPECT_EQ(seen.size(), 100u);
     for (int page : {2, 3}) {
