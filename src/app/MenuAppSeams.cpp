@@ -4,6 +4,7 @@
 #include "graphics/chat/messaging/Falatrix.h"
 #include "graphics/chat/messaging/FalatrixScreen.h"
 #include "graphics/chat/messaging/PrivateMessages.h"
+#include "graphics/chat/messaging/UserInteractionScreen.h"
 #include "graphics/lobby/GameChoiceScreen.h"
 #include "graphics/lobby/RoomChoiceScreen.h"
 #include "graphics/lobby/SearchScreen.h"
@@ -45,6 +46,12 @@ void MenuAppSeams::install() {
         auto* messaging = dynamic_cast<FalatrixScreen*>(Screen::activeScreen());
         if (!messaging || sender.empty()) return false;
         messaging->initChatWith(sender);
+        return true;
+    };
+    h.openCardMessage = [](const std::string& sender) {
+        auto card = UserInteractionScreen::open(sender);
+        if (!card) return false;
+        card->sendMessage();
         return true;
     };
     h.messageNotices = [] {

@@ -91,7 +91,9 @@ void DrawBoard::recordPoint(double px, double py) {
 }
 
 void DrawBoard::onPress() {
-    if (!enabled_ || pressed_) return;
+    // A press while a stroke is under way (its release was lost over something lying on the board)
+    // starts a new stroke: the unfinished one is dropped, never sent.
+    if (!enabled_) return;
     const pf::Point p = pointer();
     pressed_ = true;
     mouseDown(p.x, p.y);

@@ -133,6 +133,16 @@ TEST_F(DrawBoardTest, OnlyTheBoardPaintsAndTakesTheReleaseTheStageEndsAStrokeAtT
     host.pointerUp(sx(350), sy(200));
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0]->points, (std::vector<double>{300, 200, 350, 200}));
+    sent.clear();
+    // A press after a release lost over the cover starts a fresh stroke: the first is never sent.
+    host.pointerDown(sx(100), sy(300));
+    host.pointerMove(sx(450), sy(300));
+    host.pointerUp(sx(450), sy(300));
+    host.pointerDown(sx(200), sy(300));
+    host.pointerMove(sx(250), sy(300));
+    host.pointerUp(sx(250), sy(300));
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0]->points, (std::vector<double>{200, 300, 250, 300}));
     host.stage().removeChild(cover.get());
 }
 

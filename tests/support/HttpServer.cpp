@@ -115,6 +115,18 @@ void HttpServer::release() {
     }
 }
 
+void HttpServer::release(const std::string& path) {
+    std::vector<int> held;
+    for (auto& [fd, c] : connections_)
+        if (c.held && c.path == path) held.push_back(fd);
+    for (int fd : held) {
+        auto it = connections_.find(fd);
+        if (it == connections_.end()) continue;
+        it->second.held = false;
+        flush(it->second);
+    }
+}
+
 int HttpServer::hits(const std::string& path) const {
     auto it = hits_.find(path);
     return it == hits_.end() ? 0 : it->second;
@@ -208,6 +220,7 @@ bool HttpServer::answerRequest(Connection& c) {
     auto it = connections_.find(fd);
     if (it == connections_.end()) return true;
     it->second.held = reply.held && !released_;
+    it->second.path = req.path;
     send(it->second, std::move(reply.bytes), reply.close);
     return true;
 }

@@ -44,6 +44,8 @@ class HttpServer {
     /// A fixed answer that waits until release() (or the server's end).
     void serveHeld(const std::string& path, const std::string& body);
     void release();
+    /// Lets the held answers of one path go; later requests of it are still held until release().
+    void release(const std::string& path);
 
     /// Requests received so far, as "METHOD path?query" (query empty: no "?"), and POST bodies.
     std::vector<std::string> requests() const { return requests_; }
@@ -71,6 +73,7 @@ class HttpServer {
         bool answered = false;
         bool closeAfterOut = false;
         bool held = false;
+        std::string path;
     };
 
     void onAccept();

@@ -17,6 +17,7 @@ MenuSeams::Hooks defaults() {
     h.removeMessageNotices = [](const std::string&) {};
     h.messageNotices = [] { return std::vector<std::vector<std::string>>(); };
     h.showConversationOnView = [](const std::string&) { return false; };
+    h.openCardMessage = [](const std::string&) { return false; };
     h.confirmFriend = [](const std::string&) {};
     h.openItemStore = [] { Logger::getLogger("MenuSeams").info("The item store is not in this build"); };
     h.openYearRecap = [] { Logger::getLogger("MenuSeams").info("The year recap is not in this build"); };
@@ -62,6 +63,7 @@ void MenuSeams::set(Hooks given) {
     if (!given.removeMessageNotices) given.removeMessageNotices = d.removeMessageNotices;
     if (!given.messageNotices) given.messageNotices = d.messageNotices;
     if (!given.showConversationOnView) given.showConversationOnView = d.showConversationOnView;
+    if (!given.openCardMessage) given.openCardMessage = d.openCardMessage;
     if (!given.confirmFriend) given.confirmFriend = d.confirmFriend;
     if (!given.openItemStore) given.openItemStore = d.openItemStore;
     if (!given.openYearRecap) given.openYearRecap = d.openYearRecap;

@@ -34,6 +34,9 @@ class MenuSeams {
         /// Opens the conversation with the sender on the messaging screen when that screen is the active
         /// one; false when it is not (the caller opens a new messaging screen).
         std::function<bool(const std::string& sender)> showConversationOnView;
+        /// Adds the sender's player card to the active screen and opens its message view; false when no
+        /// card could be made.
+        std::function<bool(const std::string& sender)> openCardMessage;
         std::function<void(const std::string& sender)> confirmFriend;
         /// The item store on its items tab, and the year recap; none in this build until they exist.
         std::function<void()> openItemStore;

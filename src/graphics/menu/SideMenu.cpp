@@ -369,7 +369,7 @@ void SideMenu::finishRows() {
             auto* loop = pf::EventLoop::currentOrNull();
             const std::time_t now = static_cast<std::time_t>((loop ? loop->wallNow() : 0) / 1000);
             std::tm tm{};
-            gmtime_r(&now, &tm);
+            localtime_r(&now, &tm);
             t->setText(ResourceBundle::get("sideMenuSince", std::to_string(1900 + tm.tm_year)));
         }
         footer->setScaleY(footer->scaleY() * rowScale_);

@@ -232,11 +232,19 @@ bool SideMenuHome::closeGameRulesScreen() {
 void SideMenuHome::onRules(bool miniRules) {
     if (miniRules) {
         Screen* a = Screen::activeScreen();
-        auto rules = MenuSeams::hooks().newGameRulesScreen(rulesGame());
+        auto rules = MenuSeams::hooks().newGameRulesScreen(LobbySelection::selectedGameType.value_or(""));
         if (a && rules) {
             gameRulesScreen = rules;
-            // Over the lobby, which stays on view, with the menu open beneath.
-            a->addScreen(rules, true);
+            // A layer of the lobby above this menu, not a screen of its own: the lobby stays the
+            // active screen (rotation, back key, top menu) while the rules are open.
+            a->addChild(rules);
+            rules->init();
+            Screen::translateTexts(rules.get(), true);
+            // The lobby's own scale already applies to its children.
+            if (a->scaleX() != 1) {
+                rules->setScaleX(1);
+                rules->setScaleY(1);
+            }
             return;
         }
     }
@@ -244,7 +252,7 @@ void SideMenuHome::onRules(bool miniRules) {
     WebViewer::closeWebView();
     std::string game = LobbySelection::selectedGameType.value_or("");
     if (game.empty()) game = Entry::getAppGameType();
-    WebViewer::open(rulesAddress(game));
+    webViewer = WebViewer::open(rulesAddress(game));
 }
 
 void SideMenuHome::onHelp() {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "graphics/menu/SideMenu.h"
+#include "utils/WebViewer.h"
 #include "platform/value/Value.h"
 
 namespace zt {
@@ -33,6 +34,8 @@ class SideMenuHome : public SideMenu {
     std::shared_ptr<Screen> configScreen;
     /// The compact rules opened from the menu.
     std::shared_ptr<Screen> gameRulesScreen;
+    /// The in-app web view of the rules page opened from the menu.
+    std::shared_ptr<WebViewer> webViewer;
 
     /// The address of the rules page of the game, the terms and the privacy page.
     static std::string rulesAddress(const std::string& game);

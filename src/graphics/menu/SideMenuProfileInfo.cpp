@@ -197,11 +197,9 @@ void SideMenuProfile::loadGem(const std::string& address, const pf::SpritePtr& h
             if (!box) return;
             auto gem = std::make_shared<pf::Bitmap>(data, "auto", true);
             gem->setName("gemPicture");
-            const double scale = std::min(side / data->width(), side / data->height());
-            gem->setScaleX(scale);
-            gem->setScaleY(scale);
-            gem->setX((side - data->width() * scale) / 2);
-            gem->setY((side - data->height() * scale) / 2);
+            // The box's size, whatever the picture's own proportions.
+            gem->setScaleX(side / data->width());
+            gem->setScaleY(side / data->height());
             box->removeChildren();
             box->addChild(gem);
         },

@@ -3,6 +3,7 @@
 #include "game/DIVUUser.h"
 #include "graphics/profile/ProfileDataScreen.h"
 #include "graphics/profile/ProfileSignIns.h"
+#include "graphics/screen/TextTranslator.h"
 #include "graphics/shell/ShellLayout.h"
 #include "graphics/table/TableText.h"
 #include "platform/display/FocusEvent.h"
@@ -60,7 +61,8 @@ void ProfileDataScreen::insertPass() {
     lastFormHadNick_ = false;
     removeSimpleLoading();
     wireChrome();
-    if (auto excluir = control("excluir")) addFeedback(excluir.get());
+    // The form's own listeners were cancelled with the data form's: the feedback goes on by itself.
+    if (auto excluir = control("excluir")) TextTranslator::addClickListeners(*excluir);
     wirePasswordField("nova", passMsg("passwordLower"), hasHideNovaPass, false, false);
     wirePasswordField("confirma", passMsg("confirmPassword"), hasHideConfirmaPass, false, false);
     wireUpdateButton(&ProfileDataScreen::onInsertPassClick);

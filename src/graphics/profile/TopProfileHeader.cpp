@@ -137,7 +137,9 @@ void TopProfileHeader::start() {
     try {
         initUser();
     } catch (const std::exception& e) {
-        headerLog().error("The profile header stopped while it was built: {}", e.what());
+        // An exception carries no stack of its own: the stack written is that of the building call.
+        headerLog().error("The profile header stopped while it was built: {}: {}{}", Logger::errorName(e), e.what(),
+                          Logger::stackTrace());
     }
     if (landscape_ && counter_) counter_->checkPassport();
 }
@@ -475,9 +477,10 @@ void TopProfileHeader::onNotificationClicked(size_t index) {
 void TopProfileHeader::openPrivateMessage(const std::string& sender) {
     auto& hooks = ScreenHooks::hooks();
     if (!landscape_) {
-        // The sender's player card with its message view.
-        hooks.openPlayerCard(sender);
-        hooks.openMessaging(sender);
+        // The sender's player card with its message view, which shows the conversation above the card or,
+        // over the messaging screen, there with the card closed.
+        if (!MenuSeams::hooks().openCardMessage(sender))
+            headerLog().warn("No player card for the message notice of '{}'", sender);
         return;
     }
     // The conversation on the messaging screen on show, else on a new one.

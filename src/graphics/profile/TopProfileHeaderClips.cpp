@@ -529,8 +529,9 @@ MovieClipPtr TopProfileHeaderClips::header(bool land) {
 }
 
 double TopProfileHeaderClips::saveY(bool land, bool guest) {
-    if (land) return FORM_TOP + 3 * FORM_STEP + 8;
-    return FORM_TOP + (guest ? 6 : 5) * FORM_STEP + 8;
+    // A guest's form, with its password, has the save button low on the scrolled part in both twins.
+    if (guest) return 734;
+    return FORM_TOP + (land ? 3 : 5) * FORM_STEP + 8;
 }
 
 MovieClipPtr TopProfileHeaderClips::notificationBox() {

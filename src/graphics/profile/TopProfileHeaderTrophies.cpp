@@ -187,6 +187,24 @@ pf::DisplayObjectPtr TopProfileHeaderTrophies::pictureOf(const Trophy& trophy) c
     return std::make_shared<pf::Bitmap>(data, "auto", true);
 }
 
+void TopProfileHeaderTrophies::loadPicture(const std::string& address, const std::shared_ptr<pf::Sprite>& place) {
+    std::weak_ptr<TopProfileHeader> weak =
+        std::static_pointer_cast<TopProfileHeader>(header_.shared_from_this());
+    std::weak_ptr<pf::Sprite> where = place;
+    trophyMap_.load(address, [weak, where, address](pf::ByteArrayPtr bytes) {
+        if (auto h = weak.lock()) h->trophiesPanel().onTrophyLoaded(address, bytes, where.lock());
+    });
+}
+
+void TopProfileHeaderTrophies::onTrophyLoaded(const std::string& address, const pf::ByteArrayPtr& bytes,
+                                              const std::shared_ptr<pf::Sprite>& place) {
+    if (!bytes) return;
+    trophyMap_.store(address, bytes);
+    // The page may have been drawn anew meanwhile: a place no longer on it takes nothing.
+    if (!place || !place->parent() || place->numChildren() > 0) return;
+    if (auto picture = pictureOf(Trophy{address, ""})) place->addChild(picture);
+}
+
 void TopProfileHeaderTrophies::onAllTrophiesLoaded() {
     Screen::removeSimpleLoading();
     auto p = panel();
@@ -207,7 +225,10 @@ void TopProfileHeaderTrophies::onAllTrophiesLoaded() {
         const double y = FIRST_Y + CELL_H * static_cast<double>(k / columnCount);
         auto loader = std::make_shared<pf::Sprite>();
         loader->setName("trophyPicture");
-        if (auto picture = pictureOf(trophies_[n])) loader->addChild(picture);
+        if (auto picture = pictureOf(trophies_[n]))
+            loader->addChild(picture);
+        else if (!trophyMap_.bytes(trophies_[n].picture))
+            loadPicture(trophies_[n].picture, loader);
         loader->setX(x);
         loader->setY(y);
         auto text = ShellClipKit::text("description", "", 16, 0xFFFFFF, false, "left", CELL_W);

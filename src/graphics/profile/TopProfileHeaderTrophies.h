@@ -62,6 +62,11 @@ class TopProfileHeaderTrophies {
     void onAllTrophiesLoaded();
     /// The cached picture, shrunk to its cell; none when it did not arrive (its place stays empty).
     pf::DisplayObjectPtr pictureOf(const Trophy& trophy) const;
+    /// A page drawn before its pictures were all kept (an earlier list's downloads counted towards
+    /// it): the picture is loaded from its address into its place.
+    void loadPicture(const std::string& address, const std::shared_ptr<pf::Sprite>& place);
+    void onTrophyLoaded(const std::string& address, const pf::ByteArrayPtr& bytes,
+                        const std::shared_ptr<pf::Sprite>& place);
     void newDragObj(double bounds);
     void clearContent();
     void createTrophyPaginator();

@@ -19,6 +19,31 @@ pf::ByteArrayPtr TrophyPictures::bytes(const std::string& address) const {
     return it == cache_.end() ? nullptr : it->second;
 }
 
+void TrophyPictures::load(const std::string& address, std::function<void(pf::ByteArrayPtr)> loaded) {
+    auto loader = std::make_unique<pf::URLLoader>();
+    loader->dataFormat = pf::URLLoader::DataFormat::BINARY;
+    pf::URLLoader* raw = loader.get();
+    raw->addEventListener(pf::Event::COMPLETE, [raw, loaded](pf::Event&) {
+        if (loaded) loaded(raw->bytes());
+    });
+    raw->addEventListener("ioError", [address, loaded](pf::Event&) {
+        picturesLog().warn("The trophy picture {} did not arrive", address);
+        if (loaded) loaded(nullptr);
+    });
+    loading_.push_back(std::move(loader));
+    ++downloads_;
+    try {
+        raw->load(pf::URLRequest(address));
+    } catch (const std::exception& e) {
+        picturesLog().warn("The trophy picture {} cannot be fetched: {}", address, e.what());
+        if (loaded) loaded(nullptr);
+    }
+}
+
+void TrophyPictures::store(const std::string& address, pf::ByteArrayPtr bytes) {
+    if (bytes) cache_[address] = std::move(bytes);
+}
+
 void TrophyPictures::fetch(const std::vector<std::string>& addresses, std::function<void(bool)> done,
                            bool doneAtFirstFailure) {
     ++generation_;

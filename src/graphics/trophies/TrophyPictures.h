@@ -22,6 +22,10 @@ class TrophyPictures {
     void fetch(const std::vector<std::string>& addresses, std::function<void(bool allArrived)> done,
                bool doneAtFirstFailure = false);
     pf::ByteArrayPtr bytes(const std::string& address) const;
+    /// Downloads one picture outside any fetch; loaded(bytes), null bytes when it did not arrive. The
+    /// bytes are the caller's to keep (store).
+    void load(const std::string& address, std::function<void(pf::ByteArrayPtr)> loaded);
+    void store(const std::string& address, pf::ByteArrayPtr bytes);
     size_t downloads() const { return downloads_; }
 
   private:

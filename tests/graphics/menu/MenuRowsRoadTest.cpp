@@ -1,7 +1,11 @@
 // Every row of the three side menus, reached by taps on the top bar and the row, opens what it names.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <ctime>
+
 #include "MenuFixture.h"
+#include "support/NamedInside.h"
 #include "graphics/chat/messaging/PrivateMessages.h"
 #include "graphics/menu/BottomBar.h"
 #include "graphics/menu/NotificationScreen.h"
@@ -280,8 +284,9 @@ TEST_F(MenuRowsRoadTest, OnATallPhoneTheHomeListStretchesWithSmallerRowsAndThePr
 
 TEST_F(MenuRowsRoadTest, TheProfileMenuShowsTheLevelWithItsGemSmoothedInItsBox) {
     ResourceBundle::getConfig()->mergeOverrides(pf::Map({{"imgs_url_prod", site.base() + "/"}}));
-    pf::BitmapData picture(64, 64, false, 0xFF30A0E0);
-    auto bytes = picture.encode(pf::Rectangle(0, 0, 64, 64), "png");
+    // Wider than high: it fills the box all the same.
+    pf::BitmapData picture(80, 48, false, 0xFF30A0E0);
+    auto bytes = picture.encode(pf::Rectangle(0, 0, 80, 48), "png");
     site.serve("/premium/brasao/gem-12.png", 200,
                std::string(reinterpret_cast<const char*>(bytes.data()), bytes.length()), "image/png");
     server.answer("MobileLoginHandler.requestMyLevel", pf::Value(12));
@@ -359,6 +364,37 @@ TEST_F(MenuRowsRoadTest, TheMessagingBadgeCountsEveryNoticeThatNamesAMessageAnyw
 
 // The side menus' lists have no fill of their own: the mouse wheel leaves them where they are (they
 // scroll by dragging).
+TEST_F(MenuRowsRoadTest, TheVersionRowShowsTheYearOfTheDevicesOwnCalendar) {
+    // Noon of the year's last day in UTC is already the new year fourteen hours east of it.
+    struct ZoneEast {
+        std::string saved;
+        bool had;
+        ZoneEast() {
+            const char* tz = std::getenv("TZ");
+            had = tz != nullptr;
+            if (had) saved = tz;
+            setenv("TZ", "EAST-14", 1);
+            tzset();
+        }
+        ~ZoneEast() {
+            if (had)
+                setenv("TZ", saved.c_str(), 1);
+            else
+                unsetenv("TZ");
+            tzset();
+        }
+    } zone;
+    signInAs("ana", "segredo", "ana@mail.com");
+    ml.clock->setWallStart(1798718400000LL - ml.loop.now());
+    auto menu = openMenu("menu");
+    ASSERT_TRUE(menu);
+    auto version = namedInside(*menu, "version");
+    ASSERT_TRUE(version);
+    EXPECT_EQ(textOf(version, "since"),
+              ResourceBundle::get("sideMenuSince", "2027"));
+    settle();
+}
+
 TEST_F(MenuRowsRoadTest, TheMouseWheelLeavesTheSideMenusWhereTheyAre) {
     signInAs("ana", "segredo", "ana@mail.com");
     orientation(true);

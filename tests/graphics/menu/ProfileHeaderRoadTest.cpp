@@ -7,6 +7,7 @@
 #include "ProfileFixture.h"
 #include "graphics/chat/messaging/Falatrix.h"
 #include "graphics/chat/messaging/FalatrixScreen.h"
+#include "graphics/chat/messaging/UserInteractionScreen.h"
 #include "graphics/component/ComboBox.h"
 #include "graphics/component/DragableObject.h"
 #include "graphics/lobby/SearchScreen.h"
@@ -373,6 +374,53 @@ TEST_F(ProfileHeaderRoadTest, InLandscapeAMessageTappedOverTheMessagingScreenOpe
     EXPECT_EQ(active(), messaging.get());
     EXPECT_EQ(messaging->chatWith, "caio");
     EXPECT_EQ(h->notificationData.size(), 1u);
+}
+
+// Upright, a private message opens its sender's card with the card's message view: the conversation
+// above the card; over the messaging screen, the conversation there and the card closed.
+TEST_F(ProfileHeaderRoadTest, UprightAMessageOpensTheSendersCardAndItsConversation) {
+    serve({"Oi!;65280;app//user_message;bia", "Oi!;65280;app//user_message;caio"});
+    const pf::Value none = pf::Value(pf::List::make({pf::Value(pf::List::make()), pf::Value(pf::List::make())}));
+    server.answer("MobileLoginHandler.getFalatrixFriends", none);
+    server.answer("MobileLoginHandler.getFalatrixFriendsLocation", pf::Value(pf::List::make()));
+    auto h = openHeader(false);
+    ASSERT_TRUE(h);
+    ASSERT_TRUE(runUntil([&] { return h->notificationData.size() == 3; }, 3000));
+    auto box = openBox(*h);
+    ASSERT_EQ(box.size(), 3u);
+    ASSERT_TRUE(tapAt(box[0], 300));
+    ASSERT_TRUE(runUntil([&] { return active() && active()->typeName() == "FalatrixScreen"; }, 3000));
+    auto* over = dynamic_cast<FalatrixScreen*>(active());
+    ASSERT_TRUE(over);
+    EXPECT_EQ(over->chatWith, "bia");
+    auto* card = dynamic_cast<UserInteractionScreen*>(over->parentScreen());
+    ASSERT_TRUE(card) << "the conversation stands above the sender's card";
+    EXPECT_EQ(card->userName, "bia");
+    EXPECT_EQ(card->parentScreen(), screen);
+    EXPECT_EQ(h->notificationData.size(), 2u);
+    for (int i = 0; i < 3 && active() != screen; ++i) {
+        active()->close();
+        run(300);
+    }
+    ASSERT_EQ(active(), screen);
+    h = screen->header();
+    ASSERT_TRUE(h);
+
+    // The messaging screen active while the header stays in view (drawn under it).
+    auto messaging = std::make_shared<FalatrixScreen>();
+    screen->addScreen(messaging, true, 0);
+    ASSERT_TRUE(runUntil([&] { return !messaging->isOnChatList || !Screen::hasSimpleLoading(); }, 3000));
+    run(300);
+    ASSERT_EQ(active(), messaging.get());
+    // The header drawn anew asked for the list again.
+    ASSERT_TRUE(runUntil([&] { return h->notificationData.size() == 3; }, 3000));
+    box = openBox(*h);
+    ASSERT_EQ(box.size(), 3u);
+    ASSERT_TRUE(tapAt(box[1], 300));
+    run(300);
+    EXPECT_EQ(active(), messaging.get()) << "no card and no second messaging screen left above it";
+    EXPECT_EQ(messaging->chatWith, "caio");
+    EXPECT_EQ(h->notificationData.size(), 2u);
 }
 
 TEST_F(ProfileHeaderRoadTest, TheMenusItOpensCloseOneBackPressAtATimeBeforeTheScreenGoes) {
@@ -898,7 +946,7 @@ TEST_F(ProfileHeaderRoadTest, AGuestGivesAnAddressAndAFirstPasswordBeforeTheForm
     ASSERT_TRUE(form);
     EXPECT_EQ(form->field("email")->text(), "") << "a guest's address is not shown";
     ASSERT_TRUE(form->control("createPass") && form->control("createPass")->visible());
-    EXPECT_DOUBLE_EQ(form->control("save")->y(), TopProfileHeaderClips::saveY(false, true));
+    EXPECT_DOUBLE_EQ(form->control("save")->y(), 734);
     typeField(*form, "userName", "Bia");
     const struct {
         const char* email;
@@ -965,6 +1013,33 @@ TEST_F(ProfileHeaderRoadTest, TheHeadersFormRisesForTheDateFieldsAndComesDownAsT
     EXPECT_LT(form->panel()->y(), rest);
     leaveFocus();
     EXPECT_DOUBLE_EQ(form->panel()->y(), rest) << "back as soon as the keyboard closes";
+}
+
+// Both twins: at rest the form stands under the bar with its first field on the screen; while the
+// keyboard is open for a date field, that field stays on the screen below the bar.
+TEST_F(ProfileHeaderRoadTest, TheHeadersFormKeepsTheFieldInUseOnTheScreenInBothOrientations) {
+    for (const bool landscape : {false, true}) {
+        SCOPED_TRACE(landscape ? "landscape" : "portrait");
+        auto h = headerTurnedTo(landscape);
+        ASSERT_TRUE(h);
+        ASSERT_TRUE(runUntil([&] { return !h->notificationData.empty(); }, 3000));
+        bool tapped = false;
+        for (const auto& e : openBox(*h, landscape))
+            if (textOf(e, "text") == ResourceBundle::get("completeYourProfile")) tapped = tapAt(e, 300);
+        ASSERT_TRUE(tapped);
+        auto& form = h->dataPanel();
+        ASSERT_TRUE(form.panel());
+        const double barFoot = TopProfileHeaderClips::barHeight(landscape), stageH = host.stage().stageHeight();
+        auto inView = [&](const std::string& name) {
+            const auto r = form.field(name)->getBounds(&host.stage());
+            return r.y >= barFoot - 0.5 && r.y + r.height <= stageH + 0.5;
+        };
+        EXPECT_TRUE(inView("alias")) << "at rest";
+        host.stage().setFocus(form.field("day").get());
+        EXPECT_TRUE(inView("day")) << "risen for the keyboard";
+        leaveFocus();
+        EXPECT_TRUE(inView("alias")) << "back at rest";
+    }
 }
 
 TEST_F(ProfileHeaderRoadTest, TheHeadersFormScrollsItsLowerPartWhileTheCompletionBarStays) {

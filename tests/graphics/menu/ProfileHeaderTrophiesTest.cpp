@@ -8,6 +8,7 @@
 #include "graphics/lobby/SessionsBar.h"
 #include "graphics/profile/TopProfileHeader.h"
 #include "graphics/profile/TopProfileHeaderTrophies.h"
+#include "platform/display/Bitmap.h"
 #include "platform/display/BitmapData.h"
 #include "platform/display/Keyboard.h"
 #include "platform/display/PNGCodec.h"
@@ -164,6 +165,9 @@ TEST_P(ProfileHeaderTrophiesBothTest, ListsOfMoreThanAHundredArePagedOnTheBarAnd
     EXPECT_EQ(bar->currentFrame(), 2) << "the bar's layout for this panel";
     EXPECT_DOUBLE_EQ(bar->x(), 0) << "its middle at x 320";
     EXPECT_EQ(bar->maxSessions(), 3);
+    const auto onScreen = bar->getBounds(&host.stage());
+    EXPECT_GE(onScreen.y, 0);
+    EXPECT_LE(onScreen.y + onScreen.height, host.stage().stageHeight() + 0.5) << "the bar lies on the screen";
     std::vector<std::string> seen = shown(*h);
     EXPECT_EQ(seen.size(), 100u);
     for (int page : {2, 3}) {
@@ -288,6 +292,37 @@ TEST_F(ProfileHeaderTrophiesTest, TheDropDownOffersTheTwoOtherKindsAndAsksForThe
     }
     EXPECT_EQ(asked, (std::vector<std::string>{"All", "Ranking", "Tournament", "All"}))
         << "one request a choice";
+}
+
+// An earlier list's picture arrives after a newer list's answer and counts towards it, so the newer
+// page is drawn before its own picture is kept: that picture is loaded into its place and kept.
+TEST_F(ProfileHeaderTrophiesTest, APageDrawnBeforeItsPictureCameLoadsThePictureIntoItsPlace) {
+    auto bitmap = std::make_shared<pf::BitmapData>(200, 200, false, 0xFF2060C0);
+    const auto png = pf::PNGCodec::encode(*bitmap, pf::Rectangle(0, 0, 200, 200));
+    const std::string bytes(png.begin(), png.end());
+    site.serveHeld("/first.png", bytes);
+    site.serveHeld("/second.png", bytes);
+    const std::string second = site.base() + "/second.png";
+    server.answer(Panel::REQUEST_TROPHIES,
+                  pf::Value::list({pf::Value::list({pf::Value(site.base() + "/first.png"), pf::Value("A 1")})}));
+    auto h = openHeader(false);
+    ASSERT_TRUE(h);
+    ASSERT_TRUE(openPanel(*h));
+    ASSERT_TRUE(runUntil([&] { return site.hits("/first.png") == 1; }, 3000));
+    // The newer list, as its answer hands it on.
+    h->trophiesPanel().onGotTrophies(pf::Value::list({pf::Value::list({pf::Value(second), pf::Value("R 1")})}));
+    ASSERT_TRUE(runUntil([&] { return site.hits("/second.png") == 1; }, 3000));
+    site.release("/first.png");
+    ASSERT_TRUE(drawnWith(*h, "R 1"));
+    EXPECT_FALSE(h->trophiesPanel().trophyMap().bytes(second)) << "drawn before its own picture came";
+    auto place = std::dynamic_pointer_cast<pf::Sprite>(cell(*h, 0).first);
+    ASSERT_TRUE(place);
+    EXPECT_EQ(place->numChildren(), 0);
+    ASSERT_TRUE(runUntil([&] { return site.hits("/second.png") == 2; }, 3000)) << "loaded from its address";
+    site.release();
+    ASSERT_TRUE(runUntil([&] { return place->numChildren() == 1; }, 5000));
+    EXPECT_TRUE(std::dynamic_pointer_cast<pf::Bitmap>(place->getChildAt(0)));
+    EXPECT_TRUE(h->trophiesPanel().trophyMap().bytes(second));
 }
 
 TEST_F(ProfileHeaderTrophiesTest, APictureThatFailsIsNotFetchedAgainAndThePageWaitsForTheSpinnersTimeOut) {

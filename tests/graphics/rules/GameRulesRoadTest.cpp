@@ -12,6 +12,7 @@
 #include "graphics/rules/GameRulesScreen.h"
 #include "graphics/rules/RulesClips.h"
 #include "graphics/table/GameMenuModern.h"
+#include "platform/display/Keyboard.h"
 #include "platform/display/TextField.h"
 #include "utils/WebViewer.h"
 
@@ -34,7 +35,12 @@ class GameRulesRoadTest : public MenuTest {
         if (!top || !tapAt(top->top->getChildByName("menu"), 500)) return nullptr;
         auto home = top->homeMenu();
         if (!home || !tapAt(home->row("gameMenuModernGameRules"), 300)) return nullptr;
-        return rulesOnTop();
+        return lobbyRules();
+    }
+    /// The rules the home menu holds: a layer of the lobby, which stays the active screen.
+    GameRulesScreen* lobbyRules() {
+        auto home = bar() ? bar()->homeMenu() : nullptr;
+        return home ? dynamic_cast<GameRulesScreen*>(home->gameRulesScreen.get()) : nullptr;
     }
     static std::string ruleText(const pf::MovieClipPtr& rule) { return textOf(rule, "lightDesc"); }
 };
@@ -99,7 +105,11 @@ TEST_F(GameRulesRoadTest, FromATablesMenuTheRulesShowTheGamesIconsThePageAndTheT
 TEST_F(GameRulesRoadTest, GamesWithoutIconsShowTheirRulesAsTextsAndSevenRulesShowSix) {
     auto* rules = openFromLobby("scopa");
     ASSERT_TRUE(rules);
-    EXPECT_TRUE(rules->parentScreen() && rules->parentScreen()->stage()) << "the lobby stays on view";
+    // A layer of the lobby above the open menu: the lobby stays the active screen and on view.
+    EXPECT_FALSE(rulesOnTop());
+    EXPECT_EQ(rules->parent(), active());
+    EXPECT_GT(active()->getChildIndex(rules), active()->getChildIndex(bar()->homeMenu().get()));
+    EXPECT_TRUE(bar()->homeMenu()->open);
     const auto keys = GameType::getGameRules("SCOPA");
     ASSERT_EQ(rules->rules().size(), std::min<size_t>(6, keys.size()));
     for (size_t i = 0; i < rules->rules().size(); ++i) {
@@ -111,7 +121,18 @@ TEST_F(GameRulesRoadTest, GamesWithoutIconsShowTheirRulesAsTextsAndSevenRulesSho
     const double gap = rules->rules().size() > 3 ? (land ? 390 : 450) : (land ? 200 : 250);
     EXPECT_DOUBLE_EQ(itemsTop(*rules), RulesClips::barHeight(land) + gap - 50);
     ASSERT_TRUE(tapAt(rules->panel()->getChildByName("back"), 300));
-    EXPECT_FALSE(rulesOnTop());
+    EXPECT_FALSE(rules->stage());
+    // Opened again, the back key closes the rules first and leaves the menu open over the lobby.
+    Screen* lobby = active();
+    ASSERT_TRUE(tapAt(bar()->homeMenu()->row("gameMenuModernGameRules"), 300));
+    rules = lobbyRules();
+    ASSERT_TRUE(rules && rules->stage());
+    host.pressKey(pf::Keyboard::BACK);
+    run(300);
+    EXPECT_FALSE(rules->stage());
+    EXPECT_EQ(active(), lobby);
+    ASSERT_TRUE(bar()->homeMenu());
+    EXPECT_TRUE(bar()->homeMenu()->open);
     ASSERT_GT(GameType::getGameRules("BURACOFECHADOSEMTRINCAMANO").size(), 6u);
     auto seven = std::make_shared<GameRulesScreen>("buracofechadosemtrincamano");
     active()->addScreen(seven, true);
@@ -186,7 +207,7 @@ TEST_F(GameRulesRoadTest, TheTutorialIsOfferedOutsideTournamentsAndFromTheLobbyA
     openList("buraco", "GALERA");
     ASSERT_TRUE(tapAt(bar()->top->getChildByName("menu"), 500));
     ASSERT_TRUE(tapAt(bar()->homeMenu()->row("gameMenuModernGameRules"), 300));
-    rules = rulesOnTop();
+    rules = lobbyRules();
     ASSERT_TRUE(rules && rules->tutorialItem());
     ASSERT_TRUE(tapAt(rules->tutorialItem(), 300));
     auto ask = rules->tutorialDialog();
@@ -194,7 +215,7 @@ TEST_F(GameRulesRoadTest, TheTutorialIsOfferedOutsideTournamentsAndFromTheLobbyA
     EXPECT_EQ(textOf(ask, "texto"), ResourceBundle::get("tutorialMessageNoCoins"));
     ASSERT_TRUE(tapAt(ask->element("back"), 300));
     EXPECT_FALSE(ask->stage());
-    EXPECT_TRUE(rulesOnTop()) << "closing the question keeps the rules";
+    EXPECT_TRUE(rules->stage()) << "closing the question keeps the rules";
 }
 
 }  // namespace
