@@ -80,10 +80,6 @@ void BuracoGameScreen::beginDistribution2(bool refresh) {
     }
     handView_.clearForDeal();
     pileView_.clearForDeal();
-    // The last hand's melds leave with the deal's start rather than with its first card: the meld
-    // calls always follow the dealt cards, so the table shows the same
-    // (ACanastrasLabelStillToComeLeavesTheMeldsOfANewDealAlone).
-    melds_.clearMeldArea();
     if (scoreboard) scoreboard->setVisible(true);
     if (previousPts.size() != 2) previousPts = {0, 0};
     handEnd_.setEndMatchShowed(false);

@@ -136,6 +136,7 @@ void TournamentFinalScreen::build() {
     }
     drawPlayersOnDemand();
     fitColumnHeadings();
+    if (auto tabs = part(background, "roundTabs")) background->addChild(tabs);
     TournamentLook::placeChat(*this, chat_);
     Screen::initBackground();
     showChampionTitle();
@@ -221,7 +222,6 @@ void TournamentFinalScreen::drawLine(const pf::MovieClipPtr& line, size_t i, boo
                 if (auto spot = part<pf::DisplayObjectContainer>(
                         podium, "avatar" + std::to_string(team->pos) + "_" + std::to_string(k + 1))) {
                     spot->setVisible(true);
-                    setText(spot, "nick", team->players[k]);
                     DIVUUser::getUserAvatar(team->players[k], spot);
                 }
         }

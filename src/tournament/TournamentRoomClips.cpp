@@ -496,6 +496,23 @@ MovieClipPtr TournamentRoomClips::finalScreen() {
         if (!land)
             if (auto title = header->getChildByName("title")) title->setY(title->y() + 60);
         K::place(*mc, header, 0, top, f, f);
+        // The round's two tabs, the standings one chosen, over the header's lower edge beside the logo.
+        auto tabs = std::make_shared<Sprite>();
+        tabs->setName("roundTabs");
+        const double bw = land ? 190 : 140;
+        const std::pair<const char*, const char*> faces[] = {{"gamesTab", "jogos da rodada"},
+                                                             {"classTab", "classificação"}};
+        for (size_t k = 0; k < 2; ++k) {
+            auto tab = std::make_shared<Sprite>();
+            tab->setName(faces[k].first);
+            tab->addChild(K::roundRect(bw, 40, 20, k == 1 ? K::GOLD : K::LINE));
+            auto text = TournamentClips::label("label", 15, K::INK, true, "center", bw, 0, 9);
+            text->setText(faces[k].second);
+            tab->addChild(text);
+            tab->setX(static_cast<double>(k) * (bw + 10));
+            tabs->addChild(tab);
+        }
+        K::place(*mc, tabs, 205, top + hh - 50, f, f);
         auto champion = K::labelled({"pt_BR", "it_IT", "es_ES", "fr_FR", "en_US"});
         champion->setName("championTitle");
         // The ribbon is a placement as the words are, so it stays beneath them on every frame.
@@ -527,7 +544,6 @@ MovieClipPtr TournamentRoomClips::finalScreen() {
                 auto spot = std::make_shared<MovieClip>();
                 spot->setName("avatar" + std::to_string(p) + "_" + std::to_string(k));
                 spot->addChild(K::avatarBox("picture", 44));
-                spot->addChild(TournamentClips::label("nick", 13, K::INK, true, "center", 90, -22, 46));
                 spot->setX(xs[p - 1] + (podW / 3 - 10) / 2 - 22 + (k == 1 ? -26 : 26));
                 spot->setY(160 - heights[p - 1] - 70);
                 podium->addChild(spot);

@@ -168,7 +168,6 @@ std::string TournamentRoundScreen::captionText() const {
 void TournamentRoundScreen::setClock(const std::string& captionKey, const std::string& time) {
     setText(part(background, "header"), "caption", ResourceBundle::get(captionKey));
     setText(part(background, "header"), "clock", time);
-    progress().remainingRoundTime = time;
     if (!timer_) {
         timer_ = std::make_shared<pf::Timer>(1000, 0, owner());
         timer_->addEventListener(
@@ -178,6 +177,9 @@ void TournamentRoundScreen::setClock(const std::string& captionKey, const std::s
 }
 
 void TournamentRoundScreen::setTimeRemainingRound(const std::string& time) {
+    // Only the round's own time is kept for the tables and a rebuild; a next-round or end-of-tournament
+    // time reaches the kept value with the next tick.
+    progress().remainingRoundTime = time;
     setClock("roundFinish", time);
 }
 
@@ -191,7 +193,7 @@ void TournamentRoundScreen::setTimeEndTournament(const std::string& time) {
 
 void TournamentRoundScreen::onTimerTick() {
     bool zero = false;
-    const std::string next = TournamentText::countDown(progress().remainingRoundTime.value_or(clockText()), &zero);
+    const std::string next = TournamentText::countDown(clockText(), &zero);
     progress().remainingRoundTime = next;
     setText(part(background, "header"), "clock", next);
     if (zero && timer_) timer_->stop();

@@ -1,5 +1,7 @@
 // The tournament screens in the whole app, each behaviour on its own: the entry dialog's looks, the round's
 // lists in batches, the queue, and the final standings.
+#include <tuple>
+
 #include <gtest/gtest.h>
 
 #include "TournamentFixture.h"
@@ -85,7 +87,22 @@ class TournamentScreensTest : public TournamentTest {
             if (auto t = std::dynamic_pointer_cast<TopMenu>(c)) bar = t;
         ASSERT_TRUE(bar);
         EXPECT_GT(final->getChildIndex(bar), final->getChildIndex(final->background));
+        // The round's tabs stand over the header.
+        auto tabs = final->background->getChildByName("roundTabs");
+        ASSERT_TRUE(tabs);
+        EXPECT_GT(final->background->getChildIndex(tabs), final->background->getChildIndex(header));
         if (game == "truco") {
+            // Places 1 to 3 show their players' pictures on the podium, and only those.
+            auto podium = child(final->background, "podium");
+            ASSERT_TRUE(podium);
+            for (int p = 1; p <= 3; ++p) {
+                auto spot = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(
+                    child(podium, "avatar" + std::to_string(p) + "_1"));
+                ASSERT_TRUE(spot) << p;
+                EXPECT_TRUE(spot->visible()) << p;
+                for (const auto& c : spot->children())
+                    EXPECT_FALSE(std::dynamic_pointer_cast<pf::TextField>(c)) << "no nick on place " << p;
+            }
             EXPECT_EQ(final->lines().size(), 10u);
             EXPECT_TRUE(final->ownLine()->visible());
             final->drawPlayersOnDemand();
@@ -335,6 +352,30 @@ TEST_F(TournamentScreensTest, TheRunningTournamentsValuesCarryOverToANewRoundScr
     EXPECT_EQ(textOf(child(next->background, "header"), "clock"), *TournamentRoundScreen::getRemainingRoundTime())
         << "the new screen's clock goes on from the time kept";
     EXPECT_EQ(TournamentRoundScreen::getTeamPosition({"ana"}), 2);
+}
+
+// The kept clock, which the tables show, is the round's time: a next-round or end-of-tournament time
+// reaches it only with the tick that counts that clock down.
+TEST_F(TournamentScreensTest, ANextRoundTimeReachesTheKeptClockOnlyWithItsTick) {
+    auto* round = openRound();
+    ASSERT_TRUE(round);
+    server.call("DIVURoomSystemListener.setTimeRemainingRound", {"00:10:00"});
+    ASSERT_TRUE(runUntil([&] { return round->clockText() == "00:10:00"; }, 3000));
+    EXPECT_EQ(TournamentRoundScreen::getRemainingRoundTime(), "00:10:00");
+    for (const auto& [method, caption, time] :
+         {std::tuple{"setTimeNextRound", "tournamentNextRound", "00:05:00"},
+          std::tuple{"setTimeEndTournament", "tournamentEndsIn", "00:03:00"}}) {
+        SCOPED_TRACE(method);
+        const auto before = TournamentRoundScreen::getRemainingRoundTime();
+        server.call(std::string("DIVURoomSystemListener.") + method, {time});
+        ASSERT_TRUE(runUntil([&] { return round->clockText() == time; }, 3000));
+        EXPECT_EQ(round->captionText(), ResourceBundle::get(caption));
+        EXPECT_NE(TournamentRoundScreen::getRemainingRoundTime(), time);
+        run(1100);
+        EXPECT_LT(round->clockText(), time) << "the new clock counts down";
+        EXPECT_EQ(TournamentRoundScreen::getRemainingRoundTime(), round->clockText());
+        EXPECT_NE(TournamentRoundScreen::getRemainingRoundTime(), before);
+    }
 }
 
 // A warning's box is headed by the title as the header shows it, broken at its first blank.

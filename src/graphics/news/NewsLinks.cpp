@@ -5,6 +5,7 @@
 #include "extension/ExtensionManager.h"
 #include "game/DIVUUser.h"
 #include "game/GameType.h"
+#include "graphics/menu/BottomBar.h"
 #include "graphics/news/NewsInternal.h"
 #include "graphics/news/NewsLoader.h"
 #include "graphics/screen/Screen.h"
@@ -15,7 +16,6 @@
 #include "platform/value/List.h"
 #include "utils/AppShell.h"
 #include "utils/DeviceID.h"
-#include "utils/WebViewer.h"
 
 namespace zt {
 
@@ -23,13 +23,15 @@ namespace {
 
 constexpr int LINK_CACHE_MS = 600000;
 
-/// Only web pages go to the web viewer.
+/// A news page opens in the device's browser, as every link of the bottom bar does. Only web pages
+/// go there: a server's or feed's "javascript:" or "file:" address would change what the browser runs
+/// or reads (NewsLinksTest OnlyWebAddressesOpenInTheBrowser).
 void openWebPage(const std::string& url) {
     if (url.rfind("http://", 0) != 0 && url.rfind("https://", 0) != 0) {
         news::log().warn("a news link that is no web address is not opened: {}", url);
         return;
     }
-    WebViewer::open(url);
+    BottomBar::openUrl(url);
 }
 
 void openRoom(Screen& screen, const std::string& room) {

@@ -142,7 +142,16 @@ TEST_F(BuracoMeldsTest, ACanastrasLabelStillToComeLeavesTheMeldsOfANewDealAlone)
     ASSERT_EQ(side.labelExtensions.size(), 1u);
     const auto oldLabel = label(*t, "meld_label_south_0");
     const auto oldBar = side.labelExtensions[0];
-    tell(*t, "beginDistribution2", {});
+    // A restored hand as the engine and the server send it: the deal's start, every card with its
+    // whole hand, then the melds.
+    const std::vector<std::string> hand = {"c03a02", "c04a03", "o09a08"};
+    tell(*t, "beginDistribution2", {pf::Value(true)});
+    ASSERT_TRUE(t->melds().getMeld("SOUTH", 0)) << "the melds stay until the first card";
+    for (const auto& card : hand) {
+        tell(*t, "distributeBuraco", {pf::Value("SOUTH"), pf::Value(card), pf::Value(42), ids(hand),
+                                      pf::Value("a"), pf::Value(true), pf::Value(true)});
+        EXPECT_FALSE(t->melds().getMeld("SOUTH", 0)) << "each dealt card empties the melds";
+    }
     tell(*t, "refreshMelds",
          {pf::Value(pf::List::make({ids(meldsRun('e', 4, 3))})), pf::Value(pf::List::make())});
     advance(4000);

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "NewsFixture.h"
+#include "connection/DIVUSharedController.h"
 #include "extension/AttributionExtension.h"
 #include "extension/ExtensionManager.h"
 #include "extension/NatixPushExtension.h"
@@ -9,6 +10,7 @@
 #include "graphics/lobby/MobileRoomScreen.h"
 #include "platform/native/AttributionKit.h"
 #include "utils/ScreenServices.h"
+#include "utils/SystemLinks.h"
 #include "utils/WebViewer.h"
 
 namespace zt::test {
@@ -23,11 +25,21 @@ class NewsLinksTest : public NewsTest {
         server.answer("MobileLoginHandler.getPriceForMatchGalera", pf::Value(0));
         Register::getInstance().setValue("oldUser", true);
         ASSERT_TRUE(startSignedIn());
+        SystemLinks::setOpener([this](const std::string& url) {
+            browsed.push_back(url);
+            return true;
+        });
     }
+    void TearDown() override {
+        SystemLinks::setOpener({});
+        NewsTest::TearDown();
+    }
+    /// The last page handed to the device's browser; a news page never opens inside the app.
     std::string webPage() const {
-        auto viewer = WebViewer::current();
-        return viewer && WebViewer::isOpen() ? viewer->url() : std::string();
+        EXPECT_FALSE(WebViewer::isOpen()) << WebViewer::current()->url();
+        return browsed.empty() ? std::string() : browsed.back();
     }
+    std::vector<std::string> browsed;
 };
 
 TEST_F(NewsLinksTest, AGameLinkSelectsTheGameOnTheGameChoiceOnly) {
@@ -85,13 +97,22 @@ TEST_F(NewsLinksTest, AWebLinkGoesThroughTheSignedLinkOfTheServer) {
     EXPECT_EQ(webPage().rfind(site.base() + "/signed?t=1", 0), 0u) << webPage();
 }
 
-TEST_F(NewsLinksTest, OnlyWebAddressesOpenInTheWebViewer) {
+TEST_F(NewsLinksTest, OnlyWebAddressesOpenInTheBrowser) {
     server.answer("MobileLoginHandler.getLogedLink", pf::Value("javascript:alert(1)"));
     NewsLoader::openLink(site.base() + "/other");
     ASSERT_TRUE(waitForCalls("MobileLoginHandler.getLogedLink"));
     run(500);
     EXPECT_EQ(webPage(), "") << "the server's answer is what opens, and it is no web page";
     EXPECT_TRUE(consoleHas("no web address is not opened"));
+    // Without the server the link itself opens, under the same check.
+    DIVUSharedController::getInstance()->closeConnection();
+    run(100);
+    NewsLoader::openLink("file:///etc/passwd");
+    run(100);
+    EXPECT_EQ(webPage(), "");
+    NewsLoader::openLink("https://www.example.com/news");
+    run(100);
+    EXPECT_EQ(webPage(), "https://www.example.com/news");
 }
 
 TEST_F(NewsLinksTest, EveryLinkIsSignedByTheServerWhoseAnswerOpens) {
@@ -100,7 +121,7 @@ TEST_F(NewsLinksTest, EveryLinkIsSignedByTheServerWhoseAnswerOpens) {
         SCOPED_TRACE(links[i]);
         const std::string signedPage = "https://signed.test/page?t=" + std::to_string(i);
         server.answer("MobileLoginHandler.getLogedLink", pf::Value(signedPage));
-        WebViewer::closeWebView();
+        browsed.clear();
         NewsLoader::openLink(links[i]);
         ASSERT_TRUE(runUntil([&] { return !webPage().empty(); }, 3000));
         EXPECT_EQ(webPage(), signedPage);
