@@ -873,8 +873,12 @@ TEST_P(MauMauSeatsLayoutTest, ALongOwnHandKeepsItsSpacingAndStaysOnTheLyingScree
         std::vector<double> xs;
         for (const auto& card : own) xs.push_back(card->x());
         std::sort(xs.begin(), xs.end());
-        for (size_t i = 1; i < xs.size(); ++i) EXPECT_NEAR(xs[i] - xs[i - 1], space, 1e-6) << own.size() << " cards";
-        if (GetParam()) EXPECT_EQ(offScreen(), "") << hand.size() << " cards";
+        for (size_t i = 1; i < xs.size(); ++i) {
+            EXPECT_NEAR(xs[i] - xs[i - 1], space, 1e-6) << own.size() << " cards";
+        }
+        if (GetParam()) {
+            EXPECT_EQ(offScreen(), "") << hand.size() << " cards";
+        }
     }
 }
 

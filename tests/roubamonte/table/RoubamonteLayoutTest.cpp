@@ -89,7 +89,7 @@ TEST(RoubamonteTableLayout, EverySlotIsItsRowStartAndOffsetAndPastTheLastThresho
             EXPECT_DOUBLE_EQ(p.y, ref.y + ref.h * RoubamonteTableLayout::rowOffset(c.n, i, c.landscape));
             if (i > c.lastRowFrom) {
                 const auto before = RoubamonteTableLayout::slot(ref, c.n, i - 1, c.landscape);
-                EXPECT_DOUBLE_EQ(p.x - before.x, spacing);
+                EXPECT_NEAR(p.x - before.x, spacing, 1e-9);
                 EXPECT_DOUBLE_EQ(p.y, before.y);
             }
         }

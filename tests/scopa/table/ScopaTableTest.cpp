@@ -1058,10 +1058,12 @@ TEST_F(ScopaTableTest, APressedCardOfAnotherSeatIsDisabledAfterTheParkedCardGoes
             }),
         check("the seven is back in the hand, the panels gone, the three disabled",
               [&] { return !t->capturingCard && t->panels.empty() && !three->mouseEnabled(); }),
-        act("the user plays the seven by a panel, then presses the jack while the capture is in flight",
+        act("the user parks the seven again and plays it by a panel",
             [&] {
                 ASSERT_TRUE(host.tapObject(*south("o07a07")));
-                ml.advance(500);
+                ml.advance(300);
+                ASSERT_TRUE(host.tapObject(*t->getObj("community_cards_position")));
+                ml.advance(1000);
                 ASSERT_EQ(t->panels.size(), 2u);
                 ASSERT_TRUE(host.tapObject(*t->panels.front().clip));
             }),
