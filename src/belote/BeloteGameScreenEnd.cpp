@@ -150,12 +150,6 @@ void BeloteGameScreen::beginConfirmation() {
         GameScreen::beginConfirmation();
         return;
     }
-    // The table is full: a share dialog the waiting table opened stands centred on the dialog layer over
-    // the chooser and takes the taps meant for it, so its ten seconds would run out and choose for the
-    // user; and its bots button would start bots at a full table. So it closes here, as the shared
-    // confirmation closes it. Left open, the user's tap on the longer match never reaches the chooser:
-    // BeloteRoadTest.TheGameChoiceLeadsToABeloteRoomAndTheServersTableDealsBidsAndPlaysATrick.
-    invites().removeFacebookFriendsButton();
     if (gameDurationSelect) {
         stopDurationTimer();
         closeGameModeSelect();

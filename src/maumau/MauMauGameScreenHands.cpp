@@ -88,7 +88,7 @@ pf::AnimationPtr MauMauGameScreen::moveCardToHand(const std::string& seat, const
     const std::string s = TableText::lowerKey(seat);
     Mark target = markOf("card_" + s + "_base");
     if (seat == myPlayerPos)
-        target = MauMauHandLayout::ownSlot(target, index, static_cast<int>(hand.size()), false, ownSpan());
+        target = MauMauHandLayout::ownSlot(target, index, static_cast<int>(hand.size()), false);
     std::weak_ptr<Card> weak = view;
     auto move = pf::Tween::to(*view, HAND_MOVE_S,
                               {{"x", target.x},
@@ -172,8 +172,7 @@ pf::AnimationPtr MauMauGameScreen::adjustCardOnHand(const std::string& seat, con
     Mark at;
     bool shorter = true;
     if (seat == myPlayerPos) {
-        at = MauMauHandLayout::ownSlot(markOf("card_a_base"), index, handSize, view == selectedCard,
-                                       ownSpan());
+        at = MauMauHandLayout::ownSlot(markOf("card_a_base"), index, handSize, view == selectedCard);
         view->showCard(false);
     } else {
         at = MauMauHandLayout::otherSlot(markOf("card_" + s + "_base1"), markOf("card_" + s + "_base"),
@@ -396,7 +395,7 @@ void MauMauGameScreen::mouseUpHandler(const CardPtr& view, pf::Event& e) {
         showLoadingIcon(&e, me ? me->stageX : 0, me ? me->stageY : 0);
         setCardsSelectable(false);
         propagateMethod("onPlayMobile", pf::List::make({pf::Value("normal"), pf::Value(view->value())}));
-    } else if (std::find(mine.begin(), mine.end(), view) != mine.end()) {
+    } else if (!view->highlight() && std::find(mine.begin(), mine.end(), view) != mine.end()) {
         if (overPlayArea(view)) isValidPlay(view, true);
         adjustCardsAllHands(true);
         std::weak_ptr<Card> weak = view;

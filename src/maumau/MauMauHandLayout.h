@@ -5,8 +5,7 @@
 namespace zt {
 
 /// Where the Mau-Mau table lays a hand's cards. The own hand is a row around its mark, 77 px apart
-/// up to ten cards and squeezed to the width of eleven beyond (or to a narrower span, as the
-/// portrait table's, so that a long hand stays on screen); another seat's hand fans along its
+/// up to ten cards and squeezed to the width of eleven beyond; another seat's hand fans along its
 /// three marks (first end, middle, last end), interpolated by the card's place in the hand.
 class MauMauHandLayout {
   public:
@@ -18,13 +17,9 @@ class MauMauHandLayout {
     static constexpr double CHOSEN_LIFT = 20;
     /// The widest own row: eleven cards 77 px apart.
     static constexpr double FULL_SPAN = 770;
-    /// The portrait row between the own avatar and the table's right edge: at the width of eleven
-    /// cards a long upright hand leaves the screen (ALongOwnHandStaysOnTheScreen/Portrait).
-    static constexpr double PORTRAIT_SPAN = 344;
-
-    static double handSpace(int handSize, double maxSpan = FULL_SPAN);
-    /// The own card at `index` of `handSize`, raised when chosen, the row no wider than `maxSpan`.
-    static Mark ownSlot(const Mark& centre, int index, int handSize, bool chosen, double maxSpan = FULL_SPAN);
+    static double handSpace(int handSize);
+    /// The own card at `index` of `handSize`, raised when chosen.
+    static Mark ownSlot(const Mark& centre, int index, int handSize, bool chosen);
     /// Another seat's card at `index` of `handSize` along its marks; the middle mark's scale.
     static Mark otherSlot(const Mark& first, const Mark& middle, const Mark& last, int index, int handSize);
     /// Whether the move to the slot turns the shorter way (all but the first card of three or more).

@@ -97,6 +97,9 @@ class RoubamonteGameScreen : public GameScreen {
     void initFinalScreen(const pf::MapPtr& playersPoints);
     /// The end screen made at the end of the game goes on the stage 2 s later, over an emptied table.
     void showFinalScreen(const std::shared_ptr<Screen>& screen, bool won);
+    /// The end screen made by `initFinalScreen` and waiting for its 2 s step, with whether the user won.
+    std::weak_ptr<Screen> pendingFinalScreen_;
+    bool pendingFinalWon_ = false;
     /// A failure while the end screen is made or shown: logged, the turn lights go out.
     void endFailed(const std::exception& e);
     /// The own seat holds more than 0 cards and strictly more than every other seat.

@@ -114,6 +114,17 @@ void RoubamonteGameScreen::endGame(const pf::MapPtr& playersPoints) {
     const pf::MapPtr points = playersPoints ? playersPoints : pf::Map::make();
     animTimeline->append(
         pf::Tween::delayedCall(delay, [this, points] { initFinalScreen(points); }, {.owner = owner()}));
+    // The last play stays in view for a moment; then the screen comes up over an emptied table. The wait
+    // is queued here, right behind the hand-over, so that the turn change and the bot's step the engine
+    // sends after the end (a step that does nothing) come after it and do not hold the screen back.
+    animTimeline->append(pf::Tween::delayedCall(END_SCREEN_WAIT_S,
+                                                [this] {
+                                                    auto s = pendingFinalScreen_.lock();
+                                                    pendingFinalScreen_.reset();
+                                                    if (!s || matchEnd().finalScreen != s) return;
+                                                    showFinalScreen(s, pendingFinalWon_);
+                                                },
+                                                {.owner = owner()}));
 }
 
 bool RoubamonteGameScreen::isMyPlayerTheWinner(const pf::MapPtr& playersPoints) {
@@ -138,16 +149,8 @@ void RoubamonteGameScreen::initFinalScreen(const pf::MapPtr& playersPoints) {
         if (!screen) throw std::runtime_error("no end-of-match screen was made");
         matchEnd().finalScreen = screen;
         setTimersAndGlowInvisible();
-        const bool won = isMyPlayerTheWinner(points);
-        std::weak_ptr<Screen> weak = screen;
-        // The last play stays in view for a moment; then the screen comes up over an emptied table.
-        animTimeline->append(pf::Tween::delayedCall(END_SCREEN_WAIT_S,
-                                                    [this, weak, won] {
-                                                        auto s = weak.lock();
-                                                        if (!s || matchEnd().finalScreen != s) return;
-                                                        showFinalScreen(s, won);
-                                                    },
-                                                    {.owner = owner()}));
+        pendingFinalWon_ = isMyPlayerTheWinner(points);
+        pendingFinalScreen_ = screen;
     } catch (const std::exception& e) {
         endFailed(e);
         // Without its screen the framework ends the game by itself 3 s later; the last match's cards

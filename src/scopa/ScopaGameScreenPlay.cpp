@@ -95,18 +95,18 @@ void ScopaGameScreen::onCardPressed(const CardPtr& card) {
     auto& hand = getHandList(myPlayerPos);
     const bool inHand = std::find(hand.begin(), hand.end(), card) != hand.end();
     if (!isMyTurnToPlay) return;
-    if (!inHand) {
-        // A card of another seat's hand is no card to play.
-        for (const char* seat : {"EAST", "WEST", "NORTH"}) {
-            auto& other = getHandList(seat);
-            if (std::find(other.begin(), other.end(), card) != other.end()) disableCardToPlay(card);
-        }
-        return;
+    bool otherSeat = false;
+    for (const char* seat : {"EAST", "WEST", "NORTH"}) {
+        auto& other = getHandList(seat);
+        otherSeat = otherSeat || std::find(other.begin(), other.end(), card) != other.end();
     }
+    if (!inHand && !otherSeat) return;
     if (tools().isLoadingIconVisible()) {
-        // A play is in flight: the press only flips the card's selection.
-        card->setSelected(!card->selected());
-        card->showCard(false);
+        // A play is in flight: the press only flips the selection of an own card.
+        if (inHand) {
+            card->setSelected(!card->selected());
+            card->showCard(false);
+        }
         return;
     }
     if (card != clickedCard) {
@@ -115,6 +115,11 @@ void ScopaGameScreen::onCardPressed(const CardPtr& card) {
             capturingCard = nullptr;
         }
         cleanChoices();
+        if (otherSeat) {
+            // A card of another seat's hand is no card to play.
+            disableCardToPlay(card);
+            return;
+        }
         moveToTop(card);
         for (const auto& c : hand)
             if (c != card) {

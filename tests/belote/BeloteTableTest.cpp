@@ -897,15 +897,19 @@ TEST_F(BeloteTableTest, TheMatchLengthChooserSendsTheTappedLengthOr500WhenTimeRu
         SCOPED_TRACE(c.what);
         auto t = open("GALERA");
         auto s = session(*t, 7);
-        // The invitation the waiting table opened closes: it would lie over the chooser.
+        // The invitation the waiting table opened stays where it is over the chooser; a user who
+        // wants the longer match closes it first.
         t->invites().onInvitePlayersToMyTable("NORTH");
         ASSERT_TRUE(t->invites().shareDialog);
         std::vector<zt::test::SessionStep> steps = {
-            send("beginConfirmation"), wait(600), check("the chooser shows, the invitation gone", [&] {
-                return t->gameDurationSelect && !t->invites().shareDialog;
+            send("beginConfirmation"), wait(600), check("the chooser shows, the invitation still open", [&] {
+                return t->gameDurationSelect && t->invites().shareDialog;
             })};
         if (c.tap) {
-            steps.push_back(act("the user taps 1000", [&] {
+            steps.push_back(act("the user closes the invitation and taps 1000", [&] {
+                ASSERT_TRUE(t->invites().shareDialog);
+                ASSERT_TRUE(host.tapObject(*t->invites().shareDialog->getChildByName("close")));
+                ASSERT_FALSE(t->invites().shareDialog);
                 ASSERT_TRUE(t->gameDurationSelect);
                 ASSERT_TRUE(host.tapObject(*t->gameDurationSelect->getChildByName("option2")));
             }));

@@ -5,6 +5,7 @@
 #include "system/SysCard.h"
 #include "system/SysCardFactory.h"
 #include "system/SysContainer.h"
+#include "system/SysError.h"
 #include "utils/Logger.h"
 
 namespace zt {
@@ -149,7 +150,10 @@ void RoubamonteSystem::startMatch() {
 }
 
 void RoubamonteSystem::distributeCards(bool withTable) {
-    SeatedCards::deal(deck, positions, hands, cardsPerPlayer, withTable ? comunityCardsList : nullptr);
+    for (int k = 0; k < cardsPerPlayer; ++k) {
+        for (const auto& seat : positions) moveDeckCardToHand(hands[seat]);
+        if (withTable) moveDeckCardToHand(comunityCardsList);
+    }
     currentPlayer = positions[currentPlayerIndex];
     auto top = deck->getTopCard();
     tell("distributeCards",
@@ -179,6 +183,14 @@ void RoubamonteSystem::afterPlay(bool turnAtOnce) {
     laterFrames(TURN_DELAY_FRAMES, [this] { nextPlayer(); });
 }
 
+void RoubamonteSystem::moveDeckCardToHand(const SysContainerPtr& to) {
+    auto card = deck->getTopCard();
+    if (!card || !deck->removeCard(card))
+        throw SysError("RoubamonteSystem.moveDeckCardToHand(), Could not remove card: " +
+                       (card ? card->getCardId() : std::string()));
+    to->addCard(card);
+}
+
 void RoubamonteSystem::nextPlayer() {
     turnPending = false;
     const int seats = static_cast<int>(positions.size());
@@ -191,10 +203,8 @@ void RoubamonteSystem::nextPlayer() {
     currentPlayer = positions[currentPlayerIndex];
     ++turnSerial_;
     tell("scheduleSetCurrentPlayerFromOfflineMode", {currentPlayer});
-    // None after the last play: the table then ends the match with a bot step still in its queue,
-    // and its end screen came up without the result (RoubamonteRoadTest
-    // ATieForTheMostCardsIsTheUsersWinAndTheEndScreenShowsADraw fails with one queued).
-    if (!matchEnded && isBotSeat(currentPlayer)) queueBotChoice(getBotDelay(currentPlayer));
+    // Also after the last play: that step then does nothing, since no bot plays after the end.
+    if (isBotSeat(currentPlayer)) queueBotChoice(getBotDelay(currentPlayer));
 }
 
 void RoubamonteSystem::queueBotChoice(int64_t delay) {

@@ -131,6 +131,8 @@ class RoubamonteSystem : public pf::Record, public pf::Invocable {
     void startGame(int level);
     void startMatch();
     void distributeCards(bool withTable);
+    /// The deck's top card to the end of a hand or the table; a card that does not leave the deck is a fault.
+    void moveDeckCardToHand(const SysContainerPtr& to);
     /// The end-of-deal check and the turn change a frame later, after any play.
     /// The end-of-deal check, then the turn passes: one frame later after the user's play (so that a
     /// second card in the same turn is refused), at once after a bot's.

@@ -39,7 +39,14 @@ TEST_F(BeloteRoadTest, TheGameChoiceLeadsToABeloteRoomAndTheServersTableDealsBid
         send("enterPlayer", {"EAST", "duda", "av04"}),
         send("beginConfirmation"),
         wait(1000),
-        // The waiting table opened the invitation by itself: left open it would lie over the chooser.
+        // The waiting table opened the invitation by itself and it stays over the chooser: the user
+        // closes it, as a user would, before choosing.
+        act("the user closes the invitation",
+            [&] {
+                ASSERT_TRUE(table->invites().shareDialog) << "the invitation stays open over the chooser";
+                auto close = table->invites().shareDialog->getChildByName("close");
+                ASSERT_TRUE(close && host.tapObject(*close));
+            }),
         check("the invitation has closed", [&] { return !table->invites().shareDialog; }),
         act("the user picks the longer match",
             [&] {

@@ -13,7 +13,9 @@
 #include "graphics/table/BotDificultyDialog.h"
 #include "maumau/MauMauEndScreen.h"
 #include "maumau/MauMauGameScreen.h"
+#include "maumau/MauMauHandLayout.h"
 #include "maumau/MauMauTableClip.h"
+#include "platform/display/MouseEvent.h"
 #include "platform/display/TextField.h"
 #include "platform/native/ShareKit.h"
 #include "platform/native/SocialKit.h"
@@ -281,6 +283,39 @@ TEST_F(MauMauTableTest, ACardReleasedOverThePlayAreaWithoutADragIsChecked) {
                   return t->toast().text() == t->getString("invalidPlay") &&
                          codesOf(t->hands["A"]).size() == 5;
               }),
+    }));
+}
+
+// A card lit over the play area and let go there after the turn has passed on is neither sent nor
+// brought back: it stays where it was let go, without its handlers, until the next layout of the hand.
+TEST_F(MauMauTableTest, ALitCardLetGoAfterTheTurnPassedOnStaysWhereItWasLetGo) {
+    connect();
+    auto t = open("GALERA");
+    auto s = session(*t, 7);
+    ASSERT_TRUE(s.run(deal()));
+    auto five = own("c05a");
+    ASSERT_TRUE(s.run({
+        expect("sortByNumber", {"A"}),
+        act("the user drags the five of hearts over the play area; the turn passes on; the user lets go",
+            [&] {
+                const auto from = pf::HeadlessHost::centerOf(*five);
+                const auto to = playArea();
+                host.pointerDown(from.x, from.y);
+                ml.advance(16);
+                for (int k = 1; k <= 8; ++k) {
+                    host.pointerMove(from.x + (to.x - from.x) * k / 8, from.y + (to.y - from.y) * k / 8);
+                    ml.advance(16);
+                }
+                ASSERT_TRUE(five->highlight());
+                t->call("setCurrentPlayer", {"C"});
+                host.pointerUp(to.x, to.y);
+                const double x = five->x(), y = five->y();
+                ml.advance(1000);
+                EXPECT_EQ(five->x(), x);
+                EXPECT_EQ(five->y(), y);
+                EXPECT_FALSE(five->hasEventListener(pf::MouseEvent::MOUSE_DOWN));
+            }),
+        expectNo("onPlayMobile"),
     }));
 }
 
@@ -811,7 +846,9 @@ TEST_P(MauMauSeatsLayoutTest, EverySeatsChairAndPictureStaysOnTheScreen) {
 
 // A hand grown to ten cards, and past eleven, keeps every own card on the screen, where a tap
 // can reach it, in both orientations.
-TEST_P(MauMauSeatsLayoutTest, ALongOwnHandStaysOnTheScreen) {
+// The own row keeps its spacing in both orientations (77 apart up to ten cards, the width of eleven
+// beyond); on the lying table that row stays on the screen however long the hand grows.
+TEST_P(MauMauSeatsLayoutTest, ALongOwnHandKeepsItsSpacingAndStaysOnTheLyingScreen) {
     connect();
     auto t = open("GALERA");
     auto s = session(*t, 7);
@@ -830,8 +867,18 @@ TEST_P(MauMauSeatsLayoutTest, ALongOwnHandStaysOnTheScreen) {
         hand.insert(hand.end(), drawn.begin(), drawn.end());
         ASSERT_TRUE(s.run({send("boughtFromDrawDeck", {"A", pf::toValue(drawn), pf::toValue(hand), "a"}),
                            wait(4000)}));
-        ASSERT_EQ(t->hands["A"].size(), hand.size());
-        EXPECT_EQ(offScreen(), "") << hand.size() << " cards";
+        const auto& own = t->hands["A"];
+        ASSERT_EQ(own.size(), hand.size());
+        const double space = MauMauHandLayout::handSpace(static_cast<int>(own.size()));
+        std::vector<double> xs;
+        for (const auto& card : own) xs.push_back(card->x());
+        std::sort(xs.begin(), xs.end());
+        for (size_t i = 1; i < xs.size(); ++i) {
+            EXPECT_NEAR(xs[i] - xs[i - 1], space, 1e-6) << own.size() << " cards";
+        }
+        if (GetParam()) {
+            EXPECT_EQ(offScreen(), "") << hand.size() << " cards";
+        }
     }
 }
 

@@ -194,9 +194,13 @@ TEST_F(RoubamonteRules, TheDealsAreLedBySouthWestAndNorthAndWestPlaysLast) {
     EXPECT_EQ(leaders, (std::vector<std::string>{"SOUTH", "WEST", "NORTH"}));
     EXPECT_EQ(lastPlayer, "WEST");
     EXPECT_EQ(table->count("endGame"), 1u);
-    // The turn passes once more, to NORTH, but no bot step is queued after the end: it would hold the
-    // table's queue under the end screen.
+    // The turn passes once more, to NORTH, and its bot's step is queued; it plays nothing.
+    timers->advance(100);
     EXPECT_EQ(engine->currentPlayer, "NORTH");
+    EXPECT_EQ(timers->pending(), 1u);
+    table->clear();
+    timers->advance(5000);
+    EXPECT_TRUE(table->calls.empty());
     EXPECT_EQ(timers->pending(), 0u);
 }
 
@@ -244,6 +248,42 @@ TEST_F(RoubamonteRules, TheLongestPileWinsAndATieForTheMostGoesToTheSeatNamedFir
             << c.piles.at("SOUTH") << " " << c.piles.at("WEST") << " " << c.piles.at("NORTH") << " "
             << c.piles.at("EAST");
     }
+}
+
+TEST_F(RoubamonteRules, AfterTheLastPlayTheTurnPassesOnceMoreAndTheQueuedBotStepDoesNothing) {
+    make();
+    std::vector<std::pair<int64_t, std::function<void()>>> queued;
+    engine->setStepQueue([&](int64_t delay, std::function<void()> step) { queued.emplace_back(delay, std::move(step)); });
+    lay({{"SOUTH", {"c05a00"}}}, {"p09a00"});
+    engine->deck->clear();
+    table->clear();
+    play("DISCART", {}, "c05a00");
+    timers->advance(100);
+    EXPECT_EQ(table->names({"endGame", "scheduleSetCurrentPlayerFromOfflineMode"}),
+              (std::vector<std::string>{"endGame", "scheduleSetCurrentPlayerFromOfflineMode"}));
+    EXPECT_EQ(table->last("scheduleSetCurrentPlayerFromOfflineMode").args.at(0).toText(), "WEST");
+    ASSERT_EQ(queued.size(), 1u);
+    EXPECT_EQ(queued.front().first, 1000);
+    table->clear();
+    queued.front().second();
+    timers->advance(5000);
+    EXPECT_TRUE(table->calls.empty());
+}
+
+TEST_F(RoubamonteRules, ADealThatCannotTakeACardFromTheDeckFails) {
+    make();
+    // The user's card is the last of the deal; the deck holds three cards where a deal takes sixteen.
+    lay({{"SOUTH", {"c05a00"}}}, {"p09a00"});
+    while (engine->deck->getLenght() > 3) engine->deck->removeTopCard();
+    table->clear();
+    std::vector<std::string> console;
+    const auto oldSink = pf::setTraceSink([&](const std::string& l) { console.push_back(l); });
+    play("DISCART", {}, "c05a00");
+    pf::setTraceSink(oldSink);
+    EXPECT_TRUE(std::any_of(console.begin(), console.end(), [](const std::string& l) {
+        return l.find("RoubamonteSystem.moveDeckCardToHand(), Could not remove card: ") != std::string::npos;
+    }));
+    EXPECT_EQ(table->count("distributeCards"), 0u);
 }
 
 TEST_F(RoubamonteRules, BotsAskedForDuringAMatchStartANewGameAtThatLevel) {

@@ -1031,6 +1031,54 @@ TEST_F(ScopaTableTest, APressClearsTheToastTheDragStaysNearTheScreenAndAPressDur
     ASSERT_TRUE(s.run(play));
 }
 
+TEST_F(ScopaTableTest, APressedCardOfAnotherSeatIsDisabledAfterTheParkedCardGoesBackAndNotWhileAPlayIsInFlight) {
+    connect();
+    auto t = open("SCOPA", "GALERA");
+    auto s = session(*t, 7);
+    ASSERT_TRUE(s.run(standardDeal()));
+    // The three and the jack still answer the pointer, but their codes are now North's.
+    auto three = south("c03a03"), jack = south("e11a08");
+    ASSERT_TRUE(three && jack);
+    auto& own = t->getHandList("SOUTH");
+    for (const auto& c : {three, jack}) {
+        own.erase(std::find(own.begin(), own.end(), c));
+        t->getHandList("NORTH").push_back(c);
+    }
+    std::vector<zt::test::SessionStep> play = {
+        act("the user parks the seven, then presses the three",
+            [&] {
+                ASSERT_TRUE(host.tapObject(*south("o07a07")));
+                ml.advance(300);
+                ASSERT_TRUE(host.tapObject(*t->getObj("community_cards_position")));
+                ml.advance(1000);
+                ASSERT_TRUE(t->capturingCard);
+                ASSERT_EQ(t->panels.size(), 2u);
+                ASSERT_TRUE(host.tapObject(*three));
+                ml.advance(500);
+            }),
+        check("the seven is back in the hand, the panels gone, the three disabled",
+              [&] { return !t->capturingCard && t->panels.empty() && !three->mouseEnabled(); }),
+        act("the user parks the seven again and plays it by a panel",
+            [&] {
+                ASSERT_TRUE(host.tapObject(*south("o07a07")));
+                ml.advance(300);
+                ASSERT_TRUE(host.tapObject(*t->getObj("community_cards_position")));
+                ml.advance(1000);
+                ASSERT_EQ(t->panels.size(), 2u);
+                ASSERT_TRUE(host.tapObject(*t->panels.front().clip));
+            }),
+        expect("onCaptureOption"),
+        act("the press on the jack",
+            [&] {
+                ASSERT_TRUE(t->tools().isLoadingIconVisible());
+                ASSERT_TRUE(host.tapObject(*jack));
+                ml.advance(100);
+            }),
+        check("the jack is left as it was", [&] { return jack->mouseEnabled(); }),
+    };
+    ASSERT_TRUE(s.run(play));
+}
+
 TEST_F(ScopaTableTest, TheSweepBannerShowsForItsTimeAndItsEndIsKeptUntilItComes) {
     connect();
     auto t = open("SCOPA", "GALERA");
