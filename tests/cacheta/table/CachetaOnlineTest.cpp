@@ -28,6 +28,7 @@
 #include "sound/GameSoundsFiles.h"
 #include "sound/SoundMananger.h"
 #include "support/PointerDrag.h"
+#include "game/DIVUUser.h"
 #include "utils/Register.h"
 #include "utils/ResourceBundle.h"
 
@@ -1092,6 +1093,40 @@ TEST_F(CachetaOnlineTest, InChinchonADeckStyleChangeShowsTheGoldOneOrTheRedAce) 
         }));
     }
     ASSERT_TRUE(s.run(steps));
+}
+
+// Without a user record the panel's face follows the style stored for the game alone, Spanish when none.
+TEST_F(CachetaOnlineTest, WithoutAUserTheChinchonJokerFollowsTheGamesOwnStoredStyle) {
+    const struct {
+        const char* stored;
+        const char* suit;
+        const char* value;
+        uint32_t colour;
+    } cases[] = {{nullptr, "o_esp_noframe", "1", 0x000000}, {"CLASSICO", "o", "A", 0xCC0E00}};
+    DIVUUser::setInstance(nullptr);
+    connect();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored ? c.stored : "none");
+        if (c.stored)
+            Register::getInstance().setValue("cardType_CHINCHON", c.stored);
+        else
+            Register::getInstance().deleteKey("cardType_CHINCHON");
+        auto t = open("CHINCHON");
+        auto s = rummySession();
+        auto steps = ginDeal(mapOf({{"SOUTH", 0}, {"NORTH", 0}}));
+        steps.push_back(check("the jokers panel shows the stored style's joker", [&t, &c] {
+            auto panel = t->getObjAs<pf::DisplayObjectContainer>("jokers_panel");
+            auto suit = panel ? std::dynamic_pointer_cast<pf::MovieClip>(panel->getChildByName("joker1_suit"))
+                              : nullptr;
+            auto value = panel
+                             ? std::dynamic_pointer_cast<pf::TextField>(panel->getChildByName("joker1_value"))
+                             : nullptr;
+            return suit && value && suit->currentLabel() == c.suit && value->text() == c.value &&
+                   value->textColor() == c.colour;
+        }));
+        ASSERT_TRUE(s.run(steps));
+        t->close(false);
+    }
 }
 
 TEST_F(CachetaOnlineTest, TheKnockButtonDeclaresOnGoodThenGoesOutAndTheHandEnds) {
