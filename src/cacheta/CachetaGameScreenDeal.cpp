@@ -6,6 +6,7 @@
 
 #include "cacheta/CachetaGameScreen.h"
 #include "cacheta/CachetaTableLog.h"
+#include "graphics/cards/CosmeticChoices.h"
 #include "graphics/screen/Screen.h"
 #include "graphics/table/BuracoScoreboard.h"
 #include "graphics/table/TableSound.h"
@@ -14,8 +15,10 @@
 #include "platform/loop/EventLoop.h"
 #include "platform/tween/Tween.h"
 #include "sound/GameSoundsFiles.h"
+#include "utils/Register.h"
 #include "utils/ResourceBundle.h"
 #include "utils/WireNumber.h"
+#include "utils/ZTStringUtils.h"
 
 namespace zt {
 
@@ -243,9 +246,8 @@ void CachetaGameScreen::distributeCardsCachetaTimeline(int, const pf::MapPtr& ha
         setCardValue(topCard, topDeckCard);
     queue(1, [this, refresh] {
         if (auto topCard = deckList.empty() ? nullptr : getTopDeckCard()) topCard->setVisible(true);
-        // The lesson's switch is set before the ready call, which the local system answers at once.
-        tutorial_.onDealt(refresh);
         finishDealStep();
+        tutorial_.onDealt(refresh);
     });
 }
 
@@ -288,7 +290,10 @@ void CachetaGameScreen::showJokers(const Ids& ids) {
         }
     };
     if (isChinchon()) {
-        const std::string style = getCardType();
+        // The panel reads the stored style itself: the game-only key counts when no user record exists.
+        const std::string style =
+            ZTStringUtils::toUpperCase(
+                Register::getInstance().getString(CosmeticChoices::key("cardType_", gameType), "ESPANHOL"));
         const bool spanish =
             style.find("ESPANHOL") != std::string::npos || style.find("CONQUIAN") != std::string::npos;
         setSuit("joker1_suit", spanish ? "o_esp_noframe" : "o");

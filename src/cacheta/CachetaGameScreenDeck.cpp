@@ -222,7 +222,9 @@ void CachetaGameScreen::adjustCard(const CardPtr& card) {
     auto value = card->valueTxt();
     if (!value) return;
     // An opened hand shows the right part of each card under the next: the value grows by a tenth and,
-    // with the suit sign, takes the top right corner.
+    // with the suit sign, takes the top right corner. Our face is 160 x 228 about its centre, so the
+    // corner is found from the face's own value box: at x 140 and y -125 the index would lie off the
+    // card (CachetaOnlineTest TheOpenedHandsShowTheirLargeIndexOnTheCardsFace).
     const auto drawn = CardPartArt::valueText(value->name());
     pf::TextFormat large;
     large.size = drawn->defaultTextFormat().size.value_or(46) * 1.1;

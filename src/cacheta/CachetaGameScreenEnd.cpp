@@ -34,8 +34,9 @@ void CachetaGameScreen::moveHandToBoardTimeline(const std::string& position, std
         std::rotate(melds[0].rbegin(), melds[0].rbegin() + 1, melds[0].rend());
     }
     queue(0.1, [this, position] {
-        // A hand laid down ends the opening: a pass still offered closes with it, else the button would
-        // stay over the board offering a pass the referee refuses.
+        // A hand laid down ends the opening: a pass still offered closes with it, else the button stays
+        // over the board and a tap on it sends a pass for a hand that has ended
+        // (CachetaOnlineTest AHandLaidDownWhileThePassIsOfferedClosesThePassButton).
         if (passOffered != 0) {
             passOffered = 0;
             hidePassButton();

@@ -438,11 +438,7 @@ void Chat::closeChat() {
         flagraStart_.cancel();
         resetChat();
         closePanels();
-        if (table && table->chat().interactions) {
-            auto picker = std::move(table->chat().interactions);
-            table->chat().interactions.reset();
-            picker->closePanel();
-        }
+        if (table) table->chat().forgetPicker();
         animating = true;
         open = false;
         const double topW = part("top") ? part("top")->width() : ChatClips::PANEL_W_PORTRAIT;

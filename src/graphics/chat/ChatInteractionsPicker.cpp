@@ -122,9 +122,9 @@ void ChatInteractions::openPanel() {
 }
 
 void ChatInteractions::closePanel() {
+    auto keep = shared_from_this();  // the table may hold the last reference
     if (auto p = parent_.lock(); p && panel && panel->parent()) panel->parent()->removeChild(panel.get());
-    if (auto* table = dynamic_cast<GameScreen*>(Screen::activeScreen()))
-        if (table->chat().interactions.get() == this) table->chat().interactions.reset();
+    if (auto* table = dynamic_cast<GameScreen*>(Screen::activeScreen())) table->chat().pickerClosed(*this);
     parent_.reset();
 }
 
@@ -153,7 +153,8 @@ void ChatInteractions::setPanelPosition(const DisplayObjectPtr& anchor, bool isP
         if (bg) bg->gotoAndStop("default");
     } else if (isPoker) {
         // Beside the button at the felt's bottom left, its bottom 15 above the foot of the landscape stage;
-        // a panel taller than the room above is made smaller, so that no emoji is left above the stage.
+        // a panel taller than the room above is made smaller: at full size its tabs lie above the stage,
+        // out of reach (PokerEmojiPickerTest ThePanelLiesOnTheStageBesideItsButtonAndEveryEmojiTakesATap).
         const double room = POKER_PANEL_BOTTOM - 8;
         if (panel->height() > room) panel->setScale(panel->scaleY() * room / panel->height());
         panel->setY(POKER_PANEL_BOTTOM - panel->height());

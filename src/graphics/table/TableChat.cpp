@@ -464,6 +464,16 @@ void TableChat::openInteractions() {
                              table_.gameTraits().emojiBottomLeftInLandscape && Screen::isLandscape());
 }
 
+void TableChat::forgetPicker() {
+    if (interactions) forgotten_.push_back(std::move(interactions));
+    interactions.reset();
+}
+
+void TableChat::pickerClosed(const TableChatPicker& picker) {
+    forgetPicker();
+    std::erase_if(forgotten_, [&](const auto& p) { return p.get() == &picker; });
+}
+
 std::shared_ptr<TableChatPanel> TableChat::appendMsgOnChat(const std::string& userName,
                                                            const std::string& msg) {
     auto panel = getChatPanel();

@@ -48,6 +48,11 @@ class TableChat {
     void setChatAndEmojiIcon();
     /// The emoji button's press: the picker opens, or closes when open.
     void openInteractions();
+    /// Drops `interactions` while its panel may still show: the picker is kept with the table, so
+    /// that its taps still work, until it closes itself.
+    void forgetPicker();
+    /// A picker closed: the table forgets its own picker and lets go of the closed one.
+    void pickerClosed(const TableChatPicker& picker);
     /// The table's chat panel, made on first use through TablePanels; none without the chat subsystem.
     std::shared_ptr<TableChatPanel> getChatPanel();
     std::shared_ptr<TableChatPanel> appendMsgOnChat(const std::string& userName, const std::string& msg);
@@ -90,6 +95,7 @@ class TableChat {
     GameScreen& table_;
     std::map<const pf::DisplayObject*, pf::ListenerId> ballonTaps_;
     std::map<std::string, int64_t> rateLimiterLastUse_;
+    std::vector<std::shared_ptr<TableChatPicker>> forgotten_;
 };
 
 }  // namespace zt

@@ -16,6 +16,7 @@
 #include "avatar/Avatar.h"
 #include "cacheta/CachetaClips.h"
 #include "cacheta/CachetaGameScreen.h"
+#include "graphics/cards/CardArt.h"
 #include "cacheta/system/CachetaFacts.h"
 #include "extension/ExtensionManager.h"
 #include "graphics/screen/ScreenHooks.h"
@@ -28,6 +29,7 @@
 #include "sound/GameSoundsFiles.h"
 #include "sound/SoundMananger.h"
 #include "support/PointerDrag.h"
+#include "game/DIVUUser.h"
 #include "utils/Register.h"
 #include "utils/ResourceBundle.h"
 
@@ -1094,6 +1096,40 @@ TEST_F(CachetaOnlineTest, InChinchonADeckStyleChangeShowsTheGoldOneOrTheRedAce) 
     ASSERT_TRUE(s.run(steps));
 }
 
+// Without a user record the panel's face follows the style stored for the game alone, Spanish when none.
+TEST_F(CachetaOnlineTest, WithoutAUserTheChinchonJokerFollowsTheGamesOwnStoredStyle) {
+    const struct {
+        const char* stored;
+        const char* suit;
+        const char* value;
+        uint32_t colour;
+    } cases[] = {{nullptr, "o_esp_noframe", "1", 0x000000}, {"CLASSICO", "o", "A", 0xCC0E00}};
+    DIVUUser::setInstance(nullptr);
+    connect();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored ? c.stored : "none");
+        if (c.stored)
+            Register::getInstance().setValue("cardType_CHINCHON", c.stored);
+        else
+            Register::getInstance().deleteKey("cardType_CHINCHON");
+        auto t = open("CHINCHON");
+        auto s = rummySession();
+        auto steps = ginDeal(mapOf({{"SOUTH", 0}, {"NORTH", 0}}));
+        steps.push_back(check("the jokers panel shows the stored style's joker", [&t, &c] {
+            auto panel = t->getObjAs<pf::DisplayObjectContainer>("jokers_panel");
+            auto suit = panel ? std::dynamic_pointer_cast<pf::MovieClip>(panel->getChildByName("joker1_suit"))
+                              : nullptr;
+            auto value = panel
+                             ? std::dynamic_pointer_cast<pf::TextField>(panel->getChildByName("joker1_value"))
+                             : nullptr;
+            return suit && value && suit->currentLabel() == c.suit && value->text() == c.value &&
+                   value->textColor() == c.colour;
+        }));
+        ASSERT_TRUE(s.run(steps));
+        t->close(false);
+    }
+}
+
 TEST_F(CachetaOnlineTest, TheKnockButtonDeclaresOnGoodThenGoesOutAndTheHandEnds) {
     connect();
     auto t = open("CACHETA");
@@ -1246,6 +1282,38 @@ TEST_F(CachetaOnlineTest, ARevealOfTheLastHandStillQueuedShowsItsCardsBeforeTheN
     script.push_back(check("the new hands are dealt face down", [&] {
         return closed() && t->westHandList.size() == 9 && t->northHandList.size() == 9 &&
                t->eastHandList.size() == 9 && t->southHandList.size() == 9;
+    }));
+    ASSERT_TRUE(s.run(script));
+}
+
+// The other hands open with a large corner index: value and suit grow yet stay on the card's face.
+TEST_F(CachetaOnlineTest, TheOpenedHandsShowTheirLargeIndexOnTheCardsFace) {
+    connect();
+    auto t = open("CACHETA");
+    auto s = rummySession();
+    std::vector<zt::test::SessionStep> script = withFourSeatsTheUserGoesOut(kUserMelds);
+    script.push_back(send("endMatch", {mapOf({})}));
+    script.push_back(wait(8000));
+    script.push_back(check("every opened card's value and large suit lie on its face", [&] {
+        const pf::Rectangle face{CardArt::LEFT, CardArt::TOP, CardArt::W, CardArt::H};
+        // A text's box reaches a few units past its ink.
+        constexpr double gutter = 6;
+        const auto on = [&](const pf::Rectangle& r) {
+            return !r.isEmpty() && r.left() >= face.left() - gutter && r.right() <= face.right() + gutter &&
+                   r.top() >= face.top() - gutter && r.bottom() <= face.bottom() + gutter;
+        };
+        int seen = 0;
+        for (const auto* hand : {&t->westHandList, &t->northHandList, &t->eastHandList})
+            for (const auto& c : *hand) {
+                if (c->fliped()) return false;
+                auto value = c->valueTxt();
+                auto holder = c->smallSuit() ? c->smallSuit()->parent() : nullptr;
+                auto sign = holder ? holder->getChildByName(CachetaGameScreen::LARGE_SUIT_NAME) : nullptr;
+                if (!value || !sign || !on(value->getBounds(c.get())) || !on(sign->getBounds(c.get())))
+                    return false;
+                ++seen;
+            }
+        return seen == 27;
     }));
     ASSERT_TRUE(s.run(script));
 }

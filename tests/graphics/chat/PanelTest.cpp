@@ -263,6 +263,49 @@ TEST_F(Panel, ThePickerPagesAndRemembersTheLastPage) {
     EXPECT_EQ(tablePicker->pageOnShow(), "msg");
 }
 
+// Closing the panel makes the table forget its picker without closing it: the picker stays up and
+// answers taps, and the next tap on the table's icon makes a new one.
+TEST_F(Panel, ClosingThePanelLeavesTheTablesPickerUpButForgotten) {
+    auto chat = openPanel();
+    advance(400);
+    table->openInteractions(nullptr);
+    std::weak_ptr<ChatInteractions> shown = std::dynamic_pointer_cast<ChatInteractions>(table->chat().interactions);
+    ASSERT_TRUE(shown.lock());
+    tap(at(chat->clip(), "hitbox"));
+    EXPECT_FALSE(chat->isOpen());
+    EXPECT_EQ(table->chat().interactions, nullptr);
+    auto picker = shown.lock();
+    ASSERT_TRUE(picker);
+    EXPECT_TRUE(picker->getPanel()->parent());
+    tap(at(picker->getPanel(), "tabs/msgTab"));
+    EXPECT_EQ(picker->pageOnShow(), "msg");
+    table->openInteractions(nullptr);
+    ASSERT_TRUE(table->chat().interactions);
+    EXPECT_NE(table->chat().interactions.get(), picker.get());
+}
+
+// Closing the panel's own picker on a table clears the table's picker reference too.
+TEST_F(Panel, ClosingThePanelsPickerMakesTheTableForgetItsOwn) {
+    auto chat = openPanel();
+    advance(400);
+    tap(at(chat->clip(), "bottom/emojiButton"));
+    ASSERT_TRUE(chat->chatInteraction);
+    table->openInteractions(nullptr);
+    std::weak_ptr<ChatInteractions> tables = std::dynamic_pointer_cast<ChatInteractions>(table->chat().interactions);
+    ASSERT_TRUE(tables.lock());
+    tap(at(chat->clip(), "bottom/emojiButton"));
+    EXPECT_FALSE(chat->chatInteraction);
+    EXPECT_EQ(table->chat().interactions, nullptr);
+    auto picker = tables.lock();
+    ASSERT_TRUE(picker);
+    EXPECT_TRUE(picker->getPanel()->parent());
+    // A picker that closes itself is let go.
+    picker->closePanel();
+    EXPECT_FALSE(picker->getPanel()->parent());
+    picker.reset();
+    EXPECT_FALSE(tables.lock());
+}
+
 // Reactions used once that the enabled list lacks come first, yet the pages end where the enabled
 // list's do.
 TEST_F(Panel, RecentReactionsOutsideTheEnabledListAddNoPage) {
