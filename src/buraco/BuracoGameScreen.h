@@ -211,6 +211,8 @@ class BuracoGameScreen : public GameScreen {
     std::string getCardType() const;
     /// The corner marks of the cards may be resized: every style but "TARVO_139".
     bool isAdjustableCard() const;
+    /// The traditional style, whose value and suit marks have sizes of their own.
+    bool isTraditionalStyle() const;
     void changeCardType(const std::string& style) override;
     /// The style's back on the stock, the feet and the foot markers; a style that is none is stored as
     /// "VEXA".

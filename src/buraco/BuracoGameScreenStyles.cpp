@@ -13,6 +13,7 @@
 #include "connection/DIVUSharedController.h"
 #include "game/DIVUUser.h"
 #include "game/GameType.h"
+#include "graphics/cards/CardStyle.h"
 #include "graphics/cards/Card.h"
 #include "graphics/cards/CosmeticChoices.h"
 #include "graphics/screen/DesignSpace.h"
@@ -84,6 +85,10 @@ std::string BuracoGameScreen::getCardType() const {
 
 bool BuracoGameScreen::isAdjustableCard() const {
     return getCardType() != Card::TARVO_139;
+}
+
+bool BuracoGameScreen::isTraditionalStyle() const {
+    return CardStyle::upper(getCardType()) == Card::TRADICIONAL;
 }
 
 void BuracoGameScreen::updateDeckAndFootCardBack() {

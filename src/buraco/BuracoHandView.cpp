@@ -25,8 +25,8 @@ constexpr double kHandScale = 0.479;
 constexpr double kLoneScale = 0.405;
 constexpr double kCardsPileScale = 0.416;
 constexpr double kSecondLineDrop = 57;
-// The point, in card units, towards which the corner marks shrink: the top left of the corner.
-constexpr double kCornerX = -76, kCornerY = -106;
+// The card's left edge, in card units.
+constexpr double kCardLeft = -81.5;
 
 }  // namespace
 
@@ -257,37 +257,32 @@ void BuracoHandView::adjustCardValueAndSuitAll(double cardsSpace, const std::vec
         !isDiscard)
         k = 0.312;
     if (k <= 0) return;
-    // The marks fill the strip an overlapped card leaves visible: w (value) and ws (suit) in table
-    // units. Our card faces draw their corners for a lone card, whose strip is 50 wide; a narrower
-    // strip shrinks them by the same ratio towards the card's top left corner (the marks are drawn
-    // about the card's centre, so each is put back towards the corner as it shrinks). The big suit
-    // stays as drawn.
-    const double baseWidth = (twoLinesOnHand ? 25 : 42) * k;
-    const double loneWidth = std::min(46.0, 42 * k);
-    const double w = std::min(s - 4, baseWidth);
-    const double ws = std::min(s - 4, 1.5 * baseWidth);
-    const double valueRatio = std::clamp(w / loneWidth, 0.2, 1.0);
-    const double suitRatio = std::clamp(ws / std::min(46.0, 1.5 * 42 * k), 0.2, 1.0);
+    // The marks are centred in the strip an overlapped card leaves visible (s table units from the
+    // card's left edge); widths in table units, turned into the card's own units by k.
+    const double available = s - 4;
+    const double base = (twoLinesOnHand ? 25 : 42) * k;
+    const double w = std::min(available, base);
+    const double x = kCardLeft + ((s - w) / 2) / k;
+    const double valueW = w / k, valueH = 1.7 * valueW;
+    const double ws = std::min(available, 1.5 * base);
+    const double xs = kCardLeft + ((s - ws) / 2) / k;
+    const double suitW = ws / k, suitH = 1.25 * suitW;
+    const bool traditional = table_.isTraditionalStyle();
+    const double valueY = traditional ? (twoLinesOnHand ? -115 : -100) : (twoLinesOnHand ? -105 : -90);
+    const double suitY = twoLinesOnHand ? -55 : 0;
     for (const auto& c : views) {
         if (!c) continue;
         if (auto v = c->valorBuraco()) {
-            v->setScaleX(valueRatio);
-            v->setScaleY(valueRatio);
-            v->setX(kCornerX * (1 - valueRatio));
-            v->setY(kCornerY * (1 - valueRatio));
+            const pf::Rectangle box = CardPartArt::valueMarkBox(*v);
+            if (traditional)
+                CardPartArt::placeMark(*v, box, x, valueY, 4 * valueW, 0.8 * 4 * valueW);
+            else
+                CardPartArt::placeMark(*v, box, x, valueY, valueW, valueH);
         }
         if (auto n = c->naipeBuraco()) {
-            // Back where the card's face draws it (a column may have lifted it).
-            n->setY(0);
-            n->setScaleX(1);
-            n->setScaleY(1);
-            if (auto corner = n->getChildByName("corner")) {
-                const auto& marks = CardPartArt::cornerMarksOf(*n);
-                corner->setScaleX(suitRatio);
-                corner->setScaleY(suitRatio);
-                corner->setX(kCornerX + (marks.suitX - kCornerX) * suitRatio);
-                corner->setY(kCornerY + (marks.suitY - kCornerY) * suitRatio);
-            }
+            const pf::Rectangle box = CardPartArt::suitMarkBox(*n);
+            const double grow = traditional ? 1.2 : 1;
+            CardPartArt::placeMark(*n, box, xs, suitY, grow * suitW, grow * suitH);
         }
     }
 }
@@ -297,13 +292,8 @@ void BuracoHandView::adjustCardsValueAndSuitOnHand(const std::string& pos,
     if (hand.empty() || !table_.isAdjustableCard()) return;
     std::vector<CardPtr> views = viewsOf(pos, hand);
     views.erase(std::remove(views.begin(), views.end(), nullptr), views.end());
-    if (pos != "SOUTH" && faceUp) {
-        // The staff face-up rows lie closer than a lone card's marks allow: each corner is fitted
-        // to the strip its row leaves in view
-        // (TheStaffFaceUpViewLaysTheOtherHandsOpenOnTheScreenWithEveryCornerInView).
-        table_.reveal().fitFaceUpCorners(pos, views);
-        return;
-    }
+    // The staff's face-up rows keep the marks they were laid open with.
+    if (pos != "SOUTH" && faceUp) return;
     const bool twoLines = static_cast<int>(hand.size()) > secondLineLimit;
     adjustCardValueAndSuitAll(getHandSpace(static_cast<double>(hand.size())), views, kHandScale, twoLines);
 }

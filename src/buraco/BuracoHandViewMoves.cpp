@@ -136,8 +136,7 @@ void BuracoHandView::cardSentToHand(const CardPtr& card, const std::string& pos,
     if (pos == "SOUTH") {
         adjustCardsValueAndSuitOnHand("SOUTH", southHandSystem);
         if (table_.hints().checkIfCardsAreMeld(selectedCards)) table_.hints().showNewMeldHelp();
-    } else if (faceUp)
-        adjustCardsValueAndSuitOnHand(pos, hand);  // the staff view's row refits its corners
+    }
 }
 
 // ================================================================ gestures of a hand card

@@ -19,11 +19,6 @@ namespace {
 constexpr double kFanStep = 40;
 
 constexpr double kMeldPileScale = 0.416;
-// A column card's strip (in card units) that holds its value and, lifted by kColumnSuitLift, the
-// small suit under it: the face draws that suit's foot 8 units below the middle of the card.
-constexpr double kColumnSuitStrip = 90;
-constexpr double kColumnSuitLift = -15;
-constexpr double kCardTop = -114;
 
 }  // namespace
 
@@ -132,10 +127,15 @@ void BuracoMeldArea::adjustCardsValueAndSuitOnMeldVertical(const std::string& po
                                                            const std::vector<CardPtr>& meld, int meldIndex,
                                                            bool setSuitsVisible) {
     if (!table_.isAdjustableCard() || meldIndex < 0 || meld.empty()) return;
-    const auto& side = meldSide(pos);
-    if (static_cast<size_t>(meldIndex) >= side.places.meldsYs.size()) return;
-    const auto& ys = side.places.meldsYs[static_cast<size_t>(meldIndex)];
-    const double cardHeight = columnScreen().cardHeight;
+    // The team's next-meld place holder is no meld.
+    auto melds = [](const BuracoMeldSide& side) {
+        return std::count_if(side.melds.begin(), side.melds.end(), [](const std::vector<CardPtr>& m) {
+            return !(m.size() == 1 && m.front() && m.front()->value() == "x00x00");
+        });
+    };
+    // The more melds stand in the columns, the larger each card's suit.
+    const double g = std::max(10.0, static_cast<double>(melds(southSide) + melds(northSide)) - 10);
+    const bool traditional = table_.isTraditionalStyle();
     for (size_t j = 0; j < meld.size(); ++j) {
         const auto& c = meld[j];
         if (!c) continue;
@@ -147,27 +147,13 @@ void BuracoMeldArea::adjustCardsValueAndSuitOnMeldVertical(const std::string& po
             // The column may have closed up or opened since the card landed: its marks follow.
             showMeldCardMarks(*c, covered);
         }
-        // The next card covers this one from its own top down: what stays in view is the strip
-        // between the two tops, in the card's own units. A strip that holds the value and the small
-        // suit under it gets the suit lifted into it; the last card shows its whole face.
-        // In the meld's own card size: a card still on its way there (from the hand, larger) would
-        // read its strip too short.
-        auto base = meldCardBase(pos);
-        const double scale = std::abs(base ? base->scaleY() : c->scaleY());
-        if (j + 1 >= meld.size() || j + 1 >= ys.size() || scale <= 0) continue;
-        const double strip = BuracoMeldLayout::stripInView(ys, static_cast<int>(j), cardHeight) / scale;
-        // A strip too short for the value over the suit (a tight column) takes them side by side;
-        // a covered card's marks are hidden anyway.
-        if (strip < kColumnSuitStrip) {
-            if (!covered) BuracoReveal::layCornerInStrip(*c, strip);
-            continue;
-        }
-        // A face whose suit already lies in the strip (the old face's, right under its value) stays.
-        if (auto suit = c->naipeBuraco()) {
-            const auto& marks = CardPartArt::cornerMarksOf(*suit);
-            const double foot = marks.suitY + marks.suitSize / 2;
-            suit->setY(std::clamp(kCardTop + strip - 2 - foot, kColumnSuitLift, 0.0));
-        }
+        // A column shows each card's top: the value at its left, the suit beside it.
+        if (auto v = c->valorBuraco())
+            CardPartArt::placeMark(*v, CardPartArt::valueMarkBox(*v), -60, traditional ? -105 : -100, -1,
+                                   traditional ? 100 : 65);
+        if (auto n = c->naipeBuraco())
+            CardPartArt::placeMark(*n, CardPartArt::suitMarkBox(*n), 10, traditional ? -103 : -100,
+                                   50 + 5 * (g - 10), 60 + 5 * (g - 10));
     }
 }
 

@@ -101,6 +101,7 @@ void BuracoReveal::layCornerInStrip(Card& card, double strip) {
     value->setY(kTop - marks.valueTop * r);
     suit->setScaleX(1);
     suit->setScaleY(1);
+    suit->setX(0);
     suit->setY(0);
     // The suit as tall as the value beside it, at most as the face draws it.
     const double k = std::min(1.0, 0.7 * marks.valueHeight * r / marks.suitSize);

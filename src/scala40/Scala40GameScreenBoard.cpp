@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "graphics/cards/CardArt.h"
 #include "graphics/screen/Screen.h"
 #include "graphics/table/TableText.h"
 #include "platform/display/MouseEvent.h"
@@ -19,20 +18,15 @@ namespace zt {
 
 namespace {
 
-/// The board's template in the area's space: where the first row starts (its top-left corner), its width
-/// and height, which space the melds and rows, and the size of a card laid at its scale.
+/// The board's template in the area's space: where the first card stands (the template's own place, a
+/// card's centre as the cards' own), and its width and height, which space the melds and rows.
 struct MeldTemplate {
-    double x = 0, y = 0, w = 0, h = 0, cardW = 0, cardH = 0;
+    double x = 0, y = 0, w = 0, h = 0;
 };
 
 MeldTemplate meldTemplate(const pf::DisplayObject& first) {
     const pf::Rectangle b = first.getBounds(first.parent());
-    return {std::trunc(b.x),
-            std::trunc(b.y),
-            b.width,
-            b.height,
-            CardArt::W * first.scaleX(),
-            CardArt::H * first.scaleY()};
+    return {first.x(), first.y(), b.width, b.height};
 }
 
 }  // namespace
@@ -52,7 +46,7 @@ double Scala40GameScreen::calcMeldsScale(const std::vector<Ids>& melds) const {
     const double areaW = area->getChildByName("bg") ? area->getChildByName("bg")->width() : area->width();
     const double areaH = area->getChildByName("bg") ? area->getChildByName("bg")->height() : area->height();
     for (;;) {
-        double x = t.x, y = t.y;
+        double x = std::trunc(t.x), y = std::trunc(t.y);
         bool fits = true;
         for (const auto& meld : melds) {
             const double n = static_cast<double>(meld.size());
@@ -62,10 +56,10 @@ double Scala40GameScreen::calcMeldsScale(const std::vector<Ids>& melds) const {
                     break;
                 }
                 y = std::trunc(y + (h - MELD_VERTICAL_MARGIN_DISCOUNT) * s);
-                x = t.x;
+                // The meld that opens the row is not counted on it.
+                x = std::trunc(t.x);
+                continue;
             }
-            // A meld that opens a new row takes its room on that row too: judged without it, a board
-            // of wrapped melds "fits" at a scale whose layout runs past the bottom of the area.
             x = std::trunc(x + w * s + MELD_CARD_SPACE * s * n + MELD_SPACE_BETWEEN * s);
         }
         if (fits) return s;
@@ -172,7 +166,7 @@ void Scala40GameScreen::moveMeldToBoardTimeline(const std::string& pos, const st
             card->setHighlight3(false);
             card->setHighlight4(false);
             card->setHighlight5(false);
-            const double cx = area->x() + x + t.cardW * s / 2, cy = area->y() + y + t.cardH * s / 2;
+            const double cx = area->x() + x, cy = area->y() + y;
             const bool sound = changed && i + 1 == meld.size();
             std::weak_ptr<Card> weak = card;
             group.push_back(pf::Tween::to(*card, rebuild ? 0 : 0.3,

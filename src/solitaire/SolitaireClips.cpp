@@ -491,7 +491,7 @@ Point SolitaireClips::pointsLabelSpot(bool landscape) {
 }
 
 Point SolitaireClips::undoLabelSpot(bool landscape) {
-    return besideFigure(2, landscape);
+    return landscape ? Point{99.7, 238} : Point{277, 62.3};
 }
 
 Point SolitaireClips::foundationPoint(const std::string& suit, bool landscape) {

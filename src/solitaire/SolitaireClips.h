@@ -48,7 +48,7 @@ class SolitaireClips {
     /// Where a floating points deduction starts in the info bar: beside the points, clear of the
     /// cards, which lie over whatever is below the bar.
     static pf::Point pointsLabelSpot(bool landscape);
-    /// Where the "+1" of an undo starts: beside the moves.
+    /// Where the "+1" of an undo starts, in the info bar.
     static pf::Point undoLabelSpot(bool landscape);
     /// How far the bar's floating figures rise.
     static constexpr double FIGURE_RISE = 25;

@@ -330,11 +330,26 @@ void SolitaireGameScreen::openRate() {
     auto prompt = showRatingOverlay();
     // Only a prompt made now: one built for an earlier deal (and closed since) is not shown again.
     if (!prompt || prompt == before) return;
-    // Not the screens' current overlay: the fresh table that "leave" opens closes that one, and the
-    // prompt due at the leave would go unseen
-    // (SolitaireLobbyRoadTest.LeavingAWonDealAsksForTheRatingDueAndOpensAFreshTableOnTheLobby).
-    if (pf::Stage* st = Screen::getStage()) st->addChild(prompt);
+    pf::Stage* st = Screen::getStage();
+    if (!st) return;
+    // The screens' one overlay slot holds a dialog: an empty one (no art of its own) carries the
+    // prompt, so whatever closes the current overlay closes the prompt too.
+    auto holder = std::make_shared<Dialog>();
+    holder->setName("ratingHolder");
+    holder->addChild(prompt);
+    st->addChild(holder);
     scaleObj(prompt);
+    Screen::co = holder;
+    // The prompt leaving its holder (closed, or brought to the front for its thanks) ends the slot's hold.
+    std::weak_ptr<Dialog> weakHolder = holder;
+    pf::DisplayObject* raw = prompt.get();
+    prompt->addEventListener(pf::Event::REMOVED, [weakHolder, raw](pf::Event& e) {
+        if (e.target() != raw) return;
+        auto h = weakHolder.lock();
+        if (!h) return;
+        if (Screen::co == h) Screen::co.reset();
+        if (h->parent()) h->parent()->removeChild(h.get());
+    });
 }
 
 void SolitaireGameScreen::closeFinalScreenNewGame() {

@@ -245,6 +245,45 @@ const CardPartArt::CornerMarks& CardPartArt::cornerMarksOf(const pf::MovieClip& 
     return cornerMarks(naipeBuraco.currentFrame() >= NAIPE_OLD_FIRST);
 }
 
+namespace {
+
+// The value mark of a lone card, 42 units wide: the modern face's 1.7 times as tall, the old face's
+// four times as wide and 0.8 of that tall (its small index at the box's top left).
+constexpr double LONE_VALUE_W = 42;
+constexpr int VALUE_OLD_FIRST = 27;
+
+}  // namespace
+
+pf::Rectangle CardPartArt::valueMarkBox(const pf::MovieClip& valorBuraco) {
+    // About the ink of the value as the face draws it, so that a lone card shows it at its drawn size.
+    const bool old = valorBuraco.currentFrame() >= VALUE_OLD_FIRST;
+    const CornerMarks& m = cornerMarks(old);
+    const double h = old ? 0.8 * 4 * LONE_VALUE_W : 1.7 * LONE_VALUE_W;
+    return {m.valueCentreX - LONE_VALUE_W / 2, m.valueTop - (1.7 * LONE_VALUE_W - m.valueHeight) / 2,
+            old ? 4 * LONE_VALUE_W : LONE_VALUE_W, h};
+}
+
+pf::Rectangle CardPartArt::suitMarkBox(pf::MovieClip& naipeBuraco) {
+    if (auto corner = naipeBuraco.getChildByName("corner")) {
+        const CornerMarks& m = cornerMarksOf(naipeBuraco);
+        corner->setX(m.suitX);
+        corner->setY(m.suitY);
+        corner->setScaleX(1);
+        corner->setScaleY(1);
+    }
+    return naipeBuraco.getBounds(&naipeBuraco);
+}
+
+void CardPartArt::placeMark(pf::DisplayObject& mark, const pf::Rectangle& box, double x, double y, double w,
+                            double h) {
+    if (box.width <= 0 || box.height <= 0) return;
+    const double sx = w < 0 ? mark.scaleX() : w / box.width, sy = h / box.height;
+    mark.setScaleX(sx);
+    mark.setScaleY(sy);
+    mark.setX(x - box.x * sx);
+    mark.setY(y - box.y * sy);
+}
+
 CardArtClipPtr CardPartArt::naipeBuraco() {
     auto labels = letterLabels();
     for (const auto& l : letterLabels(NAIPE_OLD_FIRST)) labels.push_back({"old_" + l.name, l.frame});

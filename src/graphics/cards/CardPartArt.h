@@ -44,6 +44,16 @@ class CardPartArt {
     static const CornerMarks& cornerMarks(bool oldFace);
     /// The marks of the face the suit clip shows now.
     static const CornerMarks& cornerMarksOf(const pf::MovieClip& naipeBuraco);
+    /// The box, in the value clip's own units, that a table sizes and places as the value mark: a
+    /// lone card's mark, about the value's ink. The old face's box is four times as wide (its small
+    /// index at the box's left), as its mark is.
+    static pf::Rectangle valueMarkBox(const pf::MovieClip& valorBuraco);
+    /// The suit clip's box (its big suit and its corner, the corner at rest), in its own units.
+    static pf::Rectangle suitMarkBox(pf::MovieClip& naipeBuraco);
+    /// Sizes `mark` so that `box` (in its own units) becomes w by h, its top left at (x, y) of its
+    /// parent; a width below 0 keeps the mark's width.
+    static void placeMark(pf::DisplayObject& mark, const pf::Rectangle& box, double x, double y, double w,
+                          double h);
     static CardArtClipPtr naipeSolitaire();
     /// Frame 1 the joker, frame 2 the Scala 40 joker with `jokerColor` and `suit`.
     static CardArtClipPtr joker();

@@ -4,6 +4,7 @@
 
 #include "BuracoTableFixture.h"
 #include "graphics/cards/Card.h"
+#include "graphics/cards/CardPartArt.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/TextField.h"
 #include "utils/Register.h"
@@ -291,6 +292,42 @@ TEST_F(BuracoHandTest, AnotherSeatsMarksAreFittedAsTheUsersHandOfItsSize) {
     ASSERT_LT(mark(south[0])->scaleX(), 1);
     EXPECT_DOUBLE_EQ(mark(north[0])->scaleX(), mark(south[0])->scaleX());
     EXPECT_DOUBLE_EQ(mark(north[0])->x(), mark(south[0])->x());
+}
+
+// A lone card's value and suit marks, in the card's own units: centred in the strip a lone card
+// shows, the traditional style's value four times as wide and its suit a fifth larger.
+TEST_F(BuracoHandTest, ALoneCardsMarksTakeTheirSizesAndPlacesInTheCardsUnits) {
+    auto t = openBuraco("BURACO", "GALERA");
+    deal(*t, {{"SOUTH", {"c05a04", "p07a04"}}});
+    auto& hands = t->handView();
+    auto card = hands.getCard("c05a04");
+    ASSERT_TRUE(card && card->valorBuraco() && card->naipeBuraco());
+    // Where a mark's box stands in the card, and its size.
+    const auto rect = [](const pf::DisplayObject& m, const pf::Rectangle& box) {
+        return pf::Rectangle{m.x() + box.x * m.scaleX(), m.y() + box.y * m.scaleY(), box.width * m.scaleX(),
+                             box.height * m.scaleY()};
+    };
+    struct Case {
+        const char* style;
+        pf::Rectangle value, suit;
+    };
+    const Case cases[] = {{"vexa", {-40.77, -90, 42, 71.4}, {-51.27, 0, 63, 78.75}},
+                          {zt::Card::TRADICIONAL, {-40.77, -100, 168, 134.4}, {-51.27, 0, 75.6, 94.5}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.style);
+        t->changeCardType(c.style);
+        hands.setCardToNormal(card);
+        auto& value = *card->valorBuraco();
+        auto& suit = *card->naipeBuraco();
+        const pf::Rectangle v = rect(value, zt::CardPartArt::valueMarkBox(value));
+        const pf::Rectangle s = rect(suit, suit.getBounds(&suit));
+        for (const auto& [got, want] : {std::pair{v, c.value}, std::pair{s, c.suit}}) {
+            EXPECT_NEAR(got.x, want.x, 0.01);
+            EXPECT_NEAR(got.y, want.y, 1e-6);
+            EXPECT_NEAR(got.width, want.width, 1e-6);
+            EXPECT_NEAR(got.height, want.height, 1e-6);
+        }
+    }
 }
 
 TEST_F(BuracoHandTest, TakesAndDiscardsForASeatTheTableLacksAreDropped) {

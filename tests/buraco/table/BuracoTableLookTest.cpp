@@ -7,6 +7,7 @@
 
 #include "BuracoTableFixture.h"
 #include "game/DIVUUser.h"
+#include "graphics/cards/CardPartArt.h"
 #include "graphics/cards/CardStyle.h"
 #include "graphics/matchend/cosmetics/CosmeticCatalogue.h"
 #include "graphics/matchend/cosmetics/CustomItemsAvailable.h"
@@ -488,9 +489,10 @@ namespace zt::test {
 
 namespace {
 
-// Column melds show a strip along each card's top: every covered card lifts its suit mark into the
-// strip, and the card at the column's foot shows its face as drawn.
-TEST_F(BuracoTableLookTest, ColumnCardsLiftTheirSuitIntoTheStripLeftInView) {
+// Column melds show a strip along each card's top: each card, the column's foot too, has its value at
+// the left of its top and its suit beside it, the suit as large as the count of melds makes it (the
+// smallest while both teams hold no more than twenty).
+TEST_F(BuracoTableLookTest, ColumnCardsShowTheirValueAndSuitSideBySideAlongTheirTop) {
     auto t = openBuraco("VEXABURACO", "GALERA");
     ASSERT_TRUE(t->isMeldsVertical());
     std::map<std::string, Ids> hands;
@@ -503,13 +505,19 @@ TEST_F(BuracoTableLookTest, ColumnCardsLiftTheirSuitIntoTheStripLeftInView) {
     const auto* cards = t->melds().getMeld("SOUTH", 0);
     ASSERT_TRUE(cards);
     ASSERT_EQ(cards->size(), meld.size());
-    for (size_t j = 0; j < cards->size(); ++j) {
-        auto suit = (*cards)[j]->naipeBuraco();
-        ASSERT_TRUE(suit);
-        if (j + 1 < cards->size())
-            EXPECT_LT(suit->y(), 0) << (*cards)[j]->value() << " keeps its suit under the next card";
-        else
-            EXPECT_EQ(suit->y(), 0) << "the column's last card";
+    for (const auto& c : *cards) {
+        SCOPED_TRACE(c->value());
+        auto& value = *c->valorBuraco();
+        auto& suit = *c->naipeBuraco();
+        const pf::Rectangle box = CardPartArt::valueMarkBox(value);
+        EXPECT_NEAR(value.x() + box.x * value.scaleX(), -60, 1e-6);
+        EXPECT_NEAR(value.y() + box.y * value.scaleY(), -100, 1e-6);
+        EXPECT_NEAR(box.height * value.scaleY(), 65, 1e-6);
+        const pf::Rectangle s = suit.getBounds(&suit);
+        EXPECT_NEAR(suit.x() + s.x * suit.scaleX(), 10, 1e-6);
+        EXPECT_NEAR(suit.y() + s.y * suit.scaleY(), -100, 1e-6);
+        EXPECT_NEAR(s.width * suit.scaleX(), 50, 1e-6);
+        EXPECT_NEAR(s.height * suit.scaleY(), 60, 1e-6);
     }
 }
 
@@ -687,12 +695,14 @@ class BuracoRevealLookTest : public BuracoTableLookTest {
                     EXPECT_FALSE(overlaps(r, u)) << "a " << seat << " card " << show(r) << " over the hand";
                 shown.push_back(c);
             }
-            // The card on top of the row shows its whole face, its corner as drawn.
+            // The card on top of the row shows its whole face: a lone card's value mark, 42 wide.
             const auto top =
                 *std::max_element(row.begin(), row.end(), [layer](const CardPtr& a, const CardPtr& b) {
                     return layer->getChildIndex(a.get()) < layer->getChildIndex(b.get());
                 });
-            EXPECT_DOUBLE_EQ(top->valorBuraco()->scaleX(), 1) << seat << " " << top->value();
+            EXPECT_NEAR(CardPartArt::valueMarkBox(*top->valorBuraco()).width * top->valorBuraco()->scaleX(), 42,
+                        1e-6)
+                << seat << " " << top->value();
             // A side row's points bar runs beside the covered cards' marks, not over them.
             auto bar = t->getObj("pontuacao_final_bar_" + TableText::lowerKey(seat));
             if (seat == "NORTH" || !bar || !bar->visible()) continue;
@@ -728,8 +738,9 @@ class BuracoRevealLookTest : public BuracoTableLookTest {
 };
 
 // The staff face-up view in the middle of a hand: the other seats' cards lie open beside their base
-// cards on the screen, every corner readable; and so they stay when a seat then draws a card.
-TEST_F(BuracoRevealLookTest, TheStaffFaceUpViewLaysTheOtherHandsOpenOnTheScreenWithEveryCornerInView) {
+// cards on the screen, every corner readable; a card a seat then draws joins its row face up (the
+// row's marks stay as the view laid them).
+TEST_F(BuracoRevealLookTest, TheStaffFaceUpViewLaysTheOtherHandsOpenWithEveryCornerInViewAndADrawnCardJoinsFaceUp) {
     for (bool landscape : {true, false})
         for (const char* type : {"BURACO", "TRANCAMANO", "VEXABURACO"})
             for (int cards : {5, 16}) {
@@ -760,7 +771,7 @@ TEST_F(BuracoRevealLookTest, TheStaffFaceUpViewLaysTheOtherHandsOpenOnTheScreenW
                     }
                 }
                 cornersInView(*t, shown);
-                // A card drawn by a side seat joins its row, face up, and the row keeps its corners.
+                // A card drawn by a side seat joins its row, face up.
                 SCOPED_TRACE("after a draw");
                 const std::string drawer = two ? "NORTH" : "WEST";
                 Ids held;
@@ -772,7 +783,6 @@ TEST_F(BuracoRevealLookTest, TheStaffFaceUpViewLaysTheOtherHandsOpenOnTheScreenW
                 const auto& row = t->handView().handOf(drawer);
                 ASSERT_EQ(row.size(), size_t(cards) + 1);
                 for (const auto& c : row) EXPECT_FALSE(c->fliped()) << c->value();
-                cornersInView(*t, row);
                 t->close(false);
             }
 }

@@ -1,5 +1,5 @@
 // The solitaire table in the whole app around its deals: leaving a won deal for a fresh table (with
-// the rating prompt), the staff's way to another server environment from the lobby's logo; a
+// the rating prompt it asks for), the staff's way to another server environment from the lobby's logo; a
 // deck style and a felt chosen from the in-game menu on a running deal, and a deal laid in the deck
 // style chosen on the device.
 #include <gtest/gtest.h>
@@ -65,12 +65,22 @@ TEST_F(SolitaireLobbyRoadTest, LeavingAWonDealAsksForTheRatingDueAndOpensAFreshT
     store.setValue("rating_playedGames", 3);
     store.setValue("i_won_last_match", true);
     store.deleteKey("ratedApp");
+    // The leave asks for the rating: the prompt comes on the stage as the screens' current overlay...
+    int asked = 0;
+    const auto watch = host.stage().addEventListener(pf::Event::ADDED, [&](pf::Event& e) {
+        auto* box = dynamic_cast<pf::DisplayObjectContainer*>(e.target());
+        if (box && box->parent() == &host.stage() && findOfType(*box, "RatingOverlay")) ++asked;
+    });
     ASSERT_TRUE(host.tapObject(*table->endOfDealDialog()->getChildByName("leave")));
+    host.stage().removeEventListener(watch);
+    EXPECT_EQ(asked, 1);
     ASSERT_TRUE(runUntil([&] {
         auto* fresh = dynamic_cast<SolitaireGameScreen*>(active());
         return fresh && fresh != table && fresh->lobby().shown();
     }));
-    EXPECT_TRUE(findOfType(host.stage(), "RatingOverlay"));
+    // ...and the fresh table, which closes the current overlay, takes it away with it.
+    EXPECT_FALSE(findOfType(host.stage(), "RatingOverlay"));
+    EXPECT_FALSE(zt::Screen::co);
 }
 
 TEST_F(SolitaireLobbyRoadTest, SixPressesOnTheLogoAndTheStaffPasswordLeadToTheEnvironmentsAndARestartOnOne) {

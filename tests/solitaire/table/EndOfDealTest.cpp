@@ -96,7 +96,11 @@ TEST_F(SolitaireEndOfDealTest, ANewDealBringsTheRatingPromptOnlyWhenItIsDueAndNe
     tapOnTheDialog("close");
     ASSERT_EQ(prompts.size(), 1u);
     EXPECT_TRUE(promptOnStage());
+    // It is the screens' current overlay while it stands; closed, the slot is free again.
+    ASSERT_TRUE(Screen::co);
+    EXPECT_TRUE(Screen::co->contains(prompts.back().get()));
     prompts.back()->parent()->removeChild(prompts.back().get());
+    EXPECT_FALSE(Screen::co);
     advance(5000);
 
     // Rated since: the closed prompt does not come back with the next deal.
@@ -106,6 +110,17 @@ TEST_F(SolitaireEndOfDealTest, ANewDealBringsTheRatingPromptOnlyWhenItIsDueAndNe
     tapOnTheDialog("newgame");
     EXPECT_EQ(prompts.size(), 1u);
     EXPECT_FALSE(promptOnStage());
+}
+
+// What closes the current overlay (here the choice overlay's cancel) takes the prompt off the stage.
+TEST_F(SolitaireEndOfDealTest, ClosingTheCurrentOverlayTakesTheRatingPromptAway) {
+    winAndOpenTheDialog();
+    ratingState(3);
+    tapOnTheDialog("newgame");
+    ASSERT_TRUE(promptOnStage());
+    table->onCancelCo();
+    EXPECT_FALSE(promptOnStage());
+    EXPECT_FALSE(Screen::co);
 }
 
 // After a lost deal the prompt is not due, and the count of played games stays as it was.

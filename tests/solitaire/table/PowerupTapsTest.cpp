@@ -303,7 +303,7 @@ TEST_F(SolitairePowerupTapsTest, EachTipShowsItsMarkAndItsHandPlaysAgainASecondA
 
 // Each deduction floats up beside the points: a tip's, and a mistake's right after it on the second
 // label while the first still rises; an undo's "+1" floats up beside the moves.
-TEST_F(SolitairePowerupTapsTest, DeductionsFloatUpBesideThePointsOneLabelEachAndAnUndosOneBesideTheMoves) {
+TEST_F(SolitairePowerupTapsTest, DeductionsFloatUpBesideThePointsOneLabelEachAndAnUndosOneAtItsSpotInTheBar) {
     openAndDeal();
     advance(4000);
     auto bar = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(table->part("bar"));
@@ -342,7 +342,9 @@ TEST_F(SolitairePowerupTapsTest, DeductionsFloatUpBesideThePointsOneLabelEachAnd
     ASSERT_EQ(table->engine()->undoQtt, 1);
     EXPECT_EQ(undone->text(), "+1");
     EXPECT_GT(undone->alpha(), 0);
-    EXPECT_LT(undone->y(), SolitaireClips::undoLabelSpot(Screen::isLandscape()).y);
+    // It starts at its fixed spot in the bar and has begun to rise.
+    EXPECT_DOUBLE_EQ(undone->x(), Screen::isLandscape() ? 99.7 : 277);
+    EXPECT_LT(undone->y(), Screen::isLandscape() ? 238 : 62.3);
     advance(1500);
     EXPECT_EQ(undone->alpha(), 0);
 }
