@@ -53,7 +53,7 @@ void TrophyPictures::fetch(const std::vector<std::string>& addresses, std::funct
     std::vector<std::string> missing;
     for (const auto& a : addresses)
         if (!cache_.count(a)) missing.push_back(a);
-    waiting_ = std::set<std::string>(missing.begin(), missing.end());
+    pending_ = missing.size();
     if (missing.empty()) {
         if (done_) done_(true);
         return;
@@ -63,8 +63,8 @@ void TrophyPictures::fetch(const std::vector<std::string>& addresses, std::funct
         auto loader = std::make_unique<pf::URLLoader>();
         loader->dataFormat = pf::URLLoader::DataFormat::BINARY;
         pf::URLLoader* raw = loader.get();
-        // A download of an earlier list still keeps its bytes; it counts towards the list asked now only
-        // when that list holds its address.
+        // A download of an earlier list still keeps its bytes and counts towards the list asked now: a
+        // page drawn before its own pictures are in loads those from their addresses.
         raw->addEventListener(pf::Event::COMPLETE,
                               [this, raw, address](pf::Event&) { settle(address, raw->bytes()); });
         raw->addEventListener("ioError", [this, address, generation](pf::Event&) {
@@ -86,11 +86,11 @@ void TrophyPictures::settle(const std::string& address, pf::ByteArrayPtr bytes) 
     const bool arrived = bytes != nullptr;
     if (arrived)
         cache_[address] = std::move(bytes);
-    else if (waiting_.count(address))
+    else
         failed_ = true;
-    if (waiting_.erase(address) == 0) return;
+    if (pending_ > 0) --pending_;
     // Where asked, a failed picture is told at once; the others still fill the cache when they arrive.
-    if ((waiting_.empty() || (!arrived && doneAtFirstFailure_)) && done_) {
+    if ((pending_ == 0 || (!arrived && doneAtFirstFailure_)) && done_) {
         auto done = std::move(done_);
         done_ = nullptr;
         done(!failed_);

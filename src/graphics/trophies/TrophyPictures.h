@@ -3,7 +3,6 @@
 #include <functional>
 #include <map>
 #include <memory>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -35,8 +34,7 @@ class TrophyPictures {
     // Every download started lives as long as the pictures: an earlier list's still fill the cache.
     std::vector<std::unique_ptr<pf::URLLoader>> loading_;
     std::function<void(bool)> done_;
-    // The addresses of the list asked now that are still to arrive: only these count towards it.
-    std::set<std::string> waiting_;
+    size_t pending_ = 0;
     bool failed_ = false;
     bool doneAtFirstFailure_ = false;
     size_t downloads_ = 0;

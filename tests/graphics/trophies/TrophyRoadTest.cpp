@@ -149,29 +149,34 @@ TEST_F(TrophyRoadTest, APictureOfAnEarlierListThatArrivesLateIsStillKept) {
     EXPECT_EQ(site.hits("/late.png"), 1);
 }
 
-TEST_F(TrophyRoadTest, APictureOfAnEarlierListDoesNotCountTowardsTheListAskedNow) {
+// The count of ready pictures is the list's, not the addresses': a late answer of an earlier list
+// counts towards the list asked now, whose page then loads its own pictures where it draws them.
+TEST_F(TrophyRoadTest, APictureOfAnEarlierListCountsTowardsTheListAskedNow) {
     auto bitmap = std::make_shared<pf::BitmapData>(60, 60, false, 0xFF2080D0);
     const auto png = pf::PNGCodec::encode(*bitmap, pf::Rectangle(0, 0, 60, 60));
     site.serveHeld("/late.png", std::string(png.begin(), png.end()));
-    const std::string late = site.base() + "/late.png", cup = site.base() + "/cup2.png";
+    site.serveHeld("/own.png", std::string(png.begin(), png.end()));
+    const std::string late = site.base() + "/late.png", own = site.base() + "/own.png";
     TrophyPictures pictures;
     pictures.fetch({late}, [](bool) {}, true);
     ASSERT_TRUE(runUntil([&] { return site.hits("/late.png") == 1; }, 5000));
-    // The earlier list's picture is answered before the new list's is even asked for.
-    site.release();
     std::optional<bool> second;
-    bool cupThere = false;
+    bool ownThere = false;
     pictures.fetch(
-        {cup},
+        {own},
         [&](bool all) {
             second = all;
-            cupThere = pictures.bytes(cup) != nullptr;
+            ownThere = pictures.bytes(own) != nullptr;
         },
         true);
+    ASSERT_TRUE(runUntil([&] { return site.hits("/own.png") == 1; }, 5000));
+    site.release("/late.png");
     ASSERT_TRUE(runUntil([&] { return second.has_value(); }, 5000));
     EXPECT_TRUE(*second);
-    EXPECT_TRUE(cupThere) << "told only once its own picture is in";
-    ASSERT_TRUE(runUntil([&] { return pictures.bytes(late) != nullptr; }, 5000)) << "still kept";
+    EXPECT_FALSE(ownThere) << "told by the earlier list's picture";
+    EXPECT_TRUE(pictures.bytes(late)) << "still kept";
+    site.release("/own.png");
+    ASSERT_TRUE(runUntil([&] { return pictures.bytes(own) != nullptr; }, 5000)) << "its own still comes";
 }
 
 TEST_F(TrophyRoadTest, NoTrophiesPlayTheEmptyCollectionAndAFailedPictureStillShowsTheList) {
