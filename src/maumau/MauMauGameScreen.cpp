@@ -117,6 +117,10 @@ bool MauMauGameScreen::landscape() const {
     return !Entry::isPortraitGameEnabled(gameType) || Screen::isLandscape();
 }
 
+double MauMauGameScreen::ownSpan() const {
+    return landscape() ? MauMauHandLayout::FULL_SPAN : MauMauHandLayout::PORTRAIT_SPAN;
+}
+
 pf::DisplayObjectPtr MauMauGameScreen::getObj(const std::string& name,
                                               pf::DisplayObjectContainer* parent) const {
     if (auto found = GameScreen::getObj(name, parent)) return found;

@@ -52,6 +52,8 @@ class MauMauGameScreen : public GameScreen {
     pf::Point getAchievmentDialogPos() const override { return {960, 640}; }
     bool endsWithOwnResult() const override { return true; }
     bool landscape() const;
+    /// How wide the own row may spread in this orientation.
+    double ownSpan() const;
     /// The child of `parent` (the table clip by default) of the name in lower case, else the avatars
     /// layer's child of that name.
     pf::DisplayObjectPtr getObj(const std::string& name, pf::DisplayObjectContainer* parent = nullptr) const;

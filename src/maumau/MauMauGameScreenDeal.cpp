@@ -97,7 +97,7 @@ void MauMauGameScreen::distributeMauMau(const std::string& pos, const std::strin
     const int index = static_cast<int>(list.size());
     const int n = std::max(static_cast<int>(hand.size()), index + 1);
     MauMauHandLayout::Mark target = markOf("card_" + s + "_base");
-    if (pos == myPlayerPos) target = MauMauHandLayout::ownSlot(target, index, n, false);
+    if (pos == myPlayerPos) target = MauMauHandLayout::ownSlot(target, index, n, false, ownSpan());
     std::weak_ptr<Card> weak = view;
     pf::TweenProps props = {{"x", target.x},
                             {"y", target.y},

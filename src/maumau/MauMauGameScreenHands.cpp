@@ -88,7 +88,7 @@ pf::AnimationPtr MauMauGameScreen::moveCardToHand(const std::string& seat, const
     const std::string s = TableText::lowerKey(seat);
     Mark target = markOf("card_" + s + "_base");
     if (seat == myPlayerPos)
-        target = MauMauHandLayout::ownSlot(target, index, static_cast<int>(hand.size()), false);
+        target = MauMauHandLayout::ownSlot(target, index, static_cast<int>(hand.size()), false, ownSpan());
     std::weak_ptr<Card> weak = view;
     auto move = pf::Tween::to(*view, HAND_MOVE_S,
                               {{"x", target.x},
@@ -172,7 +172,8 @@ pf::AnimationPtr MauMauGameScreen::adjustCardOnHand(const std::string& seat, con
     Mark at;
     bool shorter = true;
     if (seat == myPlayerPos) {
-        at = MauMauHandLayout::ownSlot(markOf("card_a_base"), index, handSize, view == selectedCard);
+        at = MauMauHandLayout::ownSlot(markOf("card_a_base"), index, handSize, view == selectedCard,
+                                       ownSpan());
         view->showCard(false);
     } else {
         at = MauMauHandLayout::otherSlot(markOf("card_" + s + "_base1"), markOf("card_" + s + "_base"),

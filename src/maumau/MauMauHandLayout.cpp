@@ -20,12 +20,14 @@ MauMauHandLayout::Mark towardsLast(MauMauHandLayout::Mark last) {
 
 }  // namespace
 
-double MauMauHandLayout::handSpace(int handSize) {
-    return handSize <= 10 ? 77 : FULL_SPAN / (handSize - 1);
+double MauMauHandLayout::handSpace(int handSize, double maxSpan) {
+    const double space = handSize <= 10 ? 77 : FULL_SPAN / (handSize - 1);
+    return handSize > 1 ? std::min(space, maxSpan / (handSize - 1)) : space;
 }
 
-MauMauHandLayout::Mark MauMauHandLayout::ownSlot(const Mark& centre, int index, int handSize, bool chosen) {
-    const double s = handSpace(handSize);
+MauMauHandLayout::Mark MauMauHandLayout::ownSlot(const Mark& centre, int index, int handSize, bool chosen,
+                                                 double maxSpan) {
+    const double s = handSpace(handSize, maxSpan);
     return {centre.x + index * s - s * (handSize - 1) / 2, centre.y - (chosen ? CHOSEN_LIFT : 0),
             centre.rotation, centre.scale};
 }

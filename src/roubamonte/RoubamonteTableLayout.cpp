@@ -49,11 +49,28 @@ double RoubamonteTableLayout::rowOffset(int n, int index, bool landscape) {
     return 1.2;
 }
 
+int RoubamonteTableLayout::rowLength(int n, bool landscape) {
+    if (landscape) return n > 32 ? 16 : 0;
+    return n >= 14 ? 7 : 0;
+}
+
 pf::Point RoubamonteTableLayout::slot(const Reference& ref, int n, int index, bool landscape,
                                       bool captureFlight) {
     const double spacing = SPACING * spacingFactor(n, landscape);
-    const double x = ref.x + ref.w * rowStart(n, index, landscape) + index * spacing + MARGIN;
+    double x = ref.x + ref.w * rowStart(n, index, landscape) + index * spacing + MARGIN;
     double y = ref.y + ref.h * rowOffset(n, index, landscape);
+    if (const int per = rowLength(n, landscape)) {
+        // A full table runs in rows of equal length under each other, every row from the first one's start,
+        // so that no card leaves the screen however many lie there: upright the rows above run past the
+        // right edge from 14 cards (fourteen cards 51 apart span more than the screen's width), over the
+        // east seat, and lying the second row, which goes on to the right, does from 33 cards on; a table
+        // card the user cannot see cannot be matched (AFullTableRunsInRowsOfEqualLengthThatStayOnTheScreen
+        // and UprightTheTableCardsStayInsideTheTableAreaAsItFills fail without these rows).
+        const int row = index / per, column = index % per;
+        x = ref.x + ref.w * rowStart(n, 0, landscape) + column * spacing + MARGIN;
+        const double offset = landscape ? -0.3 + row * 0.7 : n <= 21 ? row * 0.75 : row * 0.3;
+        y = ref.y + ref.h * offset;
+    }
     if (captureFlight) y = ref.y + ref.y / (landscape ? 4 : 8);
     return {x, y};
 }

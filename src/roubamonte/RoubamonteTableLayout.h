@@ -5,8 +5,9 @@
 namespace zt {
 
 /// Where the Rouba-Monte table lays its table cards: one row while few lie there, then rows that
-/// tighten and stack as the count grows. Counts in slots of the reference card "community_card". The
-/// table has no card limit: past the last row's threshold that row runs on to the right.
+/// tighten and stack as the count grows. Counts in slots of the reference card "community_card". A full
+/// table (14 cards and more upright, 33 and more lying) runs in rows of equal length, so that every card
+/// stays on the screen.
 class RoubamonteTableLayout {
   public:
     static constexpr double SPACING = 85;
@@ -28,6 +29,8 @@ class RoubamonteTableLayout {
     static double rowOffset(int n, int index, bool landscape);
     /// Where slot `index` of n cards lies; a capture flight lands a little below the row instead.
     static pf::Point slot(const Reference& ref, int n, int index, bool landscape, bool captureFlight = false);
+    /// The cards a row holds once the table is full (0 while the rows above apply as they are).
+    static int rowLength(int n, bool landscape);
     /// n cards are too many for the normal face: the compact face shows.
     static bool compact(int n, bool landscape) { return landscape ? n > 32 : n > 21; }
 };

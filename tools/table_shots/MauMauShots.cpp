@@ -68,7 +68,7 @@ TableShots maumauShots() {
                   pf::toValue(Codes{"e06b", "o07b", "p08b", "c09b", "e10b", "e12a", "p13a", "c06a"}), "b"});
              c.advance(6000);
          }},
-        {"longHand", "the user drew eight cards: thirteen own cards at the width of eleven (past the upright screen's edges)",
+        {"longHand", "the user drew eight cards: thirteen own cards close together, all on the screen",
          [](ShotContext& c) {
              deal(c, FOUR, 4);
              const Codes drawn = {"e02b", "e03b", "e04b", "o05b", "o06b", "p07b", "p08b", "c11b"};

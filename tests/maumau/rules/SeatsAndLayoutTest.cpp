@@ -70,15 +70,17 @@ TEST(MauMauHandLayout, TheOwnHandKeepsTheWidthOfElevenCards) {
     EXPECT_DOUBLE_EQ(MauMauHandLayout::ownSlot(centre, 2, 5, true).y, 540);
 }
 
-TEST(MauMauHandLayout, ALongHandOfAnyLengthSpansElevenCardsAroundItsMark) {
+TEST(MauMauHandLayout, OnThePortraitTableALongHandSqueezesIntoItsRow) {
+    const double span = MauMauHandLayout::PORTRAIT_SPAN;
+    EXPECT_DOUBLE_EQ(MauMauHandLayout::handSpace(5, span), 77);
+    EXPECT_DOUBLE_EQ(MauMauHandLayout::handSpace(6, span), span / 5);
+    EXPECT_DOUBLE_EQ(MauMauHandLayout::handSpace(20, span), span / 19);
+    EXPECT_DOUBLE_EQ(MauMauHandLayout::handSpace(1, span), 77);
     const Mark centre{360, 900, 0, 0.6};
-    for (int n : {11, 12, 14, 25}) {
-        EXPECT_DOUBLE_EQ(MauMauHandLayout::handSpace(n), 770.0 / (n - 1)) << n;
-        EXPECT_DOUBLE_EQ(MauMauHandLayout::ownSlot(centre, 0, n, false).x, 360 - 385) << n;
-        EXPECT_DOUBLE_EQ(MauMauHandLayout::ownSlot(centre, n - 1, n, false).x, 360 + 385) << n;
+    for (int n : {6, 9, 14, 25}) {
+        EXPECT_DOUBLE_EQ(MauMauHandLayout::ownSlot(centre, 0, n, false, span).x, 360 - span / 2) << n;
+        EXPECT_DOUBLE_EQ(MauMauHandLayout::ownSlot(centre, n - 1, n, false, span).x, 360 + span / 2) << n;
     }
-    EXPECT_DOUBLE_EQ(MauMauHandLayout::handSpace(1), 77);
-    EXPECT_DOUBLE_EQ(MauMauHandLayout::handSpace(6), 77);
 }
 
 TEST(MauMauHandLayout, AnotherSeatsHandFansAlongItsThreeMarks) {

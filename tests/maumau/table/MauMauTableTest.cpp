@@ -13,7 +13,6 @@
 #include "graphics/table/BotDificultyDialog.h"
 #include "maumau/MauMauEndScreen.h"
 #include "maumau/MauMauGameScreen.h"
-#include "maumau/MauMauHandLayout.h"
 #include "maumau/MauMauTableClip.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/display/TextField.h"
@@ -846,9 +845,7 @@ TEST_P(MauMauSeatsLayoutTest, EverySeatsChairAndPictureStaysOnTheScreen) {
 
 // A hand grown to ten cards, and past eleven, keeps every own card on the screen, where a tap
 // can reach it, in both orientations.
-// The own row keeps its spacing in both orientations (77 apart up to ten cards, the width of eleven
-// beyond); on the lying table that row stays on the screen however long the hand grows.
-TEST_P(MauMauSeatsLayoutTest, ALongOwnHandKeepsItsSpacingAndStaysOnTheLyingScreen) {
+TEST_P(MauMauSeatsLayoutTest, ALongOwnHandStaysOnTheScreen) {
     connect();
     auto t = open("GALERA");
     auto s = session(*t, 7);
@@ -867,18 +864,8 @@ TEST_P(MauMauSeatsLayoutTest, ALongOwnHandKeepsItsSpacingAndStaysOnTheLyingScree
         hand.insert(hand.end(), drawn.begin(), drawn.end());
         ASSERT_TRUE(s.run({send("boughtFromDrawDeck", {"A", pf::toValue(drawn), pf::toValue(hand), "a"}),
                            wait(4000)}));
-        const auto& own = t->hands["A"];
-        ASSERT_EQ(own.size(), hand.size());
-        const double space = MauMauHandLayout::handSpace(static_cast<int>(own.size()));
-        std::vector<double> xs;
-        for (const auto& card : own) xs.push_back(card->x());
-        std::sort(xs.begin(), xs.end());
-        for (size_t i = 1; i < xs.size(); ++i) {
-            EXPECT_NEAR(xs[i] - xs[i - 1], space, 1e-6) << own.size() << " cards";
-        }
-        if (GetParam()) {
-            EXPECT_EQ(offScreen(), "") << hand.size() << " cards";
-        }
+        ASSERT_EQ(t->hands["A"].size(), hand.size());
+        EXPECT_EQ(offScreen(), "") << hand.size() << " cards";
     }
 }
 

@@ -68,32 +68,43 @@ TEST(RoubamonteTableLayout, ASlotIsTheReferencePlusItsRowStartSpacingAndMargin) 
     EXPECT_TRUE(RoubamonteTableLayout::compact(33, true));
 }
 
-TEST(RoubamonteTableLayout, EverySlotIsItsRowStartAndOffsetAndPastTheLastThresholdTheLastRowRunsOnToTheRight) {
+TEST(RoubamonteTableLayout, AFullTableRunsInRowsOfEqualLengthThatStayOnTheScreen) {
     const RoubamonteTableLayout::Reference upright{170, 470, 85, 121},
         lying{432, 300, RoubamonteTableLayout::LYING_SLOT_W, 228};
     struct Case {
         int n;
         bool landscape;
-        int lastRowFrom;
-    } cases[] = {{14, false, 7}, {21, false, 14}, {30, false, 28}, {40, false, 28},
-                 {17, true, 16}, {32, true, 16},  {44, true, 16}};
+        int perRow;
+        double screenWidth;
+    } cases[] = {{14, false, 7, 640},  {21, false, 7, 640},  {30, false, 7, 640}, {40, false, 7, 640},
+                 {17, true, 16, 1137}, {32, true, 16, 1137}, {44, true, 16, 1137}};
     for (const auto& c : cases) {
         const auto& ref = c.landscape ? lying : upright;
-        const double spacing = 85 * RoubamonteTableLayout::spacingFactor(c.n, c.landscape);
         for (int i = 0; i < c.n; ++i) {
-            SCOPED_TRACE(std::to_string(c.n) + " cards, slot " + std::to_string(i) +
-                         (c.landscape ? " landscape" : " portrait"));
+            SCOPED_TRACE(std::to_string(c.n) + " cards, slot " + std::to_string(i));
             const auto p = RoubamonteTableLayout::slot(ref, c.n, i, c.landscape);
-            EXPECT_DOUBLE_EQ(p.x, ref.x + ref.w * RoubamonteTableLayout::rowStart(c.n, i, c.landscape) +
-                                      i * spacing + 5);
-            EXPECT_DOUBLE_EQ(p.y, ref.y + ref.h * RoubamonteTableLayout::rowOffset(c.n, i, c.landscape));
-            if (i > c.lastRowFrom) {
-                const auto before = RoubamonteTableLayout::slot(ref, c.n, i - 1, c.landscape);
-                EXPECT_NEAR(p.x - before.x, spacing, 1e-9);
-                EXPECT_DOUBLE_EQ(p.y, before.y);
+            EXPECT_GE(p.x - ref.w / 2, 0);
+            EXPECT_LE(p.x + ref.w / 2, c.screenWidth);
+            // Each row starts under the first one, a little lower.
+            if (i % c.perRow == 0) {
+                EXPECT_NEAR(p.x, RoubamonteTableLayout::slot(ref, c.n, 0, c.landscape).x, 1e-9);
+            }
+            if (i >= c.perRow) {
+                EXPECT_GT(p.y, RoubamonteTableLayout::slot(ref, c.n, i - c.perRow, c.landscape).y);
             }
         }
     }
+    // Lying, up to 32 cards the rows are the stated row starts and offsets themselves, slot by slot.
+    for (int n : {17, 20, 32})
+        for (int i = 0; i < n; ++i) {
+            const auto p = RoubamonteTableLayout::slot(lying, n, i, true);
+            EXPECT_DOUBLE_EQ(p.x, lying.x + lying.w * RoubamonteTableLayout::rowStart(n, i, true) + i * 85 * 0.6 + 5);
+            EXPECT_DOUBLE_EQ(p.y, lying.y + lying.h * RoubamonteTableLayout::rowOffset(n, i, true));
+        }
+    EXPECT_EQ(RoubamonteTableLayout::rowLength(13, false), 0);
+    EXPECT_EQ(RoubamonteTableLayout::rowLength(14, false), 7);
+    EXPECT_EQ(RoubamonteTableLayout::rowLength(32, true), 0);
+    EXPECT_EQ(RoubamonteTableLayout::rowLength(33, true), 16);
 }
 
 TEST(RoubamonteWinner, OnlyTheMostCardsAloneIsTheUsersWin) {

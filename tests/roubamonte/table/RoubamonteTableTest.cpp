@@ -17,7 +17,6 @@
 #include "platform/value/Convert.h"
 #include "roubamonte/RoubamonteClips.h"
 #include "roubamonte/RoubamonteGameScreen.h"
-#include "roubamonte/RoubamonteTableLayout.h"
 #include "roubamonte/system/RoubamonteSystem.h"
 #include "savegame/SaveGame.h"
 #include "support/PointerDrag.h"
@@ -128,10 +127,9 @@ class RoubamonteTableTest : public zt::test::TableTest {
         return holds();
     }
     /// From the first deal every seat discards its cards in turn, the user by taps on a card and on the
-    /// bare table area, until the table holds twenty cards: up to `insideUpTo` cards every table card
-    /// lies inside the table area; beyond, every card lies at its listed slot, the last row running on
-    /// to the right.
-    void discardEveryCardOntoTheTable(bool upright, size_t insideUpTo) {
+    /// bare table area, until the table holds twenty cards: at each count every table card lies inside
+    /// the table area.
+    void discardEveryCardOntoTheTable(bool upright) {
         if (upright) {
             useSize(640, 1137, false);
             ResourceBundle::portraitGames = "roubamonte";
@@ -163,21 +161,8 @@ class RoubamonteTableTest : public zt::test::TableTest {
                 steps.push_back(wait(3000));
                 ASSERT_TRUE(s.run(steps)) << seat << " " << card;
                 ASSERT_EQ(idsOf(t->comunityCardsList), onTheTable);
-                if (onTheTable.size() <= insideUpTo) {
-                    EXPECT_EQ(zt::test::RoubamonteTableParts::tableCardsOutsideTheArea(*t), "")
-                        << onTheTable.size() << " cards on the table";
-                    continue;
-                }
-                auto r = t->getObj("community_card");
-                ASSERT_TRUE(r);
-                const RoubamonteTableLayout::Reference ref{r->x(), r->y(), r->width(), r->height()};
-                const int n = static_cast<int>(onTheTable.size());
-                for (int k = 0; k < n; ++k) {
-                    const auto at = RoubamonteTableLayout::slot(ref, n, k, !upright);
-                    const auto& c = t->comunityCardsList[static_cast<size_t>(k)];
-                    EXPECT_NEAR(c->x(), at.x, 1e-6) << n << " cards, slot " << k;
-                    EXPECT_NEAR(c->y(), at.y, 1e-6) << n << " cards, slot " << k;
-                }
+                EXPECT_EQ(zt::test::RoubamonteTableParts::tableCardsOutsideTheArea(*t), "")
+                    << onTheTable.size() << " cards on the table";
             }
         }
         EXPECT_EQ(t->comunityCardsList.size(), 20u);
@@ -341,11 +326,11 @@ TEST_F(RoubamonteTableTest, ACardLetGoAwayFromThePointerGoesBackToItsSlot) {
 }
 
 TEST_F(RoubamonteTableTest, LyingTheTableCardsStayInsideTheTableAreaAsItFills) {
-    discardEveryCardOntoTheTable(false, 20);
+    discardEveryCardOntoTheTable(false);
 }
 
-TEST_F(RoubamonteTableTest, UprightTheTableCardsStayInsideTheTableAreaUpToThirteenThenTakeTheirListedSlots) {
-    discardEveryCardOntoTheTable(true, 13);
+TEST_F(RoubamonteTableTest, UprightTheTableCardsStayInsideTheTableAreaAsItFills) {
+    discardEveryCardOntoTheTable(true);
 }
 
 TEST_F(RoubamonteTableTest, TheServerReachesOnlyThePublishedCallsAndBadOnesChangeNothing) {
