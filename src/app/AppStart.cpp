@@ -43,7 +43,7 @@
 #include "graphics/shell/MainApp.h"
 #include "graphics/shell/PreloaderMain.h"
 #include "graphics/shell/ShellClips.h"
-#include "graphics/table/BotDificultyDialog.h"
+#include "graphics/component/BotDificultyDialog.h"
 #include "graphics/table/GameMenuSeams.h"
 #include "graphics/table/TableClips.h"
 #include "graphics/table/TableEndSeams.h"

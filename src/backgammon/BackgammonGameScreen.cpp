@@ -7,7 +7,7 @@
 #include "backgammon/system/BackgammonSystem.h"
 #include "game/DIVUUser.h"
 #include "game/GameType.h"
-#include "graphics/table/BotDificultyDialog.h"
+#include "graphics/component/BotDificultyDialog.h"
 #include "graphics/table/BuracoScoreboard.h"
 #include "graphics/table/GameMenuModern.h"
 #include "graphics/screen/ScreenHooks.h"

@@ -12,7 +12,7 @@
 #include "connection/DIVUSharedController.h"
 #include "game/GameType.h"
 #include "graphics/screen/ScreenHooks.h"
-#include "graphics/table/BotDificultyDialog.h"
+#include "graphics/component/BotDificultyDialog.h"
 #include "graphics/table/BuracoScoreboard.h"
 #include "graphics/table/GameMenuSeams.h"
 #include "graphics/table/TableEngineLink.h"

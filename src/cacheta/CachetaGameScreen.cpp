@@ -7,7 +7,7 @@
 #include "cacheta/system/CachetaSystem.h"
 #include "game/DIVUUser.h"
 #include "graphics/screen/ScreenHooks.h"
-#include "graphics/table/BotDificultyDialog.h"
+#include "graphics/component/BotDificultyDialog.h"
 #include "graphics/table/BuracoScoreboard.h"
 #include "graphics/table/TableEngineLink.h"
 #include "graphics/table/TableSeats.h"

@@ -10,7 +10,7 @@
 #include "graphics/cards/PieceDominoArt.h"
 #include "graphics/screen/ToastPlayer.h"
 #include "graphics/shell/Entry.h"
-#include "graphics/table/BotDificultyDialog.h"
+#include "graphics/component/BotDificultyDialog.h"
 #include "graphics/table/BuracoScoreboard.h"
 #include "graphics/table/OfflineBotsIndexCall.h"
 #include "graphics/table/PlaceGlide.h"

@@ -4,7 +4,7 @@
 #include "graphics/cards/Card.h"
 #include "graphics/cards/CosmeticChoices.h"
 #include "graphics/shell/Entry.h"
-#include "graphics/table/BotDificultyDialog.h"
+#include "graphics/component/BotDificultyDialog.h"
 #include "graphics/table/BuracoScoreboard.h"
 #include "graphics/table/TableInvites.h"
 #include "graphics/table/TableSeats.h"

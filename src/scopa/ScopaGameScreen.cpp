@@ -7,7 +7,7 @@
 #include "graphics/cards/CosmeticChoices.h"
 #include "graphics/component/ConfigsDialog.h"
 #include "graphics/shell/Entry.h"
-#include "graphics/table/BotDificultyDialog.h"
+#include "graphics/component/BotDificultyDialog.h"
 #include "graphics/table/BuracoScoreboard.h"
 #include "graphics/table/TableEngineLink.h"
 #include "graphics/table/TableSeats.h"

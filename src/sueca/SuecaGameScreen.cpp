@@ -4,7 +4,7 @@
 #include <sstream>
 
 #include "graphics/shell/Entry.h"
-#include "graphics/table/BotDificultyDialog.h"
+#include "graphics/component/BotDificultyDialog.h"
 #include "graphics/table/BuracoScoreboard.h"
 #include "graphics/table/TableEngineLink.h"
 #include "graphics/table/TableSeats.h"

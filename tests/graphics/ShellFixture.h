@@ -9,7 +9,7 @@
 #include "connection/DIVUSharedController.h"
 #include "game/DIVUUser.h"
 #include "graphics/shell/CoinsManager.h"
-#include "graphics/table/BotDificultyDialog.h"
+#include "graphics/component/BotDificultyDialog.h"
 #include "platform/loop/Trace.h"
 #include "platform/native/UrlOpener.h"
 #include "support/FakeGameServer.h"

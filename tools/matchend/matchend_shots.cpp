@@ -29,7 +29,7 @@
 #include "graphics/screen/Screen.h"
 #include "graphics/screen/ScreenHooks.h"
 #include "graphics/shell/UserCredit.h"
-#include "graphics/table/BotDificultyDialog.h"
+#include "graphics/component/BotDificultyDialog.h"
 #include "graphics/table/BuracoScoreboard.h"
 #include "graphics/util/ExternalMovieClipsLoader.h"
 #include "graphics/util/LobbySelection.h"

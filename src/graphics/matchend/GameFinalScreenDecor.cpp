@@ -13,7 +13,7 @@
 #include "graphics/chat/Chat.h"
 #include "graphics/chat/ChatInteractions.h"
 #include "graphics/matchend/GameFinalScreen.h"
-#include "graphics/table/BotDificultyDialog.h"
+#include "graphics/component/BotDificultyDialog.h"
 #include "graphics/table/GameScreen.h"
 #include "graphics/table/TableSound.h"
 #include "graphics/table/TableText.h"

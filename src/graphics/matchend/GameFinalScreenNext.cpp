@@ -17,7 +17,7 @@
 #include "graphics/shell/CoinsManager.h"
 #include "graphics/shell/PromisedCoins.h"
 #include "graphics/shell/ShellHooks.h"
-#include "graphics/table/BotDificultyDialog.h"
+#include "graphics/component/BotDificultyDialog.h"
 #include "graphics/table/GameScreen.h"
 #include "graphics/table/TableSound.h"
 #include "graphics/table/TableText.h"

@@ -10,7 +10,7 @@
 #include "graphics/matchend/cosmetics/CustomItemsSelection.h"
 #include "graphics/screen/ScreenHooks.h"
 #include "graphics/shell/CoinsManager.h"
-#include "graphics/table/BotDificultyDialog.h"
+#include "graphics/component/BotDificultyDialog.h"
 #include "graphics/table/GameMenuSeams.h"
 #include "graphics/table/GameScreen.h"
 #include "graphics/table/TablePanels.h"

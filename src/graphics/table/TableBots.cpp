@@ -8,7 +8,7 @@
 #include "game/GameTraits.h"
 #include "graphics/screen/Dialog.h"
 #include "graphics/screen/ScreenHooks.h"
-#include "graphics/table/BotDificultyDialog.h"
+#include "graphics/component/BotDificultyDialog.h"
 #include "graphics/table/BuracoScoreboard.h"
 #include "graphics/table/GameScreen.h"
 #include "graphics/table/MatchmakingOverlay.h"

@@ -12,7 +12,7 @@
 #include "game/DIVUUser.h"
 #include "graphics/screen/Dialog.h"
 #include "graphics/shell/UserCredit.h"
-#include "graphics/table/BotDificultyDialog.h"
+#include "graphics/component/BotDificultyDialog.h"
 #include "graphics/table/BuracoScoreboard.h"
 #include "graphics/table/GameScreen.h"
 #include "graphics/table/TableSound.h"

@@ -19,7 +19,7 @@
 #include "graphics/lobby/RoomChoiceScreen.h"
 #include "graphics/screen/BugReportPanel.h"
 #include "graphics/screen/Dialog.h"
-#include "graphics/table/BotDificultyDialog.h"
+#include "graphics/component/BotDificultyDialog.h"
 #include "graphics/table/TableBots.h"
 #include "graphics/table/TableVotes.h"
 #include "platform/display/Bitmap.h"

@@ -12,7 +12,7 @@
 #include "graphics/matchend/MatchEndSeams.h"
 #include "graphics/screen/Dialog.h"
 #include "graphics/shell/PromisedCoins.h"
-#include "graphics/table/BotDificultyDialog.h"
+#include "graphics/component/BotDificultyDialog.h"
 #include "sound/GameSoundsFiles.h"
 #include "support/FourSeatSamples.h"
 #include "support/ScoreStrip.h"

@@ -7,7 +7,7 @@
 #include "graphics/lobby/RoomChoiceScreen.h"
 #include "graphics/screen/Dialog.h"
 #include "graphics/shell/Entry.h"
-#include "graphics/table/BotDificultyDialog.h"
+#include "graphics/component/BotDificultyDialog.h"
 #include "truco/TrucoGameScreen.h"
 
 namespace zt::test {

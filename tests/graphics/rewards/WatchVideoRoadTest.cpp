@@ -11,7 +11,7 @@
 #include "extension/WatchVideoButton.h"
 #include "graphics/rewards/DailyBonusPopUp.h"
 #include "graphics/rewards/WatchVideo.h"
-#include "graphics/table/BotDificultyDialog.h"
+#include "graphics/component/BotDificultyDialog.h"
 #include "graphics/table/GameScreen.h"
 #include "graphics/trophies/TrophyScreen.h"
 #include "platform/native/AdsKit.h"

@@ -5,7 +5,7 @@
 #include "graphics/screen/Dialog.h"
 #include "graphics/screen/ScreenHooks.h"
 #include "graphics/screen/ToastPlayer.h"
-#include "graphics/table/BotDificultyDialog.h"
+#include "graphics/component/BotDificultyDialog.h"
 #include "support/TrainingSetup.h"
 #include "utils/CoreServices.h"
 #include "utils/Register.h"

@@ -10,7 +10,7 @@
 #include "graphics/cards/Card.h"
 #include "graphics/screen/Dialog.h"
 #include "graphics/screen/ToastPlayer.h"
-#include "graphics/table/BotDificultyDialog.h"
+#include "graphics/component/BotDificultyDialog.h"
 #include "maumau/MauMauEndScreen.h"
 #include "maumau/MauMauGameScreen.h"
 #include "maumau/MauMauTableClip.h"
