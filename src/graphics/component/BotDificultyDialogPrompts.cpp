@@ -7,11 +7,11 @@
 #include "game/GameTraits.h"
 #include "game/GameType.h"
 #include "graphics/account/LoginScreen.h"
+#include "graphics/component/BotDificultyDialog.h"
+#include "graphics/component/BotDificultyDialogArt.h"
 #include "graphics/screen/Dialog.h"
 #include "graphics/screen/Screen.h"
 #include "graphics/screen/ScreenHooks.h"
-#include "graphics/component/BotDificultyDialog.h"
-#include "graphics/component/BotDificultyDialogArt.h"
 #include "graphics/table/GameScreen.h"
 #include "graphics/table/TableSound.h"
 #include "graphics/table/TableText.h"
@@ -77,15 +77,14 @@ void BotDificultyDialog::offerRewardedTraining() {
     removeListeners();
     if (botPromptStore().getBoolean("treinoPremiado_" + game_)) {
         treinoPremiado->gotoAndStop(2);
-        BotDificultyDialogArt::setOfferText(*treinoPremiado,
-                                       ResourceBundle::get("videoBotDificultWatched"));
+        BotDificultyDialogArt::setOfferText(*treinoPremiado, ResourceBundle::get("videoBotDificultWatched"));
         return;
     }
     treinoPremiado->gotoAndStop(1);
     const auto* screen = table();
     const int reward = static_cast<int>(screen ? screen->rewardVideoValue() : 100);
     BotDificultyDialogArt::setOfferText(*treinoPremiado,
-                                   ResourceBundle::get("watchVideoBotDificult", reward));
+                                        ResourceBundle::get("watchVideoBotDificult", reward));
     rewardClick_ = treinoPremiado->addEventListener(
         MouseEvent::CLICK,
         [](Event&) {

@@ -4,9 +4,9 @@
 #include "extension/AdvertsExtension.h"
 #include "extension/WatchVideoButton.h"
 #include "graphics/account/LoginScreen.h"
-#include "graphics/screen/Dialog.h"
 #include "graphics/component/BotDificultyDialog.h"
 #include "graphics/component/BotDificultyDialogArt.h"
+#include "graphics/screen/Dialog.h"
 #include "support/TrainingSetup.h"
 #include "utils/InternetChecker.h"
 
