@@ -146,6 +146,10 @@ void GameChoiceScreen::loadGames() {
         logoContainer_, [] {}, [] {}, enable, disable, false, false,
         pf::Rectangle(0, 0, w, panelVisibleHeight()),
         felt ? -1 : DragableObject::BACKGROUND_GAME_CHOICE_COLOR, !felt);
+    // The list shows nothing under the banner and the chip that stands on it, and ends clear of them:
+    // with the fixed height alone the last tiles end under the advert and no drag brings them out
+    // (GameChoiceBannerTest NoTilesWordsShowUnderTheBannerOrItsChip).
+    dragObj_->keepClearOfBanner();
     dragObj_->contentFromOrigin = true;
     double y = land ? 68 : 100;
     if (Entry::offlineMode) {
