@@ -23,11 +23,13 @@ function(zt_warnings target)
   endif()
 endfunction()
 
-# zt_library(name DIR dir [FLAT] [ALSO dirs...] DEPS deps...) — the sources of DIR
-# (with FLAT not those of its subfolders) and of the ALSO folders (for a library
-# whose classes the layout spreads over sibling folders).
+# zt_library(name DIR dir [FLAT] [ALSO dirs...] [ALSO_FILES globs...] [EXCLUDE regexes...]
+# DEPS deps...) — the sources of DIR (with FLAT not those of its subfolders), of the ALSO
+# folders and of the ALSO_FILES patterns (for a library whose classes the layout spreads
+# over sibling folders), less those that match an EXCLUDE pattern (classes the layout
+# puts in this library's folder that build on a library above it).
 function(zt_library name)
-  cmake_parse_arguments(ARG "FLAT" "DIR" "ALSO;DEPS;PKGS" ${ARGN})
+  cmake_parse_arguments(ARG "FLAT" "DIR" "ALSO;ALSO_FILES;EXCLUDE;DEPS;PKGS" ${ARGN})
   set(srcs)
   foreach(dir ${ARG_DIR} ${ARG_ALSO})
     if(ARG_FLAT)
@@ -37,6 +39,13 @@ function(zt_library name)
       file(GLOB_RECURSE dir_srcs CONFIGURE_DEPENDS ${dir}/*.cpp)
     endif()
     list(APPEND srcs ${dir_srcs})
+  endforeach()
+  foreach(pattern ${ARG_ALSO_FILES})
+    file(GLOB file_srcs CONFIGURE_DEPENDS ${pattern})
+    list(APPEND srcs ${file_srcs})
+  endforeach()
+  foreach(regex ${ARG_EXCLUDE})
+    list(FILTER srcs EXCLUDE REGEX ${regex})
   endforeach()
   add_library(${name} STATIC ${srcs})
   target_include_directories(${name} PUBLIC ${ZT_INCLUDE_ROOTS})

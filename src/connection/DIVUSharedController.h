@@ -85,6 +85,9 @@ class DIVUSharedController : public pf::EventDispatcher, public pf::Invocable {
     void connect(const std::string& host, int port);
     void closeConnection();
     bool isConnected() const { return connectedAndVersionChecked; }
+    /// Marks the connection usable or not from outside the version check: the training set-up's
+    /// reachability check lets the harder bot levels start once the internet answers.
+    void setConnectedAndVersionChecked(bool usable) { connectedAndVersionChecked = usable; }
     bool checkConnection() const { return socket_.connected(); }
     /// A connect is under way and has not answered yet.
     bool isOpening() const { return openingConnection; }

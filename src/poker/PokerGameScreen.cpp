@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "avatar/Avatar.h"
-#include "graphics/table/BotDificultyDialog.h"
+#include "graphics/component/BotDificultyDialog.h"
 #include "graphics/table/BuracoScoreboard.h"
 #include "graphics/table/TableText.h"
 #include "platform/display/MouseEvent.h"

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "graphics/component/BotDificultyDialog.h"
 #include "graphics/screen/Screen.h"
 #include "graphics/shell/Entry.h"
-#include "graphics/table/BotDificultyDialog.h"
 #include "graphics/table/BuracoScoreboard.h"
 #include "graphics/table/TableEngineLink.h"
 #include "graphics/table/TableSeats.h"

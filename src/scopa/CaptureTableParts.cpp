@@ -5,7 +5,7 @@
 
 #include "avatar/Avatar.h"
 #include "graphics/cards/Card.h"
-#include "graphics/table/BotDificultyDialog.h"
+#include "graphics/component/BotDificultyDialog.h"
 #include "graphics/table/BuracoScoreboard.h"
 #include "graphics/table/GameScreen.h"
 #include "graphics/table/TableSeats.h"

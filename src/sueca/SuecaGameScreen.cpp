@@ -3,8 +3,8 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "graphics/component/BotDificultyDialog.h"
 #include "graphics/shell/Entry.h"
-#include "graphics/table/BotDificultyDialog.h"
 #include "graphics/table/BuracoScoreboard.h"
 #include "graphics/table/TableEngineLink.h"
 #include "graphics/table/TableSeats.h"

@@ -3,7 +3,7 @@
 // envido and flor results and the manilha panel's title.
 #include "truco/TrucoGameScreen.h"
 
-#include "graphics/table/BotDificultyDialog.h"
+#include "graphics/component/BotDificultyDialog.h"
 
 #include <cctype>
 #include <cmath>
@@ -14,8 +14,8 @@
 #include "extension/ExtensionManager.h"
 #include "game/GameType.h"
 #include "graphics/cards/Card.h"
+#include "graphics/component/BotDificultyDialog.h"
 #include "graphics/shell/Entry.h"
-#include "graphics/table/BotDificultyDialog.h"
 #include "graphics/table/BuracoScoreboard.h"
 #include "graphics/table/TableEngineLink.h"
 #include "graphics/table/TableText.h"

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "PokerTableFixture.h"
-#include "graphics/table/BotDificultyDialog.h"
+#include "graphics/component/BotDificultyDialog.h"
 #include "poker/PokerClips.h"
 #include "support/StderrFile.h"
 #include "support/TrainingSetup.h"

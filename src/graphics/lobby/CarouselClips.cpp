@@ -428,10 +428,10 @@ MovieClipPtr LobbyClips::playNowOverlay() {
         auto logo = std::make_shared<Sprite>();
         logo->setName("gameLogo");
         if (cosmetics) {
-            // Centred low enough that a full-height logo clears the top bar.
-            // In landscape the column is kept short enough that the chooser clears the advert
-            // and the offline bar, which both lie across the screen's foot.
-            K::place(*mc, logo, land ? 300 : 320, land ? 125 : 170, f, f);
+            // Centred low enough that a full-height logo clears the top bar and the offline bar
+            // under it. In landscape the column is kept short enough that the chooser clears the
+            // advert at the screen's foot.
+            K::place(*mc, logo, land ? 300 : 320, land ? 150 : 197, f, f);
             auto felt = feltPreview(420, land ? 150 : 240);
             K::place(*mc, felt, land ? 90 : 110, land ? 195 : 270, f, f);
             // The looks chooser's place, under the felt.
@@ -456,7 +456,8 @@ MovieClipPtr LobbyClips::playNowOverlay() {
             auto link = K::link("otherRoom" + o, ResourceBundle::get("seeAllRooms"), 22, K::WHITE, bw);
             K::place(*mc, link, bx, land ? 440 : 960, f, f);
         } else {
-            K::place(*mc, logo, w / 2, land ? 150 : 250, f, f);
+            // Clear of the offline bar under the top bar.
+            K::place(*mc, logo, w / 2, land ? 188 : 250, f, f);
             const double bw = land ? 460 : 500, bx = (w - bw) / 2;
             // The default and old-button layouts carry the old buttons; the others the room buttons.
             const bool oldButtons = labels[i].find("old_button") != std::string::npos ||

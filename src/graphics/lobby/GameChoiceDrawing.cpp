@@ -1,6 +1,7 @@
 // The game choice: the panel, the continue-playing card, the tiles, their counts, flags and taps.
 #include <algorithm>
 
+#include "extension/ExtensionManager.h"
 #include "game/DIVUUser.h"
 #include "game/GameType.h"
 #include "graphics/lobby/GameChoiceScreen.h"
@@ -118,7 +119,7 @@ void GameChoiceScreen::loadGames() {
         logoContainer_->parent()->removeChild(logoContainer_.get());
     dragObj_.reset();
     const bool land = isLandscape();
-    const double w = land ? 1137 : 640, h = land ? 640 : std::max(1137, getMaxH());
+    const double w = land ? 1137 : 640, h = land ? 640 : getMaxH();
     logoContainer_ = std::make_shared<pf::Sprite>();
     logoContainer_->setName("logoContainer");
     // The felt game choice lets its backdrop show through.
@@ -145,7 +146,9 @@ void GameChoiceScreen::loadGames() {
         logoContainer_, [] {}, [] {}, enable, disable, false, false,
         pf::Rectangle(0, 0, w, panelVisibleHeight()),
         felt ? -1 : DragableObject::BACKGROUND_GAME_CHOICE_COLOR, !felt);
-    // The list shows nothing under the banner and the chip that stands on it, and ends clear of them.
+    // The list shows nothing under the banner and the chip that stands on it, and ends clear of them:
+    // with the fixed height alone the last tiles end under the advert and no drag brings them out
+    // (GameChoiceBannerTest NoTilesWordsShowUnderTheBannerOrItsChip).
     dragObj_->keepClearOfBanner();
     dragObj_->contentFromOrigin = true;
     double y = land ? 68 : 100;
@@ -399,7 +402,11 @@ pf::MovieClipPtr GameChoiceScreen::makeAdTile(const std::string& game, int kind,
     tile->setButtonMode(true);
     tile->setMouseChildren(false);
     // The advertised game lives in an app of its own: its store page, or the app when installed.
-    ShellLayout::onClick(tile, layoutOwner_, [game] { RateUtils::goToMarketOrStore(game); });
+    ShellLayout::onClick(tile, layoutOwner_, [game] {
+        // The native share service is made ready before the store link opens.
+        if (ExtensionManager::hasInitialized()) ExtensionManager::getShare();
+        RateUtils::goToMarketOrStore(game);
+    });
     addFeedback(lobbyPart(tile, "bg").get());
     return tile;
 }

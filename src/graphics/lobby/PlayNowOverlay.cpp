@@ -44,6 +44,8 @@ namespace {
 
 /// Where the plain layout's special-tournament alert stands for pass holders.
 constexpr double DEFAULT_ALERT_Y = 130;
+/// Height of the default layout's logo.
+constexpr double DEFAULT_LOGO_H = 160;
 
 bool remoteOn(const std::string& key, bool def) {
     return RemoteConfigFirebase::isConfEnabled(key, def);
@@ -173,15 +175,28 @@ void PlayNowOverlay::dropLooksChooser() {
 }
 
 void PlayNowOverlay::placeLogo() {
+    if (screenLogo_ && screenLogo_->parent()) screenLogo_->parent()->removeChild(screenLogo_.get());
+    screenLogo_.reset();
     auto box = lobbyPart<pf::DisplayObjectContainer>(clip, "gameLogo");
-    if (!box) return;
-    box->removeChildren();
+    if (box) box->removeChildren();
     auto logo = getGameLogoMovieClip(gameKey);
     if (!logo) return;
     if (auto io = std::dynamic_pointer_cast<pf::InteractiveObject>(logo)) io->setMouseEnabled(false);
+    if (defaultLayout()) {
+        // On the screen itself at a fixed height, centred across it near the top, below where the
+        // offline bar stands.
+        const bool land = isLandscape();
+        const double w = land ? 1137 : 640;
+        adjustLogo(*logo, 420, DEFAULT_LOGO_H, nullptr, w / 2, land ? 188 : 250);
+        logo->setName("defaultGameLogo");
+        addChildAt(logo, clip ? getChildIndex(clip.get()) + 1 : numChildren());
+        screenLogo_ = logo;
+        return;
+    }
+    if (!box) return;
     // The cosmetics layout fills the box's height and stands a little higher.
     if (isScreenWithStoreEnabled)
-        adjustLogo(*logo, 420, isLandscape() ? 120 : 150, nullptr, 0, -5);
+        adjustLogo(*logo, 420, isLandscape() ? 80 : 140, nullptr, 0, -5);
     else
         adjustLogo(*logo, 420, 160, nullptr, 0, 0);
     box->addChild(logo);
@@ -463,22 +478,8 @@ void PlayNowOverlay::drawTopStatus() {
     if (!Entry::offlineMode || !clip || tutorial) return;
     // Just below the top bar, clear of the buttons, the link and the advert at the foot.
     placeOfflineStatusBar(*clip, isLandscape(), TopMenu::barHeight(isLandscape()), layoutOwner_);
-    keepLogoClearOfStatusBar();
     // Offline the bar stays up with the status bar, so that the visitor finds its enter button.
     if (topMenu) onMenu();
-}
-
-void PlayNowOverlay::keepLogoClearOfStatusBar() {
-    auto bar = Screen::topBarStatus;
-    auto box = lobbyPart<pf::DisplayObjectContainer>(clip, "gameLogo");
-    if (!bar || !box || box->parent() != clip.get() || box->numChildren() == 0) return;
-    auto logo = box->getChildAt(0);
-    const auto b = logo->getBounds(clip.get());
-    const double top = bar->y() + bar->height() + 6, bottom = b.y + b.height;
-    if (b.y >= top || bottom - top < 40) return;
-    // The logo keeps its foot and its centre line and gives up its top to the bar.
-    adjustLogo(*logo, b.width, bottom - top, nullptr, b.x + b.width / 2 - box->x(),
-               (top + bottom) / 2 - box->y());
 }
 
 void PlayNowOverlay::placeTopMenu() {

@@ -71,8 +71,6 @@ class PlayNowOverlay : public Screen {
     static std::vector<std::vector<std::string>> localNotifications(bool recapAvailable);
 
   private:
-    /// Offline, the logo gives up the top of its box to the status bar under the top bar.
-    void keepLogoClearOfStatusBar();
     /// On the way back: play online one step under play with bots, in its column.
     void alignPlayButtons();
     void chooseLayout();
@@ -81,8 +79,11 @@ class PlayNowOverlay : public Screen {
     void notificationBadge();
     void cosmeticsLayout();
     void dropLooksChooser();
-    /// The game's logo in the `gameLogo` box, the way the layout in use places it.
+    /// The game's logo the way the layout in use places it: on the screen itself in the default layout,
+    /// else in the `gameLogo` box.
     void placeLogo();
+    /// The default layout's logo, on the screen.
+    pf::DisplayObjectPtr screenLogo_;
     void variantLayout();
     /// The plain layout that no layout switch asks for (frames 1 and 2).
     bool defaultLayout() const { return layout_.find("_default") != std::string::npos; }

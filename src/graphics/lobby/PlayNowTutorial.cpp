@@ -42,7 +42,9 @@ bool PlayNowOverlay::tutorialDue() const {
 }
 
 void PlayNowOverlay::showTutorial() {
-    takeAway(tutorial);
+    // A tutorial still open (a return to this screen lays it out again) is closed as its own exit
+    // closes it, which marks it seen.
+    exitTutorial();
     tutorial = pf::ClipLibrary::createAs<pf::MovieClip>(isLandscape() ? "TutorialPrimeiroAcessoLandscape"
                                                                       : "TutorialPrimeiroAcessoPortrait");
     if (!tutorial) return;

@@ -393,11 +393,8 @@ void RoomChoiceScreen::buildLayout() {
     drawNewsBanner();
     initBackground();
     translateTexts(background.get());
-    if (!topBar)
-        topBar = TopMenu::create();
-    else
-        topBar->reinit();
-    addChild(topBar);
+    // On the background, over the rooms' panel it holds.
+    TopMenu::placeOn(*background, topBar);
     // The new layout stands alone: no overlay of before over it, no sign-in screen left on top.
     if (co && co->parent()) co->parent()->removeChild(co.get());
     showRatingOverlay();

@@ -92,6 +92,9 @@ const pf::MethodTable& RoomScreen::methodTable() const {
 void RoomScreen::showRoomTable(const std::string& gameType, const std::string& playerId,
                                const pf::Value& extraArg, bool loadOffline, bool withoutLoading,
                                int serverIntanceId) {
+    // The player search opens a room by its shown name, lower-cased ("casual"); the table is told the
+    // room's type, or a casual table would not know its room (SearchTest
+    // APlayerFoundAtATableOfAJoinableRoomIsGoneToInTheirRoom: "casual" where "GALERA" is due).
     if (LobbySelection::selectedRoomType)
         LobbySelection::selectedRoomType = LobbySelection::roomTypeOf(*LobbySelection::selectedRoomType);
     showGameUserInterface(gameType, playerId, extraArg, loadOffline, withoutLoading, serverIntanceId);

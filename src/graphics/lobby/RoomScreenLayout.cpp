@@ -278,7 +278,7 @@ void RoomScreen::onGotFreeTables(const pf::Value& list) {
     if (list.isList())
         for (const auto& v : *list.list()) {
             const auto n = pf::exactValue<int>(v);
-            if (n && *n >= 1 && *n <= maxPages * static_cast<int>(tablesPerPage)) freeTables.push_back(*n);
+            if (n && *n >= 1) freeTables.push_back(*n);
         }
     int index = 0, column = 0, row = 0;
     for (int n : freeTables) placeTable(n, index, column, row);

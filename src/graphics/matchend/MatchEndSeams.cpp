@@ -1,6 +1,7 @@
 #include "graphics/matchend/MatchEndSeams.h"
 
 #include "game/DIVUUser.h"
+#include "graphics/component/BotDificultyDialog.h"
 #include "graphics/matchend/BetProposeScreen.h"
 #include "graphics/matchend/GameFinalScreen.h"
 #include "graphics/matchend/MatchEndClips.h"
@@ -10,7 +11,6 @@
 #include "graphics/matchend/cosmetics/CustomItemsSelection.h"
 #include "graphics/screen/ScreenHooks.h"
 #include "graphics/shell/CoinsManager.h"
-#include "graphics/table/BotDificultyDialog.h"
 #include "graphics/table/GameMenuSeams.h"
 #include "graphics/table/GameScreen.h"
 #include "graphics/table/TablePanels.h"

@@ -1,7 +1,7 @@
 #include "graphics/table/TableEndSeams.h"
 
+#include "graphics/component/BotDificultyDialog.h"
 #include "graphics/screen/ScreenHooks.h"
-#include "graphics/table/BotDificultyDialog.h"
 #include "graphics/table/GameMenu.h"
 #include "graphics/table/GameScreen.h"
 #include "savegame/SaveGame.h"

@@ -1,7 +1,7 @@
 #include "graphics/table/TableEngineLink.h"
 
 #include "game/OfflineGameFacts.h"
-#include "graphics/table/BotDificultyDialog.h"
+#include "graphics/component/BotDificultyDialog.h"
 #include "graphics/table/GameScreen.h"
 #include "graphics/table/TableBots.h"
 #include "graphics/table/TableTimers.h"

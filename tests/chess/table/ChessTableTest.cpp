@@ -9,7 +9,7 @@
 #include "chess/ChessBoardGeometry.h"
 #include "chess/ChessClips.h"
 #include "chess/ChessGameScreen.h"
-#include "graphics/table/BotDificultyDialog.h"
+#include "graphics/component/BotDificultyDialog.h"
 #include "graphics/table/TableBots.h"
 #include "graphics/table/TableVotes.h"
 #include "graphics/util/LobbySelection.h"

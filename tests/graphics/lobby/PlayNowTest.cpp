@@ -11,6 +11,7 @@
 #include "graphics/menu/TopMenu.h"
 #include "graphics/rules/RulesOverlay.h"
 #include "graphics/util/LobbySelection.h"
+#include "platform/display/InteractiveObject.h"
 #include "platform/native/AnalyticsKit.h"
 
 namespace {
@@ -93,6 +94,38 @@ TEST_P(PlayNowLayoutTest, OnlyThePlainLayoutShowsTheBadgeAndItAsksForNoCountsOfI
     tap(child(playNow()->clip, plain ? "transColor" : "bgGameColor"));
     EXPECT_EQ(playNow()->topMenu->visible(), !plain);
     EXPECT_TRUE(child(playNow()->clip, "back")->visible());
+}
+
+// The plain layout puts the logo on the screen itself, centred across it; the other layouts in their
+// logo box. Offline, either logo stands clear of the status bar under the top bar.
+TEST_P(PlayNowLayoutTest, ThePlainLayoutsLogoStandsOnTheScreenAndEveryLogoClearsTheOfflineBar) {
+    const bool plain = GetParam();
+    remote(plain ? R"({"SHOW_NEW_PLAYNOW_WITHOUT_RULES_AND_GAMEMODE_WITH_OLD_BUTTONS": "false"})"
+                 : R"({"SHOW_CUSTOM_ITEMS_SELECTION": "false"})");
+    ASSERT_TRUE(startOffline());
+    ASSERT_TRUE(openPlayNow("sueca"));
+    auto* p = playNow();
+    auto box = child<pf::DisplayObjectContainer>(p->clip, "gameLogo");
+    ASSERT_TRUE(box);
+    pf::DisplayObjectPtr logo;
+    if (plain) {
+        EXPECT_EQ(box->numChildren(), 0);
+        logo = p->getChildByName("defaultGameLogo");
+        ASSERT_TRUE(logo);
+        const auto b = logo->getBounds(p);
+        EXPECT_NEAR(b.x + b.width / 2, (zt::Screen::isLandscape() ? 1137 : 640) / 2.0, 1);
+        EXPECT_NEAR(b.height, 160, 1);
+        auto io = std::dynamic_pointer_cast<pf::InteractiveObject>(logo);
+        ASSERT_TRUE(io);
+        EXPECT_FALSE(io->mouseEnabled());
+    } else {
+        EXPECT_FALSE(p->getChildByName("defaultGameLogo"));
+        ASSERT_EQ(box->numChildren(), 1);
+        logo = box->getChildAt(0);
+    }
+    auto bar = zt::Screen::topBarStatus;
+    ASSERT_TRUE(bar && bar->parent());
+    EXPECT_GE(logo->getBounds(p).y, bar->getBounds(p).y + bar->getBounds(p).height);
 }
 
 // With the counts hidden the old-style play-online button hides its count line; the cosmetics layout
@@ -410,6 +443,31 @@ TEST_F(PlayNowTest, APlayNowTutorialLeftHalfwayResumesAtItsStep) {
     tap(child(playNow()->tutorial, "exit"));
     EXPECT_FALSE(playNow()->tutorial);
     EXPECT_TRUE(zt::Register::getInstance().getBoolean("first_access_tutorial"));
+}
+
+// A screen closed above the play-now screen lays it out again: the tutorial still open is closed
+// as its exit closes it, so it is stored as seen and the next visit no longer shows it.
+TEST_F(PlayNowTest, ATutorialOpenWhenTheScreenIsLaidOutAgainIsStoredAsSeen) {
+    remote(R"({"SHOW_TUTORIAL_FIRST_ACCESS": "true", "SHOW_CUSTOM_ITEMS_SELECTION": "false"})");
+    ASSERT_TRUE(startOffline());
+    ASSERT_TRUE(openPlayNow("buraco"));
+    auto* p = playNow();
+    ASSERT_TRUE(p->tutorial);
+    auto& store = zt::Register::getInstance();
+    EXPECT_FALSE(store.getBoolean("first_access_tutorial"));
+    // A screen the app puts over it (the tutorial's veil keeps the user's taps off the screen).
+    auto over = std::make_shared<zt::Screen>();
+    p->addScreen(over);
+    run(100);
+    over->close();
+    run(100);
+    ASSERT_EQ(playNow(), p);
+    EXPECT_TRUE(store.getBoolean("first_access_tutorial"));
+    p->goBack();
+    ASSERT_TRUE(runUntil([&] { return lobby() != nullptr; }, 3000));
+    if (lobby()->tutorial) lobby()->exitTutorial();
+    ASSERT_TRUE(openPlayNow("buraco"));
+    EXPECT_FALSE(playNow()->tutorial);
 }
 
 }  // namespace

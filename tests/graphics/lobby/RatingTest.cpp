@@ -381,9 +381,11 @@ TEST_F(RatingTest, TheRoomChoiceAsksWhenItBuildsItsBackground) {
     ASSERT_TRUE(openRooms("truco"));
     ASSERT_TRUE(runUntil([&] { return promptShown(); }, 1000));
     EXPECT_EQ(prompt()->parent(), rooms());
-    // Above the top bar.
+    // Above the top bar, which stands on the background.
+    ASSERT_TRUE(rooms()->topBar);
+    EXPECT_EQ(rooms()->topBar->parent(), rooms()->background.get());
     EXPECT_GT(rooms()->getChildIndex(std::static_pointer_cast<pf::DisplayObject>(prompt())),
-              rooms()->getChildIndex(std::static_pointer_cast<pf::DisplayObject>(rooms()->topBar)));
+              rooms()->getChildIndex(rooms()->background));
 }
 
 TEST_F(RatingTest, TheStarsShownFollowTheRemoteSetting) {

@@ -378,19 +378,22 @@ TEST_F(RoomListTest, TheFreeTableFilterShowsOnlyTheTablesTheServerListed) {
     signIn();
     orientation(false);
     answerRoom(4);
-    server.answer("MobileLoginHandler.getFreeTables", Value::list({Value(3), Value(12)}));
+    // A listed table past the pages the room announced is shown all the same.
+    server.answer("MobileLoginHandler.getFreeTables", Value::list({Value(3), Value(12), Value(500)}));
     auto list = openList("truco", "GALERA");
     ASSERT_TRUE(runUntil([&] { return list->usersOf(1) != nullptr; }, 5000));
     auto filter =
         list->screenClip()->getChild<pf::Sprite>("semitop")->getChild<pf::MovieClip>("onlyFreeTables");
     tap(filter);
-    ASSERT_TRUE(runUntil([&] { return !Screen::hasSimpleLoading() && list->freeTables.size() == 2; }, 3000));
+    ASSERT_TRUE(runUntil([&] { return !Screen::hasSimpleLoading() && list->freeTables.size() == 3; }, 3000));
     EXPECT_EQ(filter->currentFrame(), 2);
     EXPECT_FALSE(list->sessions()->visible());
     int shown = 0;
     for (auto& [n, w] : list->tables)
         if (w->parent() == list->content()) ++shown;
-    EXPECT_EQ(shown, 2);
+    EXPECT_EQ(shown, 3);
+    ASSERT_TRUE(list->tableWidget(500));
+    EXPECT_EQ(list->tableWidget(500)->parent(), list->content());
     EXPECT_EQ(list->tableWidget(3)->y(), 100);
     EXPECT_EQ(list->tableWidget(12)->x(), 300);
     tap(filter);

@@ -4,9 +4,9 @@
 #include "extension/AdvertsExtension.h"
 #include "extension/WatchVideoButton.h"
 #include "graphics/account/LoginScreen.h"
+#include "graphics/component/BotDificultyDialog.h"
+#include "graphics/component/BotDificultyDialogArt.h"
 #include "graphics/screen/Dialog.h"
-#include "graphics/table/BotDificultyDialog.h"
-#include "graphics/table/BotDificultyDialogArt.h"
 #include "support/TrainingSetup.h"
 #include "utils/InternetChecker.h"
 
@@ -191,7 +191,7 @@ TEST_F(TrainingSetupTest, TheMatchLengthsOfEachGame) {
     }
 }
 
-TEST_F(TrainingSetupTest, OfflineTheHarderLevelsWaitForTheInternetAndTheServerStaysUnchecked) {
+TEST_F(TrainingSetupTest, OfflineTheHarderLevelsWaitForTheInternetWhichMarksTheConnectionForTheRun) {
     showTrainingSetup("truco");
     auto d = setup("truco");
     click(d->getChildByName("hard"));
@@ -206,12 +206,21 @@ TEST_F(TrainingSetupTest, OfflineTheHarderLevelsWaitForTheInternetAndTheServerSt
     EXPECT_TRUE(table->gameBegan);
     click(wifi->element("ok"));
     EXPECT_FALSE(wifi->parent());
-    // The reachability check finds the internet: hard may start, and the server connection is
-    // still not marked as checked.
-    InternetChecker::internetOk = true;
+    // No internet yet: the connection stays marked unusable.
     advance(1000);
     EXPECT_FALSE(controller->isConnected());
+    // The reachability check finds the internet: the connection is marked usable and hard starts.
+    InternetChecker::internetOk = true;
+    advance(1000);
+    EXPECT_TRUE(controller->isConnected());
     click(d->getChildByName("playButton"));
+    EXPECT_EQ(chosen, std::vector<int>{3});
+    // The next set-up of the run takes hard at once.
+    chosen.clear();
+    auto next = setup("truco");
+    click(next->getChildByName("hard"));
+    click(next->getChildByName("playButton"));
+    EXPECT_FALSE(prompt("needWifiDialog"));
     EXPECT_EQ(chosen, std::vector<int>{3});
 }
 

@@ -4,10 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "../AppFixture.h"
+#include "graphics/component/BotDificultyDialog.h"
 #include "graphics/lobby/RoomChoiceScreen.h"
 #include "graphics/screen/Dialog.h"
 #include "graphics/shell/Entry.h"
-#include "graphics/table/BotDificultyDialog.h"
 #include "truco/TrucoGameScreen.h"
 
 namespace zt::test {

@@ -4,10 +4,10 @@
 
 #include "../../truco/table/TrucoPlayFixture.h"
 #include "FindChild.h"
+#include "graphics/component/BotDificultyDialog.h"
 #include "graphics/matchend/GameFinalScreen.h"
 #include "graphics/matchend/MatchEndSeams.h"
 #include "graphics/shell/PromisedCoins.h"
-#include "graphics/table/BotDificultyDialog.h"
 #include "graphics/util/LobbySelection.h"
 #include "support/TrainingSetup.h"
 #include "truco/offline/TrucoGame.h"

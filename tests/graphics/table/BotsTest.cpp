@@ -2,10 +2,10 @@
 
 #include "TableFixture.h"
 #include "extension/ExtensionManager.h"
+#include "graphics/component/BotDificultyDialog.h"
 #include "graphics/screen/Dialog.h"
 #include "graphics/screen/ScreenHooks.h"
 #include "graphics/screen/ToastPlayer.h"
-#include "graphics/table/BotDificultyDialog.h"
 #include "support/TrainingSetup.h"
 #include "utils/CoreServices.h"
 #include "utils/Register.h"

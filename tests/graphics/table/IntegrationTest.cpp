@@ -3,7 +3,7 @@
 #include "TableEndFixture.h"
 #include "avatar/Avatar.h"
 #include "extension/FacebookExtension.h"
-#include "graphics/table/BotDificultyDialog.h"
+#include "graphics/component/BotDificultyDialog.h"
 #include "graphics/table/BuracoScoreboard.h"
 #include "graphics/table/GameMenu.h"
 #include "graphics/table/GameMenuModern.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "graphics/table/BotDificultyDialog.h"
+#include "graphics/component/BotDificultyDialog.h"
 
 #include <map>
 #include <memory>

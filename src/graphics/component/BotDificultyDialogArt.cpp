@@ -1,4 +1,4 @@
-#include "graphics/table/BotDificultyDialogArt.h"
+#include "graphics/component/BotDificultyDialogArt.h"
 
 #include <algorithm>
 #include <cmath>

@@ -123,8 +123,6 @@ class BotDificultyDialog : public pf::MovieClip {
     bool offered_ = false;
     bool started_ = false;
     bool addedOnce_ = false;
-    /// The reachability check found the internet: the harder levels may start offline.
-    bool internetReachable_ = false;
     std::weak_ptr<pf::DisplayObject> table_;
     std::unique_ptr<pf::Timer> connectionCheck_;
     std::shared_ptr<Dialog> prompt_;

@@ -7,11 +7,11 @@
 #include "game/GameTraits.h"
 #include "game/GameType.h"
 #include "graphics/account/LoginScreen.h"
+#include "graphics/component/BotDificultyDialog.h"
+#include "graphics/component/BotDificultyDialogArt.h"
 #include "graphics/screen/Dialog.h"
 #include "graphics/screen/Screen.h"
 #include "graphics/screen/ScreenHooks.h"
-#include "graphics/table/BotDificultyDialog.h"
-#include "graphics/table/BotDificultyDialogArt.h"
 #include "graphics/table/GameScreen.h"
 #include "graphics/table/TableSound.h"
 #include "graphics/table/TableText.h"
@@ -36,6 +36,11 @@ namespace {
 
 Register& botPromptStore() {
     return Register::getInstance();
+}
+
+/// The reachability check's verdict on the one server connection, read by the play gate.
+void markConnection(bool usable) {
+    if (auto* c = DIVUSharedController::getInstance()) c->setConnectedAndVersionChecked(usable);
 }
 
 Logger& botDialogLog() {
@@ -72,15 +77,14 @@ void BotDificultyDialog::offerRewardedTraining() {
     removeListeners();
     if (botPromptStore().getBoolean("treinoPremiado_" + game_)) {
         treinoPremiado->gotoAndStop(2);
-        BotDificultyDialogArt::setOfferText(*treinoPremiado,
-                                       ResourceBundle::get("videoBotDificultWatched"));
+        BotDificultyDialogArt::setOfferText(*treinoPremiado, ResourceBundle::get("videoBotDificultWatched"));
         return;
     }
     treinoPremiado->gotoAndStop(1);
     const auto* screen = table();
     const int reward = static_cast<int>(screen ? screen->rewardVideoValue() : 100);
     BotDificultyDialogArt::setOfferText(*treinoPremiado,
-                                   ResourceBundle::get("watchVideoBotDificult", reward));
+                                        ResourceBundle::get("watchVideoBotDificult", reward));
     rewardClick_ = treinoPremiado->addEventListener(
         MouseEvent::CLICK,
         [](Event&) {
@@ -139,15 +143,15 @@ void BotDificultyDialog::onConnectionTick() {
     }
     InternetChecker::check();
     if (InternetChecker::internetOk) {
-        // The internet is there: the harder levels may start. The server connection is the
-        // controller's to mark, after its own version check.
-        internetReachable_ = true;
+        // The internet is there: the connection counts as usable for the whole run, so this and
+        // every later set-up lets the harder levels start.
+        markConnection(true);
         ScreenHooks::hooks().showAd();
         stopConnectionCheck();
         if (auto bg = std::dynamic_pointer_cast<DisplayObjectContainer>(getChildByName("bg")))
             if (auto offer = bg->getChildByName("treinoPremiado")) offer->setVisible(false);
     } else {
-        internetReachable_ = false;
+        markConnection(false);
     }
 }
 

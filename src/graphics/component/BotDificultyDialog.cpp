@@ -1,6 +1,6 @@
 // The training set-up: its statics (level, prizes, skip rule, match lengths),
 // selecting a level and a length, and starting the match.
-#include "graphics/table/BotDificultyDialog.h"
+#include "graphics/component/BotDificultyDialog.h"
 
 #include <algorithm>
 
@@ -12,10 +12,10 @@
 #include "game/GameFactory.h"
 #include "game/GameTraits.h"
 #include "graphics/account/LoginScreen.h"
+#include "graphics/component/BotDificultyDialogArt.h"
 #include "graphics/screen/Dialog.h"
 #include "graphics/screen/Screen.h"
 #include "graphics/screen/ScreenHooks.h"
-#include "graphics/table/BotDificultyDialogArt.h"
 #include "graphics/table/GameScreen.h"
 #include "graphics/table/TableSound.h"
 #include "graphics/table/TableText.h"
@@ -306,7 +306,7 @@ void BotDificultyDialog::onPlay() {
     }
     const int level = currentDificulty();
     auto* c = DIVUSharedController::getInstance();
-    const bool connected = (c && c->isConnected()) || internetReachable_;
+    const bool connected = c && c->isConnected();
     if (!connected && (level == MEDIUM || level == HARD) && remoteOn("NEED_WIFI_TO_PLAY", true)) {
         if (remoteOn("NEED_WIFI_DIFICULT_MEDIUM", false) || level == HARD) {
             // The set-up stays: another level can be picked, or the check may find the internet.
