@@ -297,7 +297,10 @@ void DIVUSharedController::markAlive() {
 }
 
 void DIVUSharedController::checkNetwork() {
-    if (!connectedAndVersionChecked || ignoreConnectionErrors) return;
+    // The training set-up marks the connection usable once the internet answers, with no connection
+    // opened: there is no silence to watch then, and a time-out would raise a connection error in
+    // the middle of an offline match.
+    if (!connectedAndVersionChecked || ignoreConnectionErrors || !connectionOpened) return;
     const int64_t silence = now() - lastMsgTime_;
     const double third = timeout / 3.0;
     if (silence > timeout) {

@@ -213,6 +213,15 @@ TEST_F(TrainingSetupTest, OfflineTheHarderLevelsWaitForTheInternetWhichMarksTheC
     InternetChecker::internetOk = true;
     advance(1000);
     EXPECT_TRUE(controller->isConnected());
+    // Marked usable without a server socket, the silence watch has nothing to watch: no connection
+    // error comes however long the match runs.
+    int errors = 0;
+    const auto listening = controller->addEventListener(zt::DIVUSharedController::ERROR_EVENT,
+                                                        [&](pf::Event&) { ++errors; });
+    advance(zt::DIVUSharedController::DEFAULT_NETWORK_TIMEOUT + 5000);
+    controller->removeEventListener(listening);
+    EXPECT_EQ(errors, 0);
+    EXPECT_TRUE(controller->isConnected());
     click(d->getChildByName("playButton"));
     EXPECT_EQ(chosen, std::vector<int>{3});
     // The next set-up of the run takes hard at once.
