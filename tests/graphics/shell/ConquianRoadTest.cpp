@@ -218,10 +218,14 @@ TEST_P(ConquianQuickExchangeTest, TheLessonsExchangeGoesThroughAtOnceAndTheClose
     const std::string card = table->southHandList.front()->value();
     ASSERT_NE(card, "c07a07");
     ASSERT_TRUE(tap(table->getCard(card)));
+    // In a tight fan the next card covers this one's centre: the card passed on is the one the tap chose.
+    ASSERT_EQ(table->selectedCards.size(), 1u);
+    const std::string passed = table->selectedCards.front();
     ASSERT_TRUE(tap(zt::test::conquianButton(*table, "cambiar")));
     // The exchange answers whatever step shows: it goes through.
     for (int ms = 0; ms < 20000 && table->needCambiar; ms += 10) advance(10);
     EXPECT_FALSE(table->needCambiar);
+    EXPECT_FALSE(zt::ConquianRules::contains(table->engine->hand("SOUTH"), passed)) << passed << " passed on";
     // The panel comes back (with the draw, or with the lesson's start), its close with it.
     for (int ms = 0; ms < 20000 && !shownStep(); ms += 10) advance(10);
     ASSERT_NE(shownStep(), 0);
