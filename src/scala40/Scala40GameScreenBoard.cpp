@@ -56,10 +56,12 @@ double Scala40GameScreen::calcMeldsScale(const std::vector<Ids>& melds) const {
                     break;
                 }
                 y = std::trunc(y + (h - MELD_VERTICAL_MARGIN_DISCOUNT) * s);
-                // The meld that opens the row is not counted on it.
                 x = std::trunc(t.x);
-                continue;
             }
+            // A meld that opens a new row takes its room on that row too: judged without it, a board of
+            // wrapped melds "fits" at a scale whose last row runs past the bottom of the area and, upright,
+            // off the screen, where its cards can be neither seen nor laid off on
+            // (Scala40LayoutTest TheBoardShrinksItsCardsOnlyAsFarAsItMustAndStaysInItsArea fails without it).
             x = std::trunc(x + w * s + MELD_CARD_SPACE * s * n + MELD_SPACE_BETWEEN * s);
         }
         if (fits) return s;

@@ -77,7 +77,7 @@ class Scala40LayoutTest : public zt::test::TableTest, public ::testing::WithPara
     std::shared_ptr<Scala40GameScreen> table;
 };
 
-TEST_P(Scala40LayoutTest, TheBoardShrinksItsCardsOnlyAsFarAsItMustAndItsRowsStartInItsArea) {
+TEST_P(Scala40LayoutTest, TheBoardShrinksItsCardsOnlyAsFarAsItMustAndStaysInItsArea) {
     const bool landscape = GetParam();
     auto t = online();
     std::vector<Ids> board;
@@ -101,16 +101,14 @@ TEST_P(Scala40LayoutTest, TheBoardShrinksItsCardsOnlyAsFarAsItMustAndItsRowsStar
     advance(3000);
     ASSERT_EQ(t->meldsLocal.size(), 16u);
     auto area = t->getObj("meldsArea");
-    // From the area's left (but for the cards' shadows), never off the screen, and each row starting
-    // inside the area: the search opens a row while two template heights fit below its start, so the
-    // last row may run past the area's bottom.
+    // Inside the area (but for the cards' shadows) and never off the screen.
     const double screenW = landscape ? 1137 : 640, shadow = 4;
     for (const auto& meld : t->meldsLocal)
         for (const auto& card : meld) {
             const pf::Rectangle r = card->getBounds(t->gameScreen.get());
             EXPECT_GE(r.x, area->x() - shadow);
             EXPECT_LE(r.x + r.width, screenW);
-            EXPECT_LE(r.y, area->y() + area->height());
+            EXPECT_LE(r.y + r.height, area->y() + area->height() + shadow);
         }
 }
 
@@ -138,16 +136,9 @@ TEST_P(Scala40LayoutTest, ABoardCardTheTableNeverShowedStopsTheLayoutWhereItStan
     EXPECT_FALSE(t->findCard("e09b00"));
 }
 
-// The scale search counts no room for a meld that opens a new row, so the meld after it still
-// finds room on that row; and the board's first card stands on the template's own place.
-TEST_P(Scala40LayoutTest, TheMeldThatOpensARowTakesNoRoomInTheScaleSearchAndTheFirstCardStandsOnTheTemplate) {
-    const bool landscape = GetParam();
+// The board's first card stands on the template's own place.
+TEST_P(Scala40LayoutTest, TheBoardsFirstCardStandsOnTheTemplate) {
     auto t = online();
-    // Landscape: at 0.9 the second meld wraps and the third fits beside where it starts; upright the
-    // same at 0.8 with every other meld wrapping.
-    const std::vector<Ids> board(landscape ? 3 : 5, Ids(landscape ? 12 : 8, "c01a00"));
-    EXPECT_NEAR(t->calcMeldsScale(board), landscape ? 0.9 : 0.8, 1e-9);
-
     const std::vector<Ids> one = {{"c01a00", "c02a00", "c03a00"}};
     known(*t, one);
     t->moveMeldToBoard("WEST", one, 0);
