@@ -44,7 +44,9 @@ class TournamentPreScreen : public Screen {
     void languageChanged() override;
     std::string getRemoteClassName() const override { return REMOTE_CLASS; }
     /// The room chat, opened by the chat entries of the menus.
-    void openChat() override { chat_.open(false); }
+    void openChat() override {
+        if (canOpenChat()) chat_.open(false);
+    }
     RoomChatSlot& roomChat() { return chat_; }
     bool hasClassAvailableForInvocation(const std::string& className) const override {
         return className == LISTENER;

@@ -438,6 +438,7 @@ void TournamentRoundScreen::closePrizeView() {
 }
 
 void TournamentRoundScreen::openChat() {
+    if (!canOpenChat()) return;
     if (topBar_)
         chat_.openIn(*topBar_);
     else

@@ -7,6 +7,7 @@
 #include "../graphics/lobby/RoomsFixture.h"
 #include "graphics/chat/Chat.h"
 #include "graphics/menu/SideMenuHome.h"
+#include "graphics/screen/BugReportPanel.h"
 #include "graphics/menu/TopMenu.h"
 #include "graphics/shell/UserCredit.h"
 #include "support/TournamentSamples.h"
@@ -101,6 +102,15 @@ class TournamentTest : public RoomsTest, protected TournamentSamples {
         run(800);
         auto chat = std::dynamic_pointer_cast<Chat>(slot.panel());
         return chat && chat->isOpen();
+    }
+    /// With the screen's problem report open, the menu's chat entry leaves the chat shut.
+    void chatStaysShutUnderTheReport(Screen& screen, RoomChatSlot& slot) {
+        screen.openBugReport();
+        ASSERT_TRUE(screen.bugReport && screen.bugReport->open());
+        EXPECT_FALSE(openChatFromMenu(screen, slot));
+        auto chat = std::dynamic_pointer_cast<Chat>(slot.panel());
+        ASSERT_TRUE(chat);
+        EXPECT_FALSE(chat->isOpen());
     }
 };
 

@@ -275,6 +275,12 @@ TEST_F(TournamentRoadTest, TheWaitingRoomsChatOpensFromTheSideMenuAndBackLeavesT
     EXPECT_TRUE(runUntil([&] { return !server.callsOf("MobileLoginHandler.exitRoom").empty(); }, 3000));
 }
 
+TEST_F(TournamentRoadTest, TheWaitingRoomsChatStaysShutWhileTheProblemReportIsOpen) {
+    auto* room = enterPaidTournament();
+    ASSERT_TRUE(room);
+    chatStaysShutUnderTheReport(*room, room->roomChat());
+}
+
 }  // namespace
 
 }  // namespace zt::test

@@ -675,6 +675,22 @@ TEST_F(TournamentScreensTest, BackWithTheRoundsChatOpenClosesThePrizeViewThenAsk
     EXPECT_TRUE(stageShows(ResourceBundle::get("areYouSureExit")));
 }
 
+// While the problem report is open, the menu's chat entry opens no chat.
+TEST_F(TournamentScreensTest, TheRoundsChatStaysShutWhileTheProblemReportIsOpen) {
+    server.answer("DIVURoomUserInterfaceDelegate.getEnterTournamentPlayers", Value(120));
+    auto* round = openRound();
+    ASSERT_TRUE(round);
+    chatStaysShutUnderTheReport(*round, round->roomChat());
+}
+
+TEST_F(TournamentScreensTest, TheFinalStandingsChatStaysShutWhileTheProblemReportIsOpen) {
+    finalStandings("truco");
+    ASSERT_FALSE(HasFatalFailure());
+    auto* final = dynamic_cast<TournamentFinalScreen*>(active());
+    ASSERT_TRUE(final);
+    chatStaysShutUnderTheReport(*final, final->roomChat());
+}
+
 // The final standings with their chat open: back leaves them.
 TEST_F(TournamentScreensTest, BackWithTheFinalStandingsChatOpenLeavesThem) {
     finalStandings("truco");

@@ -466,6 +466,7 @@ void MobileRoomScreen::setSessionPageHeight(double) {
 // ---------------------------------------------------------------- chat and messages
 
 void MobileRoomScreen::openChat() {
+    if (!canOpenChat()) return;
     chat_.open();
 }
 

@@ -537,6 +537,26 @@ TEST_F(RoomListTest, InPortraitAStakeRoomsBarShowsSixLevelColouredPagesAndATapSc
     EXPECT_EQ(list->tableLimitAlert()->currentFrameLabel(), "blue");
 }
 
+// While the problem report is open, the menu's chat entry leaves the list's chat shut.
+TEST_F(RoomListTest, TheChatStaysShutWhileTheProblemReportIsOpen) {
+    signIn();
+    answerRoom(2);
+    auto list = openList("truco", "GALERA");
+    ASSERT_TRUE(runUntil([&] { return list->usersOf(1) != nullptr; }, 5000));
+    auto chat = std::dynamic_pointer_cast<zt::Chat>(list->lobbyChat());
+    ASSERT_TRUE(chat && list->profile);
+    list->openBugReport();
+    ASSERT_TRUE(list->bugReport && list->bugReport->open());
+    auto menu = list->profile->top ? list->profile->top->getChildByName("menu") : nullptr;
+    ASSERT_TRUE(menu && host.tapObject(*menu));
+    run(500);
+    auto home = list->profile->homeMenu();
+    auto entry = home ? home->row("sideMenuChat") : nullptr;
+    ASSERT_TRUE(entry && host.tapObject(*entry));
+    run(800);
+    EXPECT_FALSE(chat->isOpen());
+}
+
 TEST_F(RoomListTest, EscapeClosesTheOpenChatFirstAndThenLeavesTheList) {
     signIn();
     answerRoom(2);
