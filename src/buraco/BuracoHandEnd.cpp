@@ -343,7 +343,8 @@ void BuracoHandEnd::initFinalScreen(const pf::MapPtr& info) {
 void BuracoHandEnd::setFinalScreenRankingData(const pf::MapPtr& map, const std::string& points) {
     mapData = map;
     myPointsData = points;
-    table_.GameScreen::setFinalScreenRankingData(map, points);
+    // Data that comes after the end-of-match screen was built stays with the table.
+    table_.keepFinalScreenRankingData(map, points);
 }
 
 void BuracoHandEnd::onGameEnded() {

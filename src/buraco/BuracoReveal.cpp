@@ -47,31 +47,6 @@ double rowPosition(double start, double end, int index, int count, bool centre) 
     return first + index * spacing;
 }
 
-/// The badge's last stop and how far its bar reaches along the row's way.
-struct Rest {
-    double x, y, bar;
-};
-
-constexpr double kBadgeHalf = 27;
-/// The first Vexa column's left edge.
-constexpr double kFirstColumnLeft = 88;
-
-/// The last stop of a seat's badge: lastX, firstY and lastY from the top left corners of the first
-/// and last card the badge counted, h a card's height, (tx, ty) the spot one step past the last.
-Rest restOf(const std::string& seat, double lastX, double firstY, double lastY, double h, double tx,
-            double ty, bool besideColumns) {
-    if (seat == "SOUTH") return {tx, ty, tx};
-    // Left of the row, where the row leaves it room.
-    if (seat == "NORTH") return {lastX - 30, ty, lastX - 30};
-    // Beside the Vexa columns the west badge rests left of the first column, a little lower on its
-    // front card's face so its corner stays in view.
-    if (seat == "WEST" && besideColumns)
-        return {std::min(tx, kFirstColumnLeft - kBadgeHalf - 2), lastY + 0.62 * h + 10, lastY + 0.62 * h};
-    if (seat == "WEST") return {tx, lastY + 0.62 * h, lastY + 0.62 * h};
-    // East runs up its row; the total comes to rest on the row's front card, the first counted.
-    return {tx, firstY + 0.62 * h, lastY + 15};
-}
-
 /// A card view's size on the table.
 struct Size {
     double w, h;
@@ -155,97 +130,25 @@ void BuracoReveal::showHandsCards() {
     }
 }
 
-pf::Rectangle BuracoReveal::boxOnTable(const pf::DisplayObjectPtr& part) const {
-    if (!part || !part->visible() || !table_.gameScreen) return {};
-    for (auto* p = part->parent(); p; p = p->parent())
-        if (!p->visible()) return {};
-    return part->getBounds(table_.gameScreen.get());
-}
-
 BuracoReveal::RevealRow BuracoReveal::revealRow(const std::string& seat) const {
-    return revealRow(seat, 160 * kRevealScale, 228 * kRevealScale, true);
-}
-
-BuracoReveal::RevealRow BuracoReveal::revealRow(const std::string& seat, double cardW, double cardH,
-                                                bool badgeRoom) const {
     const bool land = BuracoGameScreen::isLandscape();
+    const double cardW = 160 * kRevealScale, cardH = 228 * kRevealScale;
     RevealRow r{};
-    // The rows as the table's edges give them: a side row's x is its outer edge, the north row's y
-    // its top; cards are centred on their origin, so each lies half its size inwards.
+    // A side row's x is its outer edge, the north row's y its top; cards are centred on their
+    // origin, so each lies half its size inwards.
     if (seat == "WEST") {
         r = {land ? 90.0 : 390.0, land ? 470.0 : 770.0, 9.9, true, true};
     } else if (seat == "EAST") {
         r = {land ? 110.0 : 390.0, land ? 490.0 : 790.0, land ? 1127.4 : 630.4, true, true};
     } else {
         r = {land ? 500.0 : -20.0, land ? 1080.0 : 740.0, 2.5, false, !land};
-        // Portrait's top edge holds the score panel and the icons: the row lies under them, where
-        // the north hand was.
-        // It keeps above the melds, which stay on the table through the reveal; where they leave
-        // less room than that, the icons beside the row shorten it instead.
-        if (!land) {
-            for (const auto& part :
-                 {table_.getObj("placar"), std::static_pointer_cast<pf::DisplayObject>(table_.menuIcon),
-                  std::static_pointer_cast<pf::DisplayObject>(table_.itemSelectionIcon)})
-                if (const auto b = boxOnTable(part); !b.isEmpty())
-                    r.fixed = std::max(r.fixed, b.bottom() + 1);
-            double meldTop = 1e9;
-            for (const char* side : {"SOUTH", table_.isTwoPlayers() ? "NORTH" : "EAST"})
-                for (int i = 0; const auto* meld = table_.melds().getMeld(side, i); ++i)
-                    for (const auto& c : *meld)
-                        if (c && c->visible())
-                            meldTop = std::min(meldTop, c->y() - 114 * std::abs(c->scaleY()));
-            r.fixed = std::max(2.5, std::min(r.fixed, meldTop - 1 - cardH));
-        }
     }
-    // This table's seats, stock, score panel and icons lie about the rows: each row keeps to the
-    // room between the parts before and after it along its way. At fixed rows the revealed cards lay
-    // over the avatars, the stock, the score panel and the user's hand, and the badges rested on card
-    // values and suits (BuracoRevealLookTest RevealedRowsAndRestingBadgesLeaveEveryCornerAndPartInView).
-    std::vector<pf::Rectangle> parts;
-    for (const char* s : {"south", "west", "north", "east"}) {
-        auto avatar = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(
-            table_.getObj(std::string("avatar_hide_") + s));
-        auto border = avatar ? avatar->getChildByName("border") : nullptr;
-        parts.push_back(boxOnTable(border ? border : avatar));
-    }
-    for (const char* name : {"deck1", "deck2", "count_back", "count_discard_back", "placar"})
-        parts.push_back(boxOnTable(table_.getObj(name)));
-    if (table_.getScoreboardLayer())
-        parts.push_back(boxOnTable(table_.getScoreboardLayer()->getChildByName("discard_area")));
-    // The icons and buttons in view (the reveal hides the chat and emoji icons first).
-    for (const auto& icon : {std::static_pointer_cast<pf::DisplayObject>(table_.menuIcon),
-                             std::static_pointer_cast<pf::DisplayObject>(table_.itemSelectionIcon),
-                             std::static_pointer_cast<pf::DisplayObject>(table_.chat().chatIcon),
-                             std::static_pointer_cast<pf::DisplayObject>(table_.chat().emojiIcon),
-                             table_.getObj("showPointsBtn")})
-        parts.push_back(boxOnTable(icon));
-    for (const auto& c : table_.handView().handOf("SOUTH")) parts.push_back(boxOnTable(c));
-    constexpr double kGap = 8;
-    // Room for the badge's last stop beside the row's end (landscape north: left of the row).
-    constexpr double kBadgeRoom = 58;
-    const double acrossFrom = r.vertical ? (seat == "EAST" ? r.fixed - cardW : r.fixed) : r.fixed;
-    const double acrossTo = acrossFrom + (r.vertical ? cardW : cardH);
+    // Every revealed card stays on the screen: the upright north row would run past both edges
+    // (BuracoRevealLookTest RevealedRowsStayOnTheScreen).
     const double length = r.vertical ? cardH : cardW;
-    const double middle = (r.start + r.end + length) / 2;
-    double before = -1e9, after = 1e9;
-    for (const auto& p : parts) {
-        if (p.isEmpty()) continue;
-        const double a0 = r.vertical ? p.left() : p.top(), a1 = r.vertical ? p.right() : p.bottom();
-        // Side rows keep a few pixels from what lies beside them; the north row may touch what
-        // lies above it.
-        const double slack = r.vertical ? -4 : 1;
-        if (a1 <= acrossFrom + slack || a0 >= acrossTo - slack) continue;
-        const double b0 = r.vertical ? p.top() : p.left(), b1 = r.vertical ? p.bottom() : p.right();
-        if ((b0 + b1) / 2 < middle)
-            before = std::max(before, b1);
-        else
-            after = std::min(after, b0);
-    }
-    // And on the screen.
-    before = std::max(before, 0.0);
-    after = std::min(after, r.vertical ? (land ? 640.0 : 1137.0) : (land ? 1137.0 : 640.0));
-    r.start = std::max(r.start, before + kGap + (r.vertical || !badgeRoom ? 0 : kBadgeRoom));
-    r.end = std::max(r.start, std::min(r.end, after - kGap - length));
+    const double screen = r.vertical ? (land ? 640.0 : 1137.0) : (land ? 1137.0 : 640.0);
+    r.start = std::max(r.start, 0.0);
+    r.end = std::max(r.start, std::min(r.end, screen - length));
     return r;
 }
 
@@ -293,7 +196,9 @@ std::vector<BuracoReveal::CardPtr> BuracoReveal::layRevealedRow(const std::strin
     // Views the seat held beyond the cards it showed go.
     for (size_t i = row.size(); i < views.size(); ++i)
         if (views[i]) views[i]->setVisible(false);
-    if (n > 1) fitRowCorners(row, std::min(30.0, (end - start) / (n - 1)), kRevealScale, vertical);
+    if (n > 1 && table_.isAdjustableCard())
+        table_.handView().adjustCardValueAndSuitAll(std::min(30.0, (end - start) / (n - 1)), row, kRevealScale,
+                                                    false, true);
     return row;
 }
 
@@ -343,47 +248,37 @@ void BuracoReveal::runRevealBadge(const std::string& seat, const std::vector<Car
     auto base = table_.getObj("card_south_base");
     const double southY = (base ? base->y() : table_.handView().getSouthCardDefaultY()) + 40;
     const double eastX = land ? 1109.45 : 612.6;
-    // A side seat's badge passes along the top strip of the card it counts (the strip each card
-    // shows of itself), from a point 40 up and left of the card's corner.
-    constexpr double kOnStrip = 55;
-    // The side badges and bars run along the cards' inner edge, and north's along its cards' lower
-    // edge, as south's does along the player's cards: the corner marks stay in view.
-    const double westX = 9.9 + card.w - 17.95;
-    const double northY = spots[0].y + card.h - 22;
     const auto targetOf = [&](double px, double py) -> std::pair<double, double> {
-        // The player's first card may lie at the screen's edge: the badge stays on the screen.
-        if (seat == "SOUTH") return {std::max(px, kBadgeHalf), southY};
-        if (seat == "NORTH") return {px + 47, northY};
-        if (seat == "WEST") return {westX, py + kOnStrip};
-        return {eastX, py + kOnStrip};
+        if (seat == "SOUTH") return {px, southY};
+        if (seat == "NORTH") return {px + 47, 27.2};
+        if (seat == "WEST") return {27, py};
+        return {eastX, py + 70};
     };
     const bool horizontal = seat == "SOUTH" || seat == "NORTH";
     const auto first = targetOf(spots[0].x - 40, spots[0].y - 40);
     const double origin = horizontal ? first.first : first.second;
-    // The badge and its bar at the first card.
-    const double p0x = spots[0].x - 40;
+    // The badge and its bar at the first card. Our clips carry no resting place of their own: the
+    // coordinate the art would give is the one of the badge's way (south and north y, side bars' x,
+    // and the south bar's left end in landscape, where its mask's width is measured from).
+    const double p0x = spots[0].x - 40, p0y = spots[0].y - 40;
+    double badgeX = p0x, badgeY = 0, barX = 0, barY = 0;
     if (seat == "SOUTH") {
-        badge->setX(first.first);
-        badge->setY(southY);
-        bar->setX(land ? 232.8 : first.first);
-        bar->setY(southY);
+        badgeY = barY = southY;
+        barX = land ? 232.8 : badgeX;
     } else if (seat == "NORTH") {
-        badge->setX(p0x + 80);
-        badge->setY(northY);
-        bar->setX(p0x + 80);
-        bar->setY(northY);
+        badgeX = barX = p0x + 80;
+        badgeY = barY = first.second;
     } else if (seat == "WEST") {
-        badge->setX(westX);
-        badge->setY(first.second);
-        bar->setX(westX);
-        bar->setY(first.second);
+        badgeX = barX = 27;
+        badgeY = barY = p0y;
     } else {
-        // Mirrored from the west: on the cards' far edge, clear of each strip's value and suit.
-        badge->setX(eastX);
-        badge->setY(first.second);
-        bar->setX(badge->x());
-        bar->setY(first.second);
+        badgeX = barX = land ? 1109.45 : 604.45;
+        badgeY = barY = p0y + 80;
     }
+    badge->setX(badgeX);
+    badge->setY(badgeY);
+    bar->setX(barX);
+    bar->setY(barY);
     const double badgeStartX = badge->x();
     AnimationPlayer::play(badge, 1, BuracoRevealClips::BADGE_BUMP - 1);
     bar->gotoAndStop(2);
@@ -415,9 +310,7 @@ void BuracoReveal::runRevealBadge(const std::string& seat, const std::vector<Car
         }
         auto [tx, ty] = targetOf(px, py);
         double moveTime = duration;
-        // The bar keeps the length it reached at the last card where the badge's last stop lies
-        // off the way it ran.
-        double barTo = horizontal ? tx : ty;
+        const double barTo = horizontal ? tx : ty;
         if (j < n) {
             running += revealedCardPoints(spots[j].card->value());
             const int total = running;
@@ -452,24 +345,20 @@ void BuracoReveal::runRevealBadge(const std::string& seat, const std::vector<Car
                 showCardPoints(view, cx, cy, index, seat, false);
             });
         } else {
-            // The last stop shows the seat's total clear of the cards' corners, the score panel,
-            // the icons and the avatars: south on its cards' lower edge; north left of its row, in
-            // the room the row leaves it; west and east on the face of the card their row shows
-            // whole, below its corner.
-            const auto rest = restOf(seat, spots.back().x, spots.front().y, spots.back().y, card.h, tx, ty,
-                                     table_.melds().isMeldsInColumns());
-            if (seat == "SOUTH")
+            double toX = tx, toY = ty;
+            if (seat == "SOUTH") {
                 moveTime = duration * 0.7;
-            else if (seat == "NORTH")
+            } else if (seat == "NORTH") {
                 moveTime = duration * 0.8;
-            else if (seat == "WEST")
+                toX = tx - 70;
+            } else if (seat == "WEST") {
                 moveTime = duration * 2;
-            else
+                toY = ty - 10;
+            } else {
                 moveTime = duration * 1.5;
-            barTo = rest.bar;
-            tx = rest.x;
-            ty = rest.y;
-            pf::Tween::to(*badge, moveTime, {{"x", tx}, {"y", ty}},
+                toY = ty - 110;
+            }
+            pf::Tween::to(*badge, moveTime, {{"x", toX}, {"y", toY}},
                           {.delay = delay, .ease = pf::Ease::linear, .owner = table_.owner()});
         }
         if (!mask) continue;

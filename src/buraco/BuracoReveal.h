@@ -59,18 +59,12 @@ class BuracoReveal {
     /// last: each covered card shows its value and suit in the strip left in view.
     void fitRowCorners(const std::vector<CardPtr>& row, double spacing, double scale, bool vertical);
     /// Where a seat's revealed row lies: the first and last card's place along the row and the row's
-    /// edge across it, clear of the seat's neighbours on this table (avatars, stock, score panel,
-    /// icons) and leaving room for the badge's last stop.
+    /// edge across it, held on the screen.
     struct RevealRow {
         double start, end, fixed;
         bool vertical, centre;
     };
     RevealRow revealRow(const std::string& seat) const;
-    /// The same for cards of the given size on the table; badgeRoom keeps room beside the north
-    /// row's start for the reveal's points badge.
-    RevealRow revealRow(const std::string& seat, double cardW, double cardH, bool badgeRoom) const;
-    /// A part's box in the table clip's space; empty when the part is missing or hidden.
-    pf::Rectangle boxOnTable(const pf::DisplayObjectPtr& part) const;
     /// The seat's points badge runs over its cards, the bar growing behind it.
     void runRevealBadge(const std::string& seat, const std::vector<CardPtr>& views);
 

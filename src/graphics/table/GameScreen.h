@@ -304,6 +304,9 @@ class GameScreen : public Screen, public GameFactory::Table, public SystemTable 
     void iLost(bool isLoss = true);
     void setDontPayTutorial() { end_.dontPayTutorial = true; }
     virtual void setFinalScreenRankingData(const pf::MapPtr& map, const std::string& myPoints);
+    void keepFinalScreenRankingData(const pf::MapPtr& map, const std::string& myPoints) {
+        end_.keepRankingData(map, myPoints);
+    }
     void setPlayAgain() { end_.playAgain = true; }
     void setCancelPlayAgain();
     void warnsInvalidRankedMatch() { end_.rankedProInvalidMatch = true; }

@@ -427,9 +427,13 @@ void TableEnd::onServerCallback(const pf::Value& userStreak) {
 
 // ================================================================ other results and flags
 
-void TableEnd::setFinalScreenRankingData(const pf::MapPtr& map, const std::string& points) {
+void TableEnd::keepRankingData(const pf::MapPtr& map, const std::string& points) {
     rankingData = map;
     myPoints = points;
+}
+
+void TableEnd::setFinalScreenRankingData(const pf::MapPtr& map, const std::string& points) {
+    keepRankingData(map, points);
     // An end screen already open shows the data at once; a later one gets it when it is built.
     if (auto* view = dynamic_cast<FinalScreenView*>(finalScreen.get())) view->setRankingData(map, points);
 }

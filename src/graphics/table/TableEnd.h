@@ -32,6 +32,8 @@ class TableEnd {
     void iWon(bool getCoins, int solitaireCoins, const pf::MapPtr& gameInfo);
     void iLost(bool isLoss);
     void setFinalScreenRankingData(const pf::MapPtr& map, const std::string& myPoints);
+    /// Keeps the ranking data for an end screen still to be built, without touching one already open.
+    void keepRankingData(const pf::MapPtr& map, const std::string& myPoints);
     void setCancelPlayAgain();
     void onStreakProgress(const pf::Value& userStreak);
     void onGameEnded();

@@ -514,3 +514,50 @@ TEST_F(BuracoEndOfHandTest, TheSheetShowsThePicturesTheTableShows) {
 }
 
 }  // namespace
+
+namespace {
+
+// Ranking lines the server sends once the end-of-match screen is up stay with the table; the
+// screen keeps what it was built with.
+TEST_F(BuracoEndOfHandTest, RankingLinesAfterTheEndScreenWasBuiltStayWithTheTable) {
+    zt::MatchEndSeams::install();
+    zt::test::signIn();
+    auto t = openBuraco("BURACO", "GALERA");
+    for (const auto& [seat, nick] : std::vector<std::pair<const char*, const char*>>{
+             {"SOUTH", "ana"}, {"WEST", "caio"}, {"NORTH", "bia"}, {"EAST", "duda"}})
+        tell(*t, "enterPlayer", {pf::Value(seat), pf::Value(nick), pf::Value("")});
+    auto end = pf::Map::make();
+    end->put("T1", pf::Value(pf::Map::make({{"TOTAL_POINTS", pf::Value(2100)}})));
+    end->put("T2", pf::Value(pf::Map::make({{"TOTAL_POINTS", pf::Value(1400)}})));
+    end->put("team1", pf::Value(nicks({"ana", "bia"})));
+    end->put("team2", pf::Value(nicks({"caio", "duda"})));
+    tell(*t, "endGame", {pf::Value(end)});
+    advance(200);
+    auto screen = std::dynamic_pointer_cast<zt::GameFinalScreen>(t->matchEnd().finalScreen);
+    ASSERT_TRUE(screen);
+    auto pos = std::dynamic_pointer_cast<pf::TextField>(findNamed(*screen, "player_pos"));
+    const std::string before = pos ? pos->text() : "";
+    const bool shownBefore = pos && pos->visible();
+    auto lines = pf::Map::make({{"ana", pf::Value("0/1/0/0/30/0")},
+                                {"bia", pf::Value("0/2/0/0/-10/0")},
+                                {"caio", pf::Value("0/3/0/0/-20/0")},
+                                {"duda", pf::Value("0/4/0/0/-30/0")}});
+    tell(*t, "setFinalScreenRankingData", {pf::Value(lines), pf::Value("0/30")});
+    advance(100);
+    EXPECT_EQ(t->matchEnd().rankingData, lines);
+    EXPECT_EQ(t->matchEnd().myPoints, "0/30");
+    for (int i = 0; i < 4; ++i) {
+        auto row = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(
+            findNamed(*screen, "player_" + std::to_string(i)));
+        ASSERT_TRUE(row) << i;
+        auto line = std::dynamic_pointer_cast<pf::TextField>(findNamed(*row, "player_pos"));
+        if (!line) continue;
+        EXPECT_EQ(line->text().find("pts"), std::string::npos) << "row " << i << " shows " << line->text();
+    }
+    if (pos) {
+        EXPECT_EQ(pos->text(), before);
+        EXPECT_EQ(pos->visible(), shownBefore);
+    }
+}
+
+}  // namespace

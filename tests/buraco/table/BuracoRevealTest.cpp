@@ -76,23 +76,22 @@ TEST_F(BuracoRevealTest, EachSeatsBadgeRunsOverItsCardsAndCountsThem) {
     EXPECT_LT(mask->scaleX(), 1);
     advance(1600);
     // North's two cards lie 30 apart; the badge passes them right to left, counting 10 for the king
-    // and 5 for the five, and comes to rest just left of the row, along the cards' lower edge.
+    // and 5 for the five, and ends 70 left of the spot one step past the row, on its top line.
     EXPECT_EQ(badgeText(*t, "north"), "15");
     EXPECT_EQ(badgeText(*t, "west"), "15");
-    const double cardW = 160 * 0.479, cardH = 228 * 0.479;
+    const double cardW = 160 * 0.479;
     auto five = t->getObj("revealed_c05a00"), king = t->getObj("revealed_e13b00");
     ASSERT_TRUE(five && king);
     EXPECT_NEAR(std::abs(king->x() - five->x()), 30, 0.01);
     const double rowLeft = std::min(five->x(), king->x()) - cardW / 2;
     const double firstLeft = std::max(five->x(), king->x()) - cardW / 2;
-    const auto rest = badge(*t, "north")->getBounds(t->gameScreen.get());
-    EXPECT_LE(rest.right(), rowLeft);
-    EXPECT_GT(rest.right(), rowLeft - 20);
-    EXPECT_NEAR(badge(*t, "north")->y(), 2.5 + cardH - 22, 0.01);
-    // The bar reaches from the first card's spot to the badge.
-    EXPECT_NEAR(mask->scaleX(), (firstLeft + 7) - badge(*t, "north")->x() + 47, 0.01);
-    // West's runs down its cards' inner edge.
-    EXPECT_NEAR(badge(*t, "west")->x(), 9.9 + cardW - 17.95, 0.01);
+    const double pastRow = rowLeft - 40 - 0.3625 * cardW + 47;
+    EXPECT_NEAR(badge(*t, "north")->x(), pastRow - 70, 0.01);
+    EXPECT_NEAR(badge(*t, "north")->y(), 27.2, 0.01);
+    // The bar reaches from the first card's spot to the spot past the row.
+    EXPECT_NEAR(mask->scaleX(), (firstLeft - 40 + 47) - pastRow + 47, 0.01);
+    // West's runs down the screen's left side.
+    EXPECT_NEAR(badge(*t, "west")->x(), 27, 0.01);
 }
 
 TEST_F(BuracoRevealTest, EachCardsPointsFloatUpInRedAndGo) {

@@ -620,20 +620,6 @@ namespace {
 
 class BuracoRevealLookTest : public BuracoTableLookTest {
   protected:
-    /// The parts a revealed row or a resting badge must leave free, by name.
-    std::vector<std::pair<std::string, pf::Rectangle>> tableParts(BuracoGameScreen& t, bool two) {
-        std::vector<std::pair<std::string, pf::Rectangle>> parts = {
-            {"stock", rect(t, t.getObj("deck1"), "deck1")},
-            {"stock counter", rect(t, t.getObj("count_back"), "count_back")},
-            {"pile counter", rect(t, t.getObj("count_discard_back"), "count_discard_back")},
-            {"score panel", rect(t, t.getObj("placar"), "placar")}};
-        for (const char* name : {"menuIcon", "customItem"})
-            if (auto icon = t.getChildByName(name); icon && icon->visible())
-                parts.push_back({name, rect(t, icon, name)});
-        for (const auto& seat : two ? Ids{"SOUTH", "NORTH"} : Ids{"SOUTH", "WEST", "NORTH", "EAST"})
-            parts.push_back({seat + " avatar", avatarDisc(t, TableText::lowerKey(seat))});
-        return parts;
-    }
     /// The hand ends after a busy hand of `handSize` cards a seat: every seat shows what it holds.
     void checkReveal(const std::string& gameType, bool landscape, int handSize) {
         orientation(landscape);
@@ -655,33 +641,8 @@ class BuracoRevealLookTest : public BuracoTableLookTest {
         tell(*t, "endMatch", {pf::Value(sheet)});
         // Every badge has counted its seat's cards and come to rest.
         advance(2500);
-        const auto parts = tableParts(*t, two);
-        std::vector<pf::Rectangle> user;
-        for (const auto& c : t->handView().handOf("SOUTH")) user.push_back(rect(*t, c));
-        // The melds stay on the table through the reveal: no revealed card's face lies on a meld's.
-        std::vector<pf::Rectangle> meldFaces;
-        for (const char* side : {"SOUTH", "NORTH"})
-            for (int i = 0;; ++i) {
-                const auto* meld =
-                    t->melds().getMeld(std::string(side) == "NORTH" && !two ? "EAST" : side, i);
-                if (!meld) break;
-                for (const auto& c : *meld)
-                    if (c && c->visible()) meldFaces.push_back(face(*t, c));
-            }
-        // On the screen (give or take `slack`), clear of the table's parts and of the melds.
-        const auto clearOf = [&](const std::string& what, const pf::Rectangle& r, const pf::Rectangle& drawn,
-                                 double slack) {
-            EXPECT_TRUE(r.left() >= -slack && r.top() >= -slack && r.right() <= w + slack &&
-                        r.bottom() <= h + slack)
-                << what << " " << show(r);
-            for (const auto& [name, p] : parts)
-                EXPECT_FALSE(overlaps(r, p)) << what << " " << show(r) << " over the " << name;
-            for (const auto& m : meldFaces)
-                EXPECT_FALSE(overlaps(drawn, m))
-                    << what << " " << show(drawn) << " over a meld card " << show(m);
-        };
-        auto* layer = t->gameScreen.get();
-        std::vector<CardPtr> shown;
+        // Every revealed card lies face up on the screen; a card's shadow may reach a pixel past
+        // its face.
         for (const auto& seat : seats) {
             if (seat == "SOUTH") continue;
             const auto& row = t->handView().handOf(seat);
@@ -689,48 +650,8 @@ class BuracoRevealLookTest : public BuracoTableLookTest {
             for (const auto& c : row) {
                 ASSERT_TRUE(c && c->visible() && !c->fliped()) << seat;
                 const auto r = rect(*t, c);
-                // A card's shadow may reach a pixel past its face.
-                clearOf("a " + seat + " card", r, face(*t, c), 2);
-                for (const auto& u : user)
-                    EXPECT_FALSE(overlaps(r, u)) << "a " << seat << " card " << show(r) << " over the hand";
-                shown.push_back(c);
-            }
-            // The card on top of the row shows its whole face: a lone card's value mark, 42 wide.
-            const auto top =
-                *std::max_element(row.begin(), row.end(), [layer](const CardPtr& a, const CardPtr& b) {
-                    return layer->getChildIndex(a.get()) < layer->getChildIndex(b.get());
-                });
-            EXPECT_NEAR(CardPartArt::valueMarkBox(*top->valorBuraco()).width * top->valorBuraco()->scaleX(), 42,
-                        1e-6)
-                << seat << " " << top->value();
-            // A side row's points bar runs beside the covered cards' marks, not over them.
-            auto bar = t->getObj("pontuacao_final_bar_" + TableText::lowerKey(seat));
-            if (seat == "NORTH" || !bar || !bar->visible()) continue;
-            const auto b = bar->getBounds(layer);
-            for (const auto& c : row) {
-                if (c == top) continue;
-                const auto suit = c->naipeBuraco()->getChildByName("corner")->getBounds(layer);
-                EXPECT_TRUE(suit.right() <= b.left() + 1 || suit.left() >= b.right() - 1)
-                    << seat << " " << c->value() << ": the bar " << show(b) << " over the suit "
-                    << show(suit);
-            }
-        }
-        cornersInView(*t, shown);
-        // The badges rest on the screen, clear of the panel, the icons, the avatars, the stock and
-        // every card's corner.
-        for (const auto& seat : seats) {
-            auto badge = t->getObjAs<pf::MovieClip>("pontuacao_final_" + TableText::lowerKey(seat));
-            ASSERT_TRUE(badge);
-            if (!badge->visible()) continue;
-            const auto b = rect(*t, badge);
-            clearOf("the " + seat + " badge", b, b, 0);
-            for (const auto& c : shown) {
-                const auto v = c->valorBuraco()->getBounds(layer);
-                const auto suit = c->naipeBuraco()->getChildByName("corner")->getBounds(layer);
-                EXPECT_FALSE(overlaps(b, suit)) << "the " << seat << " badge " << show(b) << " over the suit "
-                                                << show(suit) << " of " << c->value();
-                EXPECT_FALSE(b.containsPoint({v.x + v.width / 2, v.y + v.height / 2}))
-                    << "the " << seat << " badge over the value of " << c->value();
+                EXPECT_TRUE(r.left() >= -2 && r.top() >= -2 && r.right() <= w + 2 && r.bottom() <= h + 2)
+                    << "a " << seat << " card " << show(r);
             }
         }
         t->close(false);
@@ -787,18 +708,16 @@ TEST_F(BuracoRevealLookTest, TheStaffFaceUpViewLaysTheOtherHandsOpenWithEveryCor
             }
 }
 
-// The other seats' cards face up at the end of a hand, for short and long hands: on the screen,
-// clear of the table's parts, every corner readable, and the points badges at rest clear of it all.
-TEST_F(BuracoRevealLookTest, RevealedRowsAndRestingBadgesLeaveEveryCornerAndPartInView) {
+// The other seats' cards face up at the end of a hand, for short and long hands, all on the screen.
+TEST_F(BuracoRevealLookTest, RevealedRowsStayOnTheScreen) {
     for (bool landscape : {true, false})
         for (const char* type : {"BURACO", "TRANCAMANO", "VEXABURACO"})
             for (int cards : {5, 11}) checkReveal(type, landscape, cards);
 }
 
-// Every deck the Buraco tables offer shows the same corner marks: in the reveal's side rows each
-// covered card shows its value and, beside it, its small suit in the strip left in view; in the
-// player's sorted hand and in the north row each corner stays in view; in Vexa's columns each
-// covered card's suit lies in its strip. The card maker's whole-card pictures carry their own.
+// Every deck the Buraco tables offer shows the same corner marks: in the player's sorted hand and in
+// the reveal's rows each corner stays in view; in Vexa's columns each covered card's suit lies in its
+// strip. The card maker's whole-card pictures carry their own.
 TEST_F(BuracoTableLookTest, EveryOfferedDeckLaysItsCornerMarksInTheStripInView) {
     auto user = signIn();
     user->setPassportUser(true);
@@ -835,43 +754,12 @@ TEST_F(BuracoTableLookTest, EveryOfferedDeckLaysItsCornerMarksInTheStripInView) 
         sheet->put("canEndGame", pf::Value(false));
         tell(*t, "endMatch", {pf::Value(sheet)});
         advance(2500);
-        auto* layer = t->gameScreen.get();
         for (const char* seat : {"WEST", "EAST"}) {
             std::vector<CardPtr> row = t->handView().handOf(seat);
             ASSERT_EQ(row.size(), 11u) << seat;
             std::sort(row.begin(), row.end(),
                       [](const CardPtr& a, const CardPtr& b) { return a->y() < b->y(); });
             cornersInView(*t, row);
-            for (size_t i = 0; i + 1 < row.size(); ++i) {
-                const auto& c = row[i];
-                auto corner = c->naipeBuraco()->getChildByName("corner");
-                const auto suit = corner->getBounds(layer);
-                const double stripBottom = row[i + 1]->y() - 114 * row[i + 1]->scaleY();
-                ASSERT_GT(suit.width, 0) << c->value() << " draws its corner suit";
-                EXPECT_LE(suit.bottom(), stripBottom + 1)
-                    << seat << " " << c->value() << "'s suit in its strip";
-                // Side by side: the suit right of the value's text, level with it.
-                auto value = c->valorBuraco();
-                pf::TextFieldPtr text;
-                for (const char* name : {"glyph", "valueTxt"})
-                    if (auto f = value->getChild<pf::TextField>(name);
-                        f && f->visible() && !f->text().empty())
-                        text = f;
-                ASSERT_TRUE(text) << c->value();
-                const auto field = text->getBounds(layer);
-                const double inkRight =
-                    field.x + field.width / 2 + text->textWidth() / 2 * c->scaleX() * value->scaleX();
-                EXPECT_GE(suit.left(), inkRight)
-                    << seat << " " << c->value() << ": the suit beside the value";
-                EXPECT_LT(suit.top(), stripBottom) << seat << " " << c->value();
-                // The points bar runs down the row beside the marks, not over them.
-                if (auto bar = t->getObj("pontuacao_final_bar_" + TableText::lowerKey(seat))) {
-                    const auto b = bar->getBounds(layer);
-                    EXPECT_TRUE(suit.right() <= b.left() + 1 || suit.left() >= b.right() - 1)
-                        << seat << " " << c->value() << ": the bar " << show(b) << " over the suit "
-                        << show(suit);
-                }
-            }
         }
         cornersInView(*t, t->handView().handOf("NORTH"));
         t->close(false);
