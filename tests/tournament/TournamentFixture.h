@@ -103,13 +103,17 @@ class TournamentTest : public RoomsTest, protected TournamentSamples {
         auto chat = std::dynamic_pointer_cast<Chat>(slot.panel());
         return chat && chat->isOpen();
     }
-    /// With the screen's problem report open, the menu's chat entry leaves the chat shut.
+    /// With the screen's problem report open, the chat stays shut: the report lies over the side
+    /// menu's chat entry, and the bars' chat buttons ask the active screen, which declines.
     void chatStaysShutUnderTheReport(Screen& screen, RoomChatSlot& slot) {
         screen.openBugReport();
         ASSERT_TRUE(screen.bugReport && screen.bugReport->open());
         EXPECT_FALSE(openChatFromMenu(screen, slot));
         auto chat = std::dynamic_pointer_cast<Chat>(slot.panel());
         ASSERT_TRUE(chat);
+        ASSERT_EQ(Screen::activeScreen(), &screen);
+        Screen::activeScreen()->openChat();
+        run(800);
         EXPECT_FALSE(chat->isOpen());
     }
 };

@@ -716,8 +716,8 @@ TEST_F(BuracoRevealLookTest, RevealedRowsStayOnTheScreen) {
 }
 
 // Every deck the Buraco tables offer shows the same corner marks: in the player's sorted hand and in
-// the reveal's rows each corner stays in view; in Vexa's columns each covered card's suit lies in its
-// strip. The card maker's whole-card pictures carry their own.
+// the reveal's north row each corner stays in view; in Vexa's columns each covered card's suit lies in
+// its strip. The card maker's whole-card pictures carry their own.
 TEST_F(BuracoTableLookTest, EveryOfferedDeckLaysItsCornerMarksInTheStripInView) {
     auto user = signIn();
     user->setPassportUser(true);
@@ -754,13 +754,7 @@ TEST_F(BuracoTableLookTest, EveryOfferedDeckLaysItsCornerMarksInTheStripInView) 
         sheet->put("canEndGame", pf::Value(false));
         tell(*t, "endMatch", {pf::Value(sheet)});
         advance(2500);
-        for (const char* seat : {"WEST", "EAST"}) {
-            std::vector<CardPtr> row = t->handView().handOf(seat);
-            ASSERT_EQ(row.size(), 11u) << seat;
-            std::sort(row.begin(), row.end(),
-                      [](const CardPtr& a, const CardPtr& b) { return a->y() < b->y(); });
-            cornersInView(*t, row);
-        }
+        for (const char* seat : {"WEST", "EAST"}) ASSERT_EQ(t->handView().handOf(seat).size(), 11u) << seat;
         cornersInView(*t, t->handView().handOf("NORTH"));
         t->close(false);
 

@@ -11,6 +11,7 @@
 #include "graphics/matchend/PayGameDialog.h"
 #include "graphics/menu/SideMenuCredits.h"
 #include "graphics/menu/TopMenu.h"
+#include "graphics/screen/BugReportPanel.h"
 #include "graphics/screen/Dialog.h"
 #include "graphics/shell/UserCredit.h"
 #include "graphics/table/GameScreen.h"
@@ -537,7 +538,8 @@ TEST_F(RoomListTest, InPortraitAStakeRoomsBarShowsSixLevelColouredPagesAndATapSc
     EXPECT_EQ(list->tableLimitAlert()->currentFrameLabel(), "blue");
 }
 
-// While the problem report is open, the menu's chat entry leaves the list's chat shut.
+// While the problem report is open, the chat stays shut: the report lies over the side menu's chat
+// entry, and the bars' chat buttons ask the active screen to open it, which it declines.
 TEST_F(RoomListTest, TheChatStaysShutWhileTheProblemReportIsOpen) {
     signIn();
     answerRoom(2);
@@ -553,6 +555,10 @@ TEST_F(RoomListTest, TheChatStaysShutWhileTheProblemReportIsOpen) {
     auto home = list->profile->homeMenu();
     auto entry = home ? home->row("sideMenuChat") : nullptr;
     ASSERT_TRUE(entry && host.tapObject(*entry));
+    run(800);
+    EXPECT_FALSE(chat->isOpen());
+    ASSERT_EQ(Screen::activeScreen(), list.get());
+    Screen::activeScreen()->openChat();
     run(800);
     EXPECT_FALSE(chat->isOpen());
 }
