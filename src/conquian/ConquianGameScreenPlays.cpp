@@ -288,6 +288,7 @@ void ConquianGameScreen::onTrashClicked() {
 }
 
 void ConquianGameScreen::pileTap(bool offerShown) {
+    // A pay or a going out by the pile leaves the lesson's steps alone: they wait for their buttons.
     // A pay is due once the taken card went into a meld, and after a forced take, whose pagar set
     // stands on the table.
     const bool payDue = needToDiscard || (actionSet.find("pagar") != std::string::npos && actionButtonMC &&
@@ -300,14 +301,12 @@ void ConquianGameScreen::pileTap(bool offerShown) {
             ++pulseSerial_;
             playMobile("PAGAR_PLAY", pf::Value(selectedCards.front()), pf::Value::null());
             desselectAllSouthHand();
-            tutorial->onPagarSent();
         }
         return;
     }
     if (canGoOut) {
         canGoOut = false;
         playMobile("CORTAR_PLAY", pf::Value::null(), pf::Value::null());
-        tutorial->onCortar();
         return;
     }
     // Only a card on offer can be taken.

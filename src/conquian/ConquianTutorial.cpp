@@ -88,9 +88,9 @@ void ConquianTutorial::wireControls() {
 }
 
 void ConquianTutorial::putOnTop() {
-    if (table_.scoreboard && table_.scoreboard->parent())
-        table_.scoreboard->parent()->addChild(table_.scoreboard);
-    if (table_.guiLayer) tutorialScreen.putOn(*table_.guiLayer);
+    if (!table_.guiLayer) return;
+    if (table_.scoreboard) table_.guiLayer->addChild(table_.scoreboard);
+    tutorialScreen.putOn(*table_.guiLayer);
 }
 
 void ConquianTutorial::armNext(bool on) {
@@ -263,9 +263,9 @@ void ConquianTutorial::nextTutorialFrame(int frame) {
 void ConquianTutorial::endLesson() {
     hideTutorialScreen();
     storeDone();
-    // The silenced buttons stay so until the next set. The hand was left disabled by the steps that
-    // point at one card, and nothing in the game enables it again: without this the user's cards
-    // could not be selected or dragged for the rest of the game
+    // The silenced buttons stay so until the next set. The forcing's explanation leaves the hand
+    // disabled and the move now goes to another seat: only the user's next turn would enable it
+    // again, and until then the user's cards could not be selected or dragged
     // (ConquianTutorialTest TheLessonsEndLeavesEveryCardOfTheHandSelectable).
     releaseHand();
     boardAnswers_ = true;

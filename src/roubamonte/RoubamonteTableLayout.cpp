@@ -50,7 +50,7 @@ double RoubamonteTableLayout::rowOffset(int n, int index, bool landscape) {
 }
 
 int RoubamonteTableLayout::rowLength(int n, bool landscape) {
-    if (landscape) return n > 32 ? 16 : 0;
+    if (landscape) return n > 34 ? 16 : 0;
     return n >= 14 ? 7 : 0;
 }
 
@@ -63,7 +63,7 @@ pf::Point RoubamonteTableLayout::slot(const Reference& ref, int n, int index, bo
         // A full table runs in rows of equal length under each other, every row from the first one's start,
         // so that no card leaves the screen however many lie there: upright the rows above run past the
         // right edge from 14 cards (fourteen cards 51 apart span more than the screen's width), over the
-        // east seat, and lying the second row, which goes on to the right, does from 33 cards on; a table
+        // east seat, and lying the second row, which goes on to the right, does from 35 cards on; a table
         // card the user cannot see cannot be matched (AFullTableRunsInRowsOfEqualLengthThatStayOnTheScreen
         // and UprightTheTableCardsStayInsideTheTableAreaAsItFills fail without these rows).
         const int row = index / per, column = index % per;

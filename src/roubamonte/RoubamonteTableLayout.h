@@ -6,7 +6,7 @@ namespace zt {
 
 /// Where the Rouba-Monte table lays its table cards: one row while few lie there, then rows that
 /// tighten and stack as the count grows. Counts in slots of the reference card "community_card". A full
-/// table (14 cards and more upright, 33 and more lying) runs in rows of equal length, so that every card
+/// table (14 cards and more upright, 35 and more lying) runs in rows of equal length, so that every card
 /// stays on the screen.
 class RoubamonteTableLayout {
   public:

@@ -218,9 +218,20 @@ void ScopaGameScreen::onCardReleased(const CardPtr& card, pf::Event* e) {
     card->stopDrag();
     // Where the card lies decides, however far it was dragged.
     if (overTable(card)) {
-        for (const char* type : {pf::MouseEvent::MOUSE_UP, pf::MouseEvent::RELEASE_OUTSIDE})
+        for (const char* type :
+             {pf::MouseEvent::MOUSE_DOWN, pf::MouseEvent::MOUSE_UP, pf::MouseEvent::RELEASE_OUTSIDE})
             card->removeEventListeners(type);
         if (getCurrentPlayerPosition() != "SOUTH") {
+            // On its way back the card is not dragged again: a press only flips its selection, until
+            // its arrival arms it anew.
+            CaptureTableParts::onCard(*this, card, pf::MouseEvent::MOUSE_DOWN,
+                                      [this](const CardPtr& c, pf::Event&) {
+                                          auto& own = getHandList(myPlayerPos);
+                                          if (!isMyTurnToPlay || std::find(own.begin(), own.end(), c) == own.end())
+                                              return;
+                                          c->setSelected(!c->selected());
+                                          c->showCard(false);
+                                      });
             returnCardToHand(card);
             return;
         }

@@ -93,6 +93,13 @@ TEST_F(ConquianTutorialTest, TheFirstGameIsALessonStepByStepThatLeavesANormalTab
     EXPECT_EQ(greeting->text(), ResourceBundle::get("welcomeToVexa"));
     EXPECT_NE(greeting->text().find("Conquián"), std::string::npos);
     EXPECT_EQ(greeting->text().find("Vexa"), std::string::npos);
+    // The panel covers the scoreboard on the table's top layer.
+    ASSERT_TRUE(table->scoreboard);
+    auto* top = table->guiLayer.get();
+    ASSERT_EQ(table->scoreboard->parent(), top);
+    ASSERT_EQ(lesson().panel().clip()->parent(), top);
+    EXPECT_EQ(top->getChildIndex(lesson().panel().clip()), top->numChildren() - 1);
+    EXPECT_EQ(top->getChildIndex(table->scoreboard), top->numChildren() - 2);
     const auto seen = playLessonTo(-1);
     ASSERT_FALSE(HasFatalFailure());
     EXPECT_EQ(seen, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}));
@@ -406,6 +413,24 @@ TEST_F(ConquianTutorialTest, APassMadeBeforeThePassStepCameBackPassesThatStepOve
     EXPECT_TRUE(lesson().alreadyTutorialPasar);
     // The lesson comes back with the card to force.
     EXPECT_EQ(playLessonTo(13), (std::vector<int>{11, 12, 13}));
+}
+
+// The pay step waits for its button: paid by a tap on the discard pile instead, the card goes and the
+// panel stays on the pay step until the lesson's next set brings the next one.
+TEST_F(ConquianTutorialTest, APayByADiscardPileTapLeavesThePayStepOnShowUntilTheNextSet) {
+    ASSERT_NO_FATAL_FAILURE(openLesson());
+    ASSERT_EQ(playLessonTo(9).back(), 9);
+    ASSERT_TRUE(button("pagar"));
+    ASSERT_EQ(table->selectedCards, (std::vector<std::string>{"p06a06"}));
+    const int plays = counting().sent["onPlayMobile"];
+    ASSERT_TRUE(tap(table->getObj("trash_hit")));
+    advance(300);
+    EXPECT_EQ(counting().sent["onPlayMobile"], plays + 1);
+    EXPECT_FALSE(button("pagar"));
+    EXPECT_EQ(step(), 9);
+    EXPECT_FALSE(lesson().alreadyTutorialPagar);
+    for (int i = 0; i < 200 && step() == 9; ++i) advance(100);
+    EXPECT_EQ(step(), 10);
 }
 
 TEST_F(ConquianTutorialTest, APassPressedWhileTheForcingIsExplainedLeavesTheForcingToItsStep) {

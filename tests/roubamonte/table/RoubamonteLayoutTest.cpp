@@ -77,7 +77,7 @@ TEST(RoubamonteTableLayout, AFullTableRunsInRowsOfEqualLengthThatStayOnTheScreen
         int perRow;
         double screenWidth;
     } cases[] = {{14, false, 7, 640},  {21, false, 7, 640},  {30, false, 7, 640}, {40, false, 7, 640},
-                 {17, true, 16, 1137}, {32, true, 16, 1137}, {44, true, 16, 1137}};
+                 {17, true, 16, 1137}, {32, true, 16, 1137}, {35, true, 16, 1137}, {44, true, 16, 1137}};
     for (const auto& c : cases) {
         const auto& ref = c.landscape ? lying : upright;
         for (int i = 0; i < c.n; ++i) {
@@ -94,8 +94,9 @@ TEST(RoubamonteTableLayout, AFullTableRunsInRowsOfEqualLengthThatStayOnTheScreen
             }
         }
     }
-    // Lying, up to 32 cards the rows are the stated row starts and offsets themselves, slot by slot.
-    for (int n : {17, 20, 32})
+    // Lying, up to 34 cards the rows are the stated row starts and offsets themselves, slot by slot: the
+    // second row goes on to the right while it stays on the screen.
+    for (int n : {17, 20, 32, 33, 34})
         for (int i = 0; i < n; ++i) {
             const auto p = RoubamonteTableLayout::slot(lying, n, i, true);
             EXPECT_DOUBLE_EQ(p.x, lying.x + lying.w * RoubamonteTableLayout::rowStart(n, i, true) + i * 85 * 0.6 + 5);
@@ -103,8 +104,8 @@ TEST(RoubamonteTableLayout, AFullTableRunsInRowsOfEqualLengthThatStayOnTheScreen
         }
     EXPECT_EQ(RoubamonteTableLayout::rowLength(13, false), 0);
     EXPECT_EQ(RoubamonteTableLayout::rowLength(14, false), 7);
-    EXPECT_EQ(RoubamonteTableLayout::rowLength(32, true), 0);
-    EXPECT_EQ(RoubamonteTableLayout::rowLength(33, true), 16);
+    EXPECT_EQ(RoubamonteTableLayout::rowLength(34, true), 0);
+    EXPECT_EQ(RoubamonteTableLayout::rowLength(35, true), 16);
 }
 
 TEST(RoubamonteWinner, OnlyTheMostCardsAloneIsTheUsersWin) {

@@ -82,7 +82,9 @@ class RoubamonteTableTest : public zt::test::TableTest {
         return table;
     }
     /// The first deal of a match: four cards a seat and four on the table, SOUTH to play.
-    std::vector<zt::test::SessionStep> deal() {
+    /// With `refresh`, the deal is a table laid again as it was, every given table card at once.
+    std::vector<zt::test::SessionStep> deal(const Codes& board = {"e05a05", "c09a09", "p05a05", "o03a03"},
+                                            bool refresh = false) {
         auto hands = pf::Map::make({{"SOUTH", pf::toValue(Codes{"c05a05", "o09a09", "e02a02", "p13a13"})},
                                     {"WEST", pf::toValue(Codes{"p09a09", "e07a07", "c11a11", "o12a12"})},
                                     {"NORTH", pf::toValue(Codes{"e04a04", "c07a07", "o10a10", "p02a02"})},
@@ -100,7 +102,7 @@ class RoubamonteTableTest : public zt::test::TableTest {
                 send("createDeck", {52}),
                 send("distributeCards",
                      {pf::Value(hands), "SOUTH", "o01a01", "SOUTH", pf::Value(points),
-                      pf::toValue(Codes{"e05a05", "c09a09", "p05a05", "o03a03"}), pf::Value(piles), false}),
+                      pf::toValue(board), pf::Value(piles), refresh}),
                 send("setCurrentPlayer", {"SOUTH"}),
                 wait(8000),
                 expect("onReadyToPlay")};
@@ -324,6 +326,52 @@ TEST_F(RoubamonteTableTest, ACardLetGoAwayFromThePointerGoesBackToItsSlot) {
         expect("onPlayMobile", {"DISCART", pf::toValue(Codes{}), "e02a02", pf::Value::null()}),
     }));
 }
+
+// A lying table of 33 to 35 cards: the second row goes on to the right while it stays on the screen,
+// and from the count where it would not, the cards run in rows of equal length. Every card stays on
+// the screen.
+class RoubamonteFullTableTest : public RoubamonteTableTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(RoubamonteFullTableTest, ALyingFullTableKeepsEveryCardOnTheScreen) {
+    const int n = GetParam();
+    const std::set<std::string> dealt = {"c05a05", "o09a09", "e02a02", "p13a13", "p09a09", "e07a07",
+                                         "c11a11", "o12a12", "e04a04", "c07a07", "o10a10", "p02a02",
+                                         "o06a06", "c08a08", "e12a12", "p11a11", "o01a01"};
+    Codes board;
+    for (const char* suit : {"c", "o", "e", "p"})
+        for (int k = 1; k <= 13 && static_cast<int>(board.size()) < n; ++k) {
+            const std::string number = (k < 10 ? "0" : "") + std::to_string(k);
+            const std::string code = suit + number + "a" + number;
+            if (!dealt.count(code)) board.push_back(code);
+        }
+    ASSERT_EQ(static_cast<int>(board.size()), n);
+    connect();
+    auto t = open("GALERA");
+    ASSERT_TRUE(t->landscape());
+    auto s = session(*t, 7);
+    auto steps = deal(board, true);
+    steps.pop_back();  // a table laid again is not a new deal: no readiness is announced
+    ASSERT_TRUE(s.run(steps));
+    ASSERT_EQ(static_cast<int>(t->comunityCardsList.size()), n);
+    const double screen = t->stage()->stageWidth();
+    for (const auto& c : t->comunityCardsList) {
+        const auto b = zt::test::shownBounds(*c);
+        EXPECT_GE(b.left(), 0) << c->value();
+        EXPECT_LE(b.right(), screen) << c->value();
+    }
+    // The 33rd card follows the 32nd on its row while the row fits, else it starts a row of its own.
+    const auto& cards = t->comunityCardsList;
+    const double before = cards[31]->x(), after = cards[32]->x();
+    if (n <= 34) {
+        EXPECT_GT(after, before);
+        EXPECT_DOUBLE_EQ(cards[32]->y(), cards[31]->y());
+    } else {
+        EXPECT_LT(after, before);
+        EXPECT_GT(cards[32]->y(), cards[31]->y());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Counts, RoubamonteFullTableTest, ::testing::Values(33, 34, 35));
 
 TEST_F(RoubamonteTableTest, LyingTheTableCardsStayInsideTheTableAreaAsItFills) {
     discardEveryCardOntoTheTable(false);

@@ -220,6 +220,41 @@ TEST_F(ScopaTableTest, ACardReleasedOverTheTableWithoutADragIsPlayed) {
     }));
 }
 
+// Dropped on the table while another seat is current, the card goes back to its place and is not
+// dragged again on its way: a press there only flips its selection.
+TEST_F(ScopaTableTest, ACardDroppedOutOfItsSeatsTurnOnlyFlipsItsSelectionOnItsWayBack) {
+    connect();
+    auto t = open("SCOPA", "GALERA");
+    auto s = session(*t, 7);
+    ASSERT_TRUE(s.run(standardDeal()));
+    // The seven takes two captures: a click on it sends nothing by itself.
+    auto seven = south("o07a07");
+    ASSERT_TRUE(seven);
+    const double homeX = seven->x(), homeY = seven->y();
+    t->currentPlayerPosition = "NORTH";
+    const auto at =
+        seven->parent()->globalToLocal(pf::HeadlessHost::centerOf(*t->getObj("community_cards_position")));
+    seven->setX(at.x);
+    seven->setY(at.y);
+    seven->parent()->setChildIndex(seven, seven->parent()->numChildren() - 1);
+    ASSERT_TRUE(host.tapObject(*seven));
+    const bool selected = seven->selected();
+    // Pressed again at once and moved while it slides home.
+    const auto from = pf::HeadlessHost::centerOf(*seven);
+    host.pointerDown(from.x, from.y);
+    ml.advance(16);
+    EXPECT_NE(seven->selected(), selected);
+    for (int k = 1; k <= 20; ++k) {
+        host.pointerMove(from.x + 10 * k, from.y - 10 * k);
+        ml.advance(16);
+    }
+    EXPECT_DOUBLE_EQ(seven->x(), homeX);
+    EXPECT_DOUBLE_EQ(seven->y(), homeY);
+    host.pointerUp(from.x + 200, from.y - 200);
+    ASSERT_TRUE(s.run({wait(500), expectNo("onPlayMobile"), expectNo("onCaptureOption")}));
+    EXPECT_DOUBLE_EQ(seven->x(), homeX);
+}
+
 // A card dragged past the screen's edge stops there and is let go away from the pointer: it still goes
 // back to its hand place, selected, and a tap on the table plays it.
 TEST_F(ScopaTableTest, ACardLetGoAwayFromThePointerGoesBackToTheHand) {
