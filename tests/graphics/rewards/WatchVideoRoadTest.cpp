@@ -426,10 +426,14 @@ TEST_F(WatchVideoRoadTest, ClosingTheLoginPromptAsksToLeaveAndStayingKeepsTheGat
     ASSERT_TRUE(table);
     auto close = gate->element("close");
     ASSERT_TRUE(runUntil([&] { return takesTouchesAtCentre(close); }, 5000));
-    ASSERT_TRUE(host.tapObject(*close));
+    // Each close runs the table's back chain, which first closes what the table has open.
     std::shared_ptr<Dialog> leave;
-    ASSERT_TRUE(runUntil([&] { return (leave = table->leaveDialogOpen()) != nullptr; }, 3000))
-        << "close asks whether to leave the table";
+    for (int taps = 0; taps < 3 && !leave; ++taps) {
+        ASSERT_TRUE(gate->stage()) << "the prompt stays while the table's back chain runs";
+        ASSERT_TRUE(host.tapObject(*close));
+        runUntil([&] { return (leave = table->leaveDialogOpen()) != nullptr; }, 1000);
+    }
+    ASSERT_TRUE(leave) << "close asks whether to leave the table";
     EXPECT_TRUE(gate->stage()) << "the prompt waits under the question";
     auto stay = leave->element("cancel");
     ASSERT_TRUE(runUntil([&] { return takesTouchesAtCentre(stay); }, 5000));
