@@ -196,10 +196,9 @@ void BotDificultyDialog::watchVideoToPlay() {
     d->gotoAndStop(Screen::isLandscape() ? "login_to_play_landscape" : "login_to_play_portrait");
     d->setText("title", ResourceBundle::get("needLoginToPlayTitle"));
     d->setText("desc", ResourceBundle::get("needLoginToPlayDesc"));
-    promptOnTap(d->element("close"), owner(), [this] {
-        closeOverlay();
-        goBackFromTable();
-    });
+    // Close asks the table whether to leave; the prompt stays over the set-up, so staying at the
+    // table leaves the gate where it was.
+    promptOnTap(d->element("close"), owner(), [this] { goBackFromTable(); });
     if (auto video = d->element<MovieClip>("rewardVideo")) {
         video->gotoAndStop(14);
         auto labels = std::dynamic_pointer_cast<DisplayObjectContainer>(video->getChildByName("watchText"));

@@ -153,7 +153,7 @@ void GameChoiceScreen::loadGames() {
     dragObj_->contentFromOrigin = true;
     double y = land ? 68 : 100;
     if (Entry::offlineMode) {
-        drawStatusBar();
+        drawStatusBar(y);
         y += 46;
     } else if (Screen::topBarStatus && Screen::topBarStatus->parent()) {
         Screen::topBarStatus->parent()->removeChild(Screen::topBarStatus.get());
@@ -355,9 +355,10 @@ pf::MovieClipPtr GameChoiceScreen::makeTile(const std::string& game, double w) {
     }
     setGameName(tile, game);
     if (auto name = lobbyPart(tile, "gameNameTxt")) tile->addChild(name);
+    // The press blink stands under the count, which stays on top of the tile's parts.
+    if (auto fb = lobbyPart(tile, "feedback")) tile->addChild(fb);
     for (const char* n : {"onlinePerson", "online"})
         if (auto p = lobbyPart(tile, n)) tile->addChild(p);
-    if (auto fb = lobbyPart(tile, "feedback")) tile->addChild(fb);
     const auto color = GameType::getStringGameColor(game);
     if (color) {
         if (auto bg = lobbyPart(tile, "bg")) LobbyClips::tintTile(*bg, GameType::getIntGameColor(game));
@@ -604,10 +605,9 @@ void GameChoiceScreen::updateOnlineUsers() {
     }
 }
 
-void GameChoiceScreen::drawStatusBar() {
-    // Right under the top bar, with no strip of page between them; the games keep their place below.
-    placeOfflineStatusBar(*dragObj_->_container, isLandscape(), TopMenu::barHeight(isLandscape()),
-                          layoutOwner_);
+void GameChoiceScreen::drawStatusBar(double y) {
+    // At the panel's start, where the news and the games would begin; they move below it.
+    placeOfflineStatusBar(*dragObj_->_container, isLandscape(), y, layoutOwner_);
 }
 
 void GameChoiceScreen::enterRoom(const std::string& game) {

@@ -356,7 +356,7 @@ void GameChoiceScreen::drawNewsWithoutReloading() {
     const bool land = isLandscape();
     double y = land ? 68 : 100;
     if (Entry::offlineMode) {
-        drawStatusBar();
+        drawStatusBar(y);
         y += 46;
     }
     auto* loader = NewsLoader::get();

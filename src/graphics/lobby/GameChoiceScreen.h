@@ -184,7 +184,7 @@ class GameChoiceScreen : public Screen {
     void wireTile(const pf::MovieClipPtr& tile, const std::string& game);
     void setGameCategoryBG();
     void updateOnlineUsers();
-    void drawStatusBar();
+    void drawStatusBar(double y);
     void enterRoom(const std::string& game);
     void showNotAvailable();
     /// The list of the game list's games that the grid draws.

@@ -182,9 +182,9 @@ void PlayNowOverlay::placeLogo() {
     auto logo = getGameLogoMovieClip(gameKey);
     if (!logo) return;
     if (auto io = std::dynamic_pointer_cast<pf::InteractiveObject>(logo)) io->setMouseEnabled(false);
-    if (defaultLayout()) {
+    if (defaultLayout() || isOldScreenWithNewButtons) {
         // On the screen itself at a fixed height, centred across it near the top, below where the
-        // offline bar stands.
+        // offline bar stands; the old screen with new buttons takes the default layout's logo.
         const bool land = isLandscape();
         const double w = land ? 1137 : 640;
         adjustLogo(*logo, 420, DEFAULT_LOGO_H, nullptr, w / 2, land ? 188 : 250);

@@ -418,10 +418,8 @@ void RoomChoiceScreen::drawNewsBanner() {
     const double y = (land ? 82 : 115) + statusBarRoom() - (holder_ ? holder_->y() : 0);
     const double shift = NewsLoader::drawNews(*item, x, y, *dragObj_, 640, land, item->full ? 0 : 16) - y;
     if (shift <= 0) return;
-    // Upright the backdrop and the logo scroll with the rooms: all of it makes room for the banner.
-    for (const auto& child : dragObj_->_container->children())
-        if (child->name() != NewsLoader::BANNER_NAME && (!land || child == content))
-            child->setY(child->y() + shift);
+    // The rooms make room for the banner; the backdrop and the logo keep their place.
+    content->setY(content->y() + shift);
 }
 
 void RoomChoiceScreen::showTutorial() {

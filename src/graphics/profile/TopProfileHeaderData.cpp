@@ -89,7 +89,7 @@ void TopProfileHeaderData::open() {
     auto p = panel();
     if (!p) return;
     const bool land = header_.landscape();
-    p->setY(TopProfileHeaderClips::barHeight(land));
+    p->setY(lowY(land));
     // The lower part scrolls in a panel of its own; the completion bar stays in place above it.
     auto body = bottom();
     if (dragObj_) {
@@ -170,12 +170,15 @@ void TopProfileHeaderData::onKeyboard(bool open) {
     moveForm(open);
 }
 
+double TopProfileHeaderData::lowY(bool landscape) {
+    return landscape ? TopProfileHeaderClips::barHeight(true) : 528;
+}
+
 void TopProfileHeaderData::moveForm(bool risen) {
     auto p = panel();
     if (!p) return;
     const bool land = header_.landscape();
-    const double rest = TopProfileHeaderClips::barHeight(land);
-    p->setY(risen ? rest - keyboardRise(land) : rest);
+    p->setY(risen ? RISEN_Y : lowY(land));
     // The bar stays in front of a risen form.
     header_.setUserToTop();
 }
@@ -277,14 +280,15 @@ std::shared_ptr<Dialog> TopProfileHeaderData::showResult(const std::string& text
         label->setMouseEnabled(false);
     }
     std::weak_ptr<Dialog> weak = d;
-    for (const char* b : {"ok", "close"})
-        ShellLayout::onTap(d->element(b), d->owner(), [weak, onTap] {
-            // Held while the tap runs: a new sign-in may take the header (and the dialog) away.
-            auto me = weak.lock();
-            const auto run = onTap;
-            if (me && me->parent()) me->parent()->removeChild(me.get());
-            if (run) run();
-        });
+    // A tap anywhere on the dialog, its button included, answers it.
+    ShellLayout::onTap(d, d->owner(), [weak, onTap] {
+        // Held while the tap runs: a new sign-in may take the header (and the dialog) away.
+        auto me = weak.lock();
+        if (!me || !me->parent()) return;
+        const auto run = onTap;
+        me->parent()->removeChild(me.get());
+        if (run) run();
+    });
     header_.addChild(d);
     AnimationPlayer::dialogAnimation(*d);
     return d;

@@ -27,8 +27,12 @@ class TopProfileHeaderData {
     /// The height of the scrolled part of the form, and the colour behind it in landscape.
     static double scrollHeight(bool landscape) { return landscape ? 450 : 600; }
     static constexpr int64_t LAND_SCROLL_COLOR = 0x343431;
-    /// How far the form rises while the soft keyboard is open.
-    static double keyboardRise(bool landscape) { return landscape ? 240 : 200; }
+    /// Where the form stands while the soft keyboard is open for one of its fields.
+    static constexpr double RISEN_Y = 100;
+    /// Where the form stands otherwise. Lying down, 528 of a 640-high screen would leave the form's
+    /// fields below the screen's edge, so it rests under the bar there
+    /// (ProfileHeaderRoadTest TheHeadersFormKeepsTheFieldInUseOnTheScreenInBothOrientations).
+    static double lowY(bool landscape);
 
     explicit TopProfileHeaderData(TopProfileHeader& header);
     ~TopProfileHeaderData();

@@ -176,6 +176,16 @@ TEST_F(GameChoiceTest, ADrawingShowsTheHeardCountsAndTheirIconsComeBackWithTheNe
         EXPECT_FALSE(child(tile(game), "onlinePerson")->visible());
     }
     EXPECT_TRUE(child(tile("buraco"), "onlinePerson")->visible());
+    // The press blink stands under the count, which stays on top of the tile.
+    for (const char* game : {"truco", "buraco"}) {
+        SCOPED_TRACE(game);
+        auto t = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(tile(game));
+        ASSERT_TRUE(t);
+        auto blink = t->getChildByName("feedback");
+        auto count = t->getChildByName("online");
+        ASSERT_TRUE(blink && count);
+        EXPECT_LT(t->getChildIndex(blink.get()), t->getChildIndex(count.get()));
+    }
     answer(130);
     ASSERT_TRUE(runUntil([&] { return textOf(tile("truco"), "online") == "130"; }, 3000));
     EXPECT_TRUE(child(tile("truco"), "onlinePerson")->visible());

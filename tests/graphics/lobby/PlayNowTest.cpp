@@ -128,6 +128,37 @@ TEST_P(PlayNowLayoutTest, ThePlainLayoutsLogoStandsOnTheScreenAndEveryLogoClears
     EXPECT_GE(logo->getBounds(p).y, bar->getBounds(p).y + bar->getBounds(p).height);
 }
 
+// The old screen with new buttons takes the plain layout's logo, on the screen itself, clear of its
+// buttons.
+TEST_F(PlayNowTest, TheOldScreenWithNewButtonsPutsTheLogoOnTheScreen) {
+    remote(R"({"SHOW_NEW_PLAYNOW_WITHOUT_RULES_AND_GAMEMODE_WITH_OLD_BUTTONS": "false",
+               "SHOW_OLD_PLAYNOW_WITH_NEW_BUTTONS": "true", "SHOW_CUSTOM_ITEMS_SELECTION": "false"})");
+    ASSERT_TRUE(startSignedIn());
+    zt::DIVUUser::getInstance()->newUser = pf::Value(true);
+    zt::Register::getInstance().deleteKey("oldUser");
+    ASSERT_TRUE(openPlayNow("sueca"));
+    auto* p = playNow();
+    EXPECT_EQ(p->layoutLabel(), "landscape_with_new_buttons");
+    auto box = child<pf::DisplayObjectContainer>(p->clip, "gameLogo");
+    if (box) {
+        EXPECT_EQ(box->numChildren(), 0);
+    }
+    auto logo = p->getChildByName("defaultGameLogo");
+    ASSERT_TRUE(logo);
+    const auto b = logo->getBounds(p);
+    EXPECT_NEAR(b.x + b.width / 2, 1137 / 2.0, 1);
+    EXPECT_NEAR(b.height, 160, 1);
+    int buttons = 0;
+    for (const char* name : {"playBotButtonLandscape", "playRankButtonLandscape"}) {
+        SCOPED_TRACE(name);
+        auto button = child(p->clip, name);
+        if (!button || !button->visible()) continue;
+        ++buttons;
+        EXPECT_FALSE(logo->getBounds(p).intersects(button->getBounds(p)));
+    }
+    EXPECT_EQ(buttons, 2);
+}
+
 // With the counts hidden the old-style play-online button hides its count line; the cosmetics layout
 // shows it all the same. Counts that arrive later refresh the old-style button only.
 class PlayNowCountTest : public PlayNowTest, public ::testing::WithParamInterface<bool> {};

@@ -157,8 +157,9 @@ TEST_F(TopMenuHostsTest, OfflineTheHomeScreenKeepsItsStatusBarUnderTheBar) {
     ASSERT_TRUE(bar);
     ASSERT_TRUE(Screen::topBarStatus);
     EXPECT_TRUE(Screen::topBarStatus->stage());
-    // Right under the bar: no strip of page between the two.
-    EXPECT_DOUBLE_EQ(Screen::topBarStatus->y(), TopMenu::barHeight());
+    // At the panel's start, under the bar; the games begin below it.
+    EXPECT_DOUBLE_EQ(Screen::topBarStatus->y(), Screen::isLandscape() ? 68 : 100);
+    EXPECT_GE(Screen::topBarStatus->y(), TopMenu::barHeight());
     EXPECT_EQ(lobby()->getChildIndex(bar.get()), lobby()->numChildren() - 1);
 }
 

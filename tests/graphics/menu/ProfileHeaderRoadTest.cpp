@@ -141,6 +141,11 @@ class ProfileHeaderRoadTest : public ProfileTest {
         EXPECT_EQ(textOf(d, "msg"), text);
         EXPECT_EQ(textOf(d, "label"), "OK");
     }
+    /// Taps the dialog on top away from its button, on its message.
+    bool tapDialogText() {
+        auto d = topDialog();
+        return d && tapAt(d->textField("msg"), 200);
+    }
     std::string percent(TopProfileHeaderData& form) {
         return textOf(form.panel()->getChildByName("top"), "percent");
     }
@@ -866,7 +871,8 @@ TEST_F(ProfileHeaderRoadTest, TheHeadersFormRollsTheDateOverRefusesNoNameAndShow
     typeField(*form, "userName", "");
     ASSERT_TRUE(save());
     ASSERT_NO_FATAL_FAILURE(expectResult(*h, ResourceBundle::get("changeNameFail")));
-    ASSERT_TRUE(closeDialog());
+    // A tap anywhere on it takes it away, not only on its button.
+    ASSERT_TRUE(tapDialogText());
     EXPECT_TRUE(resultDialogs(*h).empty());
     EXPECT_EQ(server.callsOf("MobileLoginHandler.updateUserData").size(), sent);
 
@@ -922,7 +928,9 @@ TEST_F(ProfileHeaderRoadTest, ANewNickSignsInAgainOnlyAfterTheSavedNoticeAndAVip
     run(500);
     EXPECT_EQ(server.callsOf("MobileLoginHandler.login").size(), logins) << "not before the notice is read";
     EXPECT_EQ(stored("savedUser1Alias"), "ana");
-    ASSERT_TRUE(closeDialog());
+    // Read, the notice is tapped on its text, away from its button: that too answers it.
+    ASSERT_TRUE(tapDialogText());
+    EXPECT_TRUE(resultDialogs(*h).empty());
     ASSERT_TRUE(runUntil([&] { return server.callsOf("MobileLoginHandler.login").size() > logins; }, 5000));
     ASSERT_NO_FATAL_FAILURE(expectSignedInAgainAs("bianova", "segredo"));
 

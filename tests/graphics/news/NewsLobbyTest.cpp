@@ -202,7 +202,13 @@ TEST_F(NewsTest, AfterASignInTheStripIsDrawnWithoutReloadingTheGames) {
     EXPECT_GT(truco->y(), tileY);
 }
 
-TEST_F(NewsTest, ASingleGameEditionShowsTheBannerOnItsRoomChoice) {
+class SingleGameBannerTest : public NewsTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(SingleGameBannerTest, ASingleGameEditionShowsTheBannerOnItsRoomChoice) {
+    if (GetParam()) {
+        Register::getInstance().setValue("preferredOrientation", "portrait");
+        host.resize(640, 1137);
+    }
     Entry::Descriptor d;
     d.id = "br.com.truco.mobile";
     Entry::setDescriptor(d);
@@ -241,8 +247,20 @@ TEST_F(NewsTest, ASingleGameEditionShowsTheBannerOnItsRoomChoice) {
     const double x = banner->x() + panel->x(), y = banner->y() + panel->y();
     EXPECT_DOUBLE_EQ(x, Screen::isLandscape() ? 380 : 0);
     EXPECT_DOUBLE_EQ(y, (Screen::isLandscape() ? 82 : 115) - 15);
+    ASSERT_EQ(Screen::isLandscape(), !GetParam());
+    if (GetParam()) {
+        // Upright only the rooms make room for the banner: the backdrop and the logo keep their place
+        // at the panel's top, the rooms no longer right under the backdrop.
+        auto backdrop = r->content->parent()->getChildByName("bg");
+        auto logo = r->content->parent()->getChildByName("logoBox");
+        ASSERT_TRUE(backdrop && logo);
+        EXPECT_GT(r->content->y(), backdrop->y() + backdrop->height() + 10);
+        EXPECT_LT(backdrop->y(), banner->y());
+    }
     Entry::setDescriptor({});
 }
+
+INSTANTIATE_TEST_SUITE_P(EitherWayUp, SingleGameBannerTest, ::testing::Bool());
 
 TEST_F(NewsTest, BadFeedAnswersAreLoggedAndNeverBreakTheLobby) {
     // A stored feed from an earlier run; the answers of this run are bad in turn.

@@ -52,6 +52,39 @@ class WatchVideoRoadTest : public MenuTest {
         remoteValues = FakeRemoteConfig::start(std::move(values));
     }
     std::shared_ptr<FakeRemoteConfig> remoteValues;
+    /// Signed out, with the free training matches used up: the room list's training opens the set-up
+    /// with the login-to-play prompt over it.
+    void openLoginGate(std::shared_ptr<Dialog>& gate) {
+        remote({{"NEED_LOGIN_TO_PLAY", "4"}});
+        server.answer("MobileLoginHandler.getTodayAdGain", pf::Value(500));
+        Register::getInstance().setValue(GuidedTutorial::DONE_KEY, true);
+        Register::getInstance().setValue("notLoggedBotPlayCount", 0);
+        server.answer("MobileLoginHandler.getAvaibleRooms", pf::Value(pf::List::make({pf::Value("TREINO")})));
+        start();
+        ASSERT_TRUE(runUntil([&] { return lobbyShown(); }, 40000));
+        ASSERT_TRUE(runUntil([&] { return ExtensionManager::getAds().isRewardedVideoReady(); }, 15000));
+        // Signed out, the tile opens the play-now screen; its all-rooms button, the room list.
+        ASSERT_NO_FATAL_FAILURE(tapGameTile("truco", ScreenKind::PlayNow));
+        auto all = findChild(*active(), "otherRoomLandscape");
+        ASSERT_TRUE(all && tapWhereHit(all));
+        ASSERT_TRUE(runUntil([&] { return active()->is(ScreenKind::RoomChoice); }, 3000));
+        auto* rooms = dynamic_cast<RoomChoiceScreen*>(active());
+        ASSERT_TRUE(rooms);
+        ASSERT_TRUE(runUntil([&] { return rooms->content && rooms->content->getChildByName("treinoButton"); }, 3000));
+        showTrainingSetup("truco");
+        auto training = rooms->content->getChildByName("treinoButton");
+        ASSERT_TRUE(runUntil([&] { return takesTouchesAtCentre(training); }, 5000));
+        ASSERT_TRUE(host.tapObject(*training));
+        ASSERT_TRUE(runUntil(
+            [&] {
+                auto* table = dynamic_cast<GameScreen*>(active());
+                gate = table ? std::dynamic_pointer_cast<Dialog>(table->guiLayer->getChildByName("loginToPlayDialog"))
+                             : nullptr;
+                return gate && gate->stage();
+            },
+            10000))
+            << "the free matches are used up";
+    }
     /// Signed in on the game choice with a video ready.
     void signInWithVideo(int64_t todaysGain = 0) {
         server.answer("MobileLoginHandler.getTodayAdGain", pf::Value(todaysGain));
@@ -370,36 +403,8 @@ TEST_F(WatchVideoRoadTest, APrizedTrainingVideoTurnsTheOpenSetUpToItsWonLookAndC
 }
 
 TEST_F(WatchVideoRoadTest, AVideoGrantsTrainingMatchesToSomeoneNotSignedIn) {
-    remote({{"NEED_LOGIN_TO_PLAY", "4"}});
-    server.answer("MobileLoginHandler.getTodayAdGain", pf::Value(500));
-    Register::getInstance().setValue(GuidedTutorial::DONE_KEY, true);
-    Register::getInstance().setValue("notLoggedBotPlayCount", 0);
-    server.answer("MobileLoginHandler.getAvaibleRooms", pf::Value(pf::List::make({pf::Value("TREINO")})));
-    start();
-    ASSERT_TRUE(runUntil([&] { return lobbyShown(); }, 40000));
-    ASSERT_TRUE(runUntil([&] { return ExtensionManager::getAds().isRewardedVideoReady(); }, 15000));
-    // Signed out, the tile opens the play-now screen; its all-rooms button, the room list.
-    ASSERT_NO_FATAL_FAILURE(tapGameTile("truco", ScreenKind::PlayNow));
-    auto all = findChild(*active(), "otherRoomLandscape");
-    ASSERT_TRUE(all && tapWhereHit(all));
-    ASSERT_TRUE(runUntil([&] { return active()->is(ScreenKind::RoomChoice); }, 3000));
-    auto* rooms = dynamic_cast<RoomChoiceScreen*>(active());
-    ASSERT_TRUE(rooms);
-    ASSERT_TRUE(runUntil([&] { return rooms->content && rooms->content->getChildByName("treinoButton"); }, 3000));
-    showTrainingSetup("truco");
-    auto training = rooms->content->getChildByName("treinoButton");
-    ASSERT_TRUE(runUntil([&] { return takesTouchesAtCentre(training); }, 5000));
-    ASSERT_TRUE(host.tapObject(*training));
     std::shared_ptr<Dialog> gate;
-    ASSERT_TRUE(runUntil(
-        [&] {
-            auto* table = dynamic_cast<GameScreen*>(active());
-            gate = table ? std::dynamic_pointer_cast<Dialog>(table->guiLayer->getChildByName("loginToPlayDialog"))
-                         : nullptr;
-            return gate && gate->stage();
-        },
-        10000))
-        << "the free matches are used up";
+    ASSERT_NO_FATAL_FAILURE(openLoginGate(gate));
     auto video = gate->element("rewardVideo");
     ASSERT_EQ(cachedGain(), 500);
     ASSERT_TRUE(runUntil([&] { return takesTouchesAtCentre(video); }, 5000));
@@ -412,6 +417,38 @@ TEST_F(WatchVideoRoadTest, AVideoGrantsTrainingMatchesToSomeoneNotSignedIn) {
     EXPECT_FALSE(button()->isNeedLoginToPlay);
     EXPECT_TRUE(server.callsOf("MobileLoginHandler.onAdViwed").empty()) << "matches, not coins";
     EXPECT_EQ(cachedGain(), 500 + active()->rewardVideoValue()) << "one more video of the day";
+}
+
+TEST_F(WatchVideoRoadTest, ClosingTheLoginPromptAsksToLeaveAndStayingKeepsTheGate) {
+    std::shared_ptr<Dialog> gate;
+    ASSERT_NO_FATAL_FAILURE(openLoginGate(gate));
+    auto* table = dynamic_cast<GameScreen*>(active());
+    ASSERT_TRUE(table);
+    auto close = gate->element("close");
+    ASSERT_TRUE(runUntil([&] { return takesTouchesAtCentre(close); }, 5000));
+    // Each close runs the table's back chain, which first closes what the table has open.
+    std::shared_ptr<Dialog> leave;
+    for (int taps = 0; taps < 3 && !leave; ++taps) {
+        ASSERT_TRUE(gate->stage()) << "the prompt stays while the table's back chain runs";
+        ASSERT_TRUE(host.tapObject(*close));
+        runUntil([&] { return (leave = table->leaveDialogOpen()) != nullptr; }, 1000);
+    }
+    ASSERT_TRUE(leave) << "close asks whether to leave the table";
+    EXPECT_TRUE(gate->stage()) << "the prompt waits under the question";
+    auto stay = leave->element("cancel");
+    ASSERT_TRUE(runUntil([&] { return takesTouchesAtCentre(stay); }, 5000));
+    ASSERT_TRUE(host.tapObject(*stay));
+    ASSERT_TRUE(runUntil([&] { return !table->leaveDialogOpen(); }, 3000));
+    run(300);
+    // Staying at the table keeps the gate: the set-up's play button is still out of reach.
+    EXPECT_EQ(active(), table);
+    EXPECT_TRUE(gate->stage());
+    auto setup = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(table->bots().botDificultyDialog);
+    ASSERT_TRUE(setup && setup->stage());
+    auto play = setup->getChildByName("playButton");
+    ASSERT_TRUE(play);
+    EXPECT_FALSE(takesTouchesAtCentre(play));
+    EXPECT_FALSE(table->gameBegan);
 }
 
 TEST_F(WatchVideoRoadTest, NotAtATableNorForSomeoneSignedOut) {
