@@ -60,7 +60,9 @@ void TournamentFinalScreen::init() {
 }
 
 void TournamentFinalScreen::reinit() {
-    if (lastOri != isLandscape()) build();
+    if (lastOri == isLandscape()) return;
+    Screen::init();
+    build();
 }
 
 void TournamentFinalScreen::languageChanged() {
@@ -89,7 +91,8 @@ void TournamentFinalScreen::build() {
     drag_.reset();
     const bool land = isLandscape();
     if (!TournamentLook::replaceBackground(*this, "TournamentFinalScreenBg", land ? 2 : 1)) return;
-    buildOwner_.delayedCall(10, [this] { updateCoins(); });
+    // Each build asks for a coin refresh of its own; a rebuild leaves the earlier one pending.
+    screenOwner_.delayedCall(10, [this] { updateCoins(); });
     createShared();
     examined_ = 0;
     totalPlayersDrawed_ = 0;

@@ -75,6 +75,8 @@ class TournamentFinalScreen : public Screen {
     std::unique_ptr<DragableObject> drag_;
     std::shared_ptr<TopMenu> topBar_;
     pf::Owner buildOwner_;
+    /// Work of an earlier build that a rebuild leaves to run; dropped only with the screen.
+    pf::Owner screenOwner_;
 };
 
 }  // namespace zt

@@ -70,9 +70,9 @@ void TournamentLook::fillPrizes(const pf::DisplayObjectPtr& panel, const DIVUTou
                           tournament ? tournament->thirdPoints : 0};
     for (int place = 1; place <= 15; ++place) {
         const std::string n = std::to_string(place);
-        setText(panel, "coins" + n,
-                TournamentText::formatInt(TournamentProUtils::getMinAward(game, place, players)));
-        // The podium's points read grouped; the places after it show the plain number.
+        const int coins = TournamentProUtils::getMinAward(game, place, players);
+        // The podium's coins and points read grouped; the places after it show the plain numbers.
+        setText(panel, "coins" + n, place <= 3 ? TournamentText::formatInt(coins) : std::to_string(coins));
         const std::string pts = place <= 3 ? TournamentText::formatInt(points[place - 1])
                                            : std::to_string(tournament ? tournament->fourthAndOthersPoints : 0);
         setText(panel, "pts" + n, pts + " pts");

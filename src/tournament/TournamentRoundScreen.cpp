@@ -107,6 +107,7 @@ void TournamentRoundScreen::init() {
 }
 
 void TournamentRoundScreen::reinit() {
+    Screen::init();
     build();
     if (auto time = progress().remainingRoundTime) setTimeRemainingRound(*time);
 }
@@ -212,18 +213,14 @@ void TournamentRoundScreen::keepGames(const pf::Value& games) {
 void TournamentRoundScreen::onStartRound(const pf::Value& games, int currentRound, int totalRounds) {
     keepGames(games);
     setCurrentRound(currentRound, totalRounds);
-    if (list_) {
-        list_->clearShown();
-        list_->onChangeToGamesTab();
-    }
+    // Rows already drawn stay; the draw adds only the games not yet shown.
+    if (list_) list_->onChangeToGamesTab();
 }
 
 void TournamentRoundScreen::endTournamentTurn(const pf::Value& games) {
     keepGames(games);
-    if (list_) {
-        list_->clearShown();
-        list_->onChangeToGamesTab();
-    }
+    // Rows already drawn stay; the draw adds only the games not yet shown.
+    if (list_) list_->onChangeToGamesTab();
 }
 
 void TournamentRoundScreen::updateRoundGame(const pf::Value& game) {
@@ -420,7 +417,8 @@ void TournamentRoundScreen::onSeePrize() {
     showSimpleLoading();
     std::weak_ptr<pf::MovieClip> weakPanel = panel;
     TournamentCalls::cached(std::string(TournamentCalls::QUEUE_HANDLER) + ".getEnterTournamentPlayers",
-                            buildOwner_.ref(), [this, weakPanel](const pf::Value& v) {
+                            // A rebuild meanwhile keeps the answer, so the spinner goes with it.
+                            screenOwner_.ref(), [this, weakPanel](const pf::Value& v) {
                                 removeSimpleLoading();
                                 auto p = weakPanel.lock();
                                 if (!p) return;

@@ -124,6 +124,8 @@ class TournamentRoundScreen : public Screen {
     pf::Owner buildOwner_;
     bool onDisplay_ = false;
     bool leaving_ = false;
+    /// Answers the screen takes whatever was rebuilt meanwhile; dropped only with the screen.
+    pf::Owner screenOwner_;
 };
 
 }  // namespace zt

@@ -8,6 +8,7 @@
 #include "extension/ExtensionManager.h"
 #include "graphics/menu/SideMenuHome.h"
 #include "graphics/menu/TopMenu.h"
+#include "graphics/shell/CoinsManager.h"
 #include "graphics/screen/DesignSpace.h"
 #include "graphics/util/LobbySelection.h"
 #include "graphics/util/StageMetrics.h"
@@ -62,6 +63,21 @@ class TournamentScreensTest : public TournamentTest {
         EXPECT_EQ(round->list()->listArea()->currentLabel(), "gamesTabWait");
         EXPECT_EQ(textOf(round->list()->listArea(), "queueText"),
                   ResourceBundle::get("tournamentInQueueLine", 2));
+    }
+    void keepsDrawnRows(const std::string& call, pf::List args) {
+        auto* round = openRound();
+        ASSERT_TRUE(round);
+        server.call("DIVURoomSystemListener.onStartRound", {games(40), 1, 3});
+        ASSERT_TRUE(runUntil([&] { return round->list()->rows().size() == 15; }, 3000));
+        round->list()->nextBatch();
+        ASSERT_EQ(round->list()->rows().size(), 29u);
+        const auto kept = round->list()->rows()[20];
+        server.call(call, std::move(args));
+        EXPECT_TRUE(runUntil([&] { return round->list()->rows().size() == 40; }, 3000))
+            << round->list()->rows().size();
+        ASSERT_GT(round->list()->rows().size(), 20u);
+        EXPECT_EQ(round->list()->rows()[20], kept);
+        EXPECT_TRUE(kept->parent());
     }
     void finalStandings(const std::string& game) {
         auto* round = openRound(game);
@@ -260,6 +276,16 @@ TEST_F(TournamentScreensTest, TheRoundsGamesComeInBatchesOfFifteenAndStandingsOf
     EXPECT_EQ(round->list()->rows().size(), 102u);
     round->list()->nextBatch();
     EXPECT_EQ(round->list()->rows().size(), 120u);
+}
+
+// A round's start and a turn's end show the games tab again without throwing away what is drawn: the rows
+// stay where the user scrolled them and only the games not yet shown are added.
+TEST_F(TournamentScreensTest, ARoundStartKeepsTheRowsAlreadyDrawn) {
+    keepsDrawnRows("DIVURoomSystemListener.onStartRound", {games(40), 2, 3});
+}
+
+TEST_F(TournamentScreensTest, ATurnEndKeepsTheRowsAlreadyDrawn) {
+    keepsDrawnRows("DIVURoomSystemListener.endTournamentTurn", {games(40)});
 }
 
 TEST_F(TournamentScreensTest, AByeGivesThePresentSideTheTrophyAndAnEvenGameNone) {
@@ -526,10 +552,11 @@ TEST_F(TournamentScreensTest, ThePrizeViewShowsTheFullTableForThePlayersEnteredA
     EXPECT_EQ(panel->currentFrame(), Screen::isLandscape() ? 4 : 2);
     EXPECT_EQ(child<pf::MovieClip>(panel, "closeBtn")->currentFrame(), 3);
     ASSERT_TRUE(runUntil([&] { return !textOf(panel, "coins15").empty(); }, 3000));
-    for (int place : {1, 4, 15})
+    EXPECT_EQ(textOf(panel, "coins1"), TournamentText::formatInt(TournamentProUtils::getMinAward("truco", 1, 120)));
+    for (int place : {4, 15})
         EXPECT_EQ(textOf(panel, "coins" + std::to_string(place)),
-                  TournamentText::formatInt(TournamentProUtils::getMinAward("truco", place, 120)))
-            << place;
+                  std::to_string(TournamentProUtils::getMinAward("truco", place, 120)))
+            << place << ": after the podium, the plain number";
     EXPECT_EQ(textOf(panel, "pts1"), TournamentText::formatInt(1500) + " pts");
     EXPECT_EQ(textOf(panel, "pts4"), "1200 pts") << "after the podium, the plain number";
     EXPECT_EQ(std::dynamic_pointer_cast<pf::MovieClip>(child(panel, "termometer"))->currentFrame(), 3);
@@ -701,6 +728,72 @@ TEST_F(TournamentScreensTest, BackWithTheFinalStandingsChatOpenLeavesThem) {
     final->goBack();
     EXPECT_TRUE(runUntil([&] { return !tournamentScreen(active(), ScreenKind::TournamentFinal); }, 3000));
     EXPECT_TRUE(runUntil([&] { return !server.callsOf("MobileLoginHandler.exitRoom").empty(); }, 3000));
+}
+
+// The player count answers after the screen was rebuilt (a turn of the device): the spinner goes with it.
+TEST_F(TournamentScreensTest, ThePlayerCountAnsweredAfterARebuildTakesTheSpinnerAway) {
+    std::optional<ReceivedCall> held;
+    server.onCall("DIVURoomUserInterfaceDelegate.getEnterTournamentPlayers", [&](const ReceivedCall& call) {
+        held = call;
+        return std::optional<pf::Value>();
+    });
+    auto* round = openRound();
+    ASSERT_TRUE(round);
+    ASSERT_TRUE(host.tapObject(*child(round->background, "prizeBtn")));
+    ASSERT_TRUE(runUntil([&] { return held.has_value(); }, 3000));
+    EXPECT_TRUE(Screen::hasSimpleLoading());
+    round->reinit();
+    run(100);
+    server.sendResult(held->method, Value(120), held->callbackId);
+    EXPECT_TRUE(runUntil([&] { return !Screen::hasSimpleLoading(); }, 3000));
+}
+
+// A rebuild of either tournament screen runs the screens' own set-up again: the missions' settings are
+// asked anew once their cached answer is gone.
+TEST_F(TournamentScreensTest, ARebuiltRoundAsksForTheMissionsSettingsAgain) {
+    auto* round = openRound();
+    ASSERT_TRUE(round);
+    run(300);
+    const std::string missions = "MobileLoginHandler.getDailyMissionsData";
+    DIVUSharedController::getInstance()->cleanCache();
+    const size_t before = server.callsOf(missions).size();
+    round->reinit();
+    EXPECT_TRUE(runUntil([&] { return server.callsOf(missions).size() > before; }, 3000));
+}
+
+// Turning the device rebuilds the final standings: the missions' settings are asked again, and the coin
+// refresh of the first build still comes 10 s after it.
+TEST_F(TournamentScreensTest, TurningTheFinalStandingsKeepsTheirCoinRefreshAndAsksForTheMissions) {
+    finalStandings("truco");
+    ASSERT_FALSE(HasFatalFailure());
+    auto* final = dynamic_cast<TournamentFinalScreen*>(active());
+    ASSERT_TRUE(final);
+    // A refresh asks for the balance past the cache.
+    const auto refreshes = [&] {
+        size_t n = 0;
+        for (const auto& c : server.callsOf(CoinsManager::GET_COINS))
+            if (!c.args.empty() && c.args[0].isBool() && c.args[0].toBoolean()) ++n;
+        return n;
+    };
+    run(5000);
+    const size_t refreshed = refreshes();
+    const std::string missions = "MobileLoginHandler.getDailyMissionsData";
+    DIVUSharedController::getInstance()->cleanCache();
+    const size_t before = server.callsOf(missions).size();
+    host.resize(640, 1137);
+    StageMetrics::stageWidth = 640;
+    StageMetrics::stageHeight = 1137;
+    DesignSpace::setLandscape(false);
+    final->reinit();
+    EXPECT_TRUE(runUntil([&] { return server.callsOf(missions).size() > before; }, 3000));
+    EXPECT_EQ(refreshes(), refreshed);
+    run(5500);
+    EXPECT_TRUE(runUntil([&] { return refreshes() > refreshed; }, 100))
+        << "the refresh of the build before the turn";
+    host.resize(1137, 640);
+    StageMetrics::stageWidth = 1137;
+    StageMetrics::stageHeight = 640;
+    DesignSpace::setLandscape(true);
 }
 
 // The prize view's bonus opens the round's own audience dialog: the bonus, the thermometer's step and

@@ -43,8 +43,8 @@ void openRoom(Screen& screen, const std::string& room) {
 void followGameLink(const std::string& rest) {
     const auto slash = rest.find('/');
     const std::string game = news::lowered(rest.substr(0, slash));
-    const std::string room =
-        slash == std::string::npos ? std::string() : news::lowered(rest.substr(slash + 1));
+    // The room goes to the room choice as written: its names are lower-case, and any other does nothing.
+    const std::string room = slash == std::string::npos ? std::string() : rest.substr(slash + 1);
     Screen* active = Screen::activeScreen();
     if (!active) return;
     const bool onGameChoice = active->is(ScreenKind::GameChoice);

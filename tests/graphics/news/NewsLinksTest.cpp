@@ -56,9 +56,17 @@ TEST_F(NewsLinksTest, AGameLinkSelectsTheGameOnTheGameChoiceOnly) {
 }
 
 TEST_F(NewsLinksTest, AGameLinkWithARoomOpensTheRoom) {
-    EXPECT_TRUE(NewsLoader::handleInternalUrl("premium/games/truco/GALERA"));
+    EXPECT_TRUE(NewsLoader::handleInternalUrl("premium/games/truco/galera"));
     ASSERT_TRUE(runUntil([&] { return dynamic_cast<MobileRoomScreen*>(active()) != nullptr; }, 3000))
         << active()->typeName();
+}
+
+TEST_F(NewsLinksTest, ARoomNameWrittenOtherwiseThanTheRoomChoiceKnowsItOpensNothing) {
+    EXPECT_TRUE(NewsLoader::handleInternalUrl("premium/games/truco/GALERA"));
+    ASSERT_TRUE(runUntil([&] { return rooms() != nullptr; }, 3000));
+    EXPECT_EQ(rooms()->gameType, "truco");
+    run(500);
+    EXPECT_EQ(dynamic_cast<MobileRoomScreen*>(active()), nullptr) << active()->typeName();
 }
 
 TEST_F(NewsLinksTest, LinksToGamesTheAppLacksAndScreensItLacksAreTakenAndLogged) {
