@@ -515,9 +515,12 @@ TEST_F(LooksBoxTest, AGuestTappingALockedLookIsSentToSignInAndTheBoxCloses) {
     auto* screen = playNow();
     openSide(CustomItemsSelection::RIGHT);
     auto looks = screen->customItemsSelection;
+    Register::getInstance().setValue("first_access_fast_game_config_enable", true);
     tap(itemCard(1));
     EXPECT_FALSE(looks->previewItemDialog);
     EXPECT_NE(active(), screen);
+    // The sign-in screen opened from here ends the first visit's quick set-up.
+    EXPECT_FALSE(Register::getInstance().get("first_access_fast_game_config_enable", true).toBoolean());
     EXPECT_EQ(screen->customItemsSelection->openSide, 0);
 }
 
@@ -676,10 +679,14 @@ TEST_F(TableLooksTest, AtAStakeTableAResetFeltGoesBackToTheBlueOfItsLevel) {
     ASSERT_TRUE(tapWhereHit(cardIn(chooser, 1)));
     EXPECT_EQ(stored("tableColor_", "TRUCO"), "blue");
     EXPECT_EQ(feltOf(*t), "blue_pattern");
+    // The table is handed the felt's name: its type is the pick, its stake level stays its original.
+    EXPECT_EQ(t->looks().tableTypeRankeada, "fun-blue");
+    EXPECT_EQ(t->looks().originalTableTypeRankeada, "RANKEADAPRO_3");
     // The second tap resets it: the level's blue, no card selected, both keys forgotten.
     ASSERT_TRUE(tapWhereHit(cardIn(chooser, 1)));
     EXPECT_EQ(feltOf(*t), levelFelt);
-    EXPECT_EQ(t->looks().getFeltColor(), "blue");
+    EXPECT_EQ(t->looks().tableTypeRankeada, "classico-blue");
+    EXPECT_EQ(t->looks().originalTableTypeRankeada, "RANKEADAPRO_3");
     for (int slot = 0; slot < 6; ++slot) {
         if (auto card = cardIn(chooser, slot)) {
             EXPECT_NE(label(card, "box"), "selected") << "slot " << slot;
