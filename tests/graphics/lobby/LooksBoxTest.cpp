@@ -282,6 +282,20 @@ TEST_F(LooksBoxTest, ADeckCardWaitsForTheBoxToCountAsOpenAFeltCardDoesNot) {
     EXPECT_EQ(chooser().selectedTable, "fun-blue");
 }
 
+// While one side opens, the other tile fading away takes no tap: a second opening would slide the first
+// tile away too and leave an open box with neither tile to be seen.
+TEST_F(LooksBoxTest, TheOtherTileTappedWhileASideOpensIsRefused) {
+    signInOwning({});
+    openPlayNow("truco");
+    ASSERT_TRUE(tapWhereHit(child(root(), "item1")));
+    advance(30);
+    ASSERT_TRUE(chooser().isClosed);
+    tapWhereHit(child(root(), "item2"));
+    advance(1000);
+    EXPECT_EQ(chooser().openSide, CustomItemsSelection::LEFT);
+    EXPECT_DOUBLE_EQ(child(root(), "item1")->alpha(), 1.0) << "the open side's tile went away";
+}
+
 TEST_F(LooksBoxTest, TheRemoteFlagOffLeavesTheBoxOutInProduction) {
     std::ofstream(native.file("remoteconfig.json")) << R"({"SHOW_CUSTOM_ITEMS_SELECTION": "false"})";
     ASSERT_TRUE(startOffline());
