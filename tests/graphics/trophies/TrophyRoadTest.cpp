@@ -158,10 +158,12 @@ TEST_F(TrophyRoadTest, APictureOfAnEarlierListIsKeptButOnlyTheListsOwnCountTowar
     site.serveHeld("/own.png", std::string(png.begin(), png.end()));
     const std::string late = site.base() + "/late.png", own = site.base() + "/own.png";
     TrophyPictures pictures(TrophyPictures::Count::OwnList);
-    pictures.fetch({late}, [](bool) {}, true);
+    pictures.fetch(
+        {late}, [](bool) {}, true);
     ASSERT_TRUE(runUntil([&] { return site.hits("/late.png") == 1; }, 5000));
     std::optional<bool> second;
-    pictures.fetch({own}, [&](bool all) { second = all; }, true);
+    pictures.fetch(
+        {own}, [&](bool all) { second = all; }, true);
     ASSERT_TRUE(runUntil([&] { return site.hits("/own.png") == 1; }, 5000));
     site.release("/late.png");
     ASSERT_TRUE(runUntil([&] { return pictures.bytes(late) != nullptr; }, 5000)) << "still kept";
