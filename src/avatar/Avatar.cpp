@@ -363,7 +363,9 @@ void Avatar::loadAvatar(const std::string& nick, const pf::Value& bytesValue, co
     if (!holder) return;
     const ByteArrayPtr bytes = bytesValue.isBytes() ? bytesValue.bytes() : nullptr;
     if (!bytes || bytes->length() == 0) {
-        clearPictures(*holder);
+        // The topmost picture stays until the new one is drawn: a name with no picture keeps it.
+        DIVUUser::cleanAvatars(holder.get());
+        if (holder == image_ && !holder->getChildByName(PICTURE_BOX)) holder->addChildAt(pictureBox(), 0);
         // A picture by name alone: the widget does not come to act for that player.
         DIVUUser::getUserAvatar(nick, holder);
         return;

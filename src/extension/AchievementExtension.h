@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "extension/MobileAchievement.h"
+#include "utils/MobileAchievement.h"
 
 namespace zt {
 

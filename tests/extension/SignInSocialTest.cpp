@@ -3,7 +3,6 @@
 #include "extension/AchievementExtension.h"
 #include "extension/FacebookExtension.h"
 #include "extension/LeaderBoardExtension.h"
-#include "extension/MobileAchievement.h"
 #include "extension/NatixAchievementExtension.h"
 #include "extension/NatixFacebookExtension.h"
 #include "extension/NatixGameServices.h"
@@ -11,6 +10,7 @@
 #include "extension/NatixLeaderBoardExtension.h"
 #include "platform/native/GameServicesKit.h"
 #include "support/FakeGameServer.h"
+#include "utils/MobileAchievement.h"
 
 namespace zt::test {
 namespace {
@@ -213,7 +213,8 @@ TEST_F(SignInSocialTest, AGameServiceSignInRegistersItsPlayerWithTheTokenSoFarAn
     // One registration for each sign-in success, the first ones included.
     ASSERT_TRUE(pumpUntil([&] {
         return registrations().size() == static_cast<size_t>(games.signIns) && answered == 2;
-    })) << registrations().size() << " registrations, " << games.signIns << " sign-ins, " << answered;
+    })) << registrations().size()
+        << " registrations, " << games.signIns << " sign-ins, " << answered;
     EXPECT_EQ(registrations().back().args.at(2).toText(), "g-desktop-1");
 }
 

@@ -50,7 +50,7 @@ std::string textOf(const pf::MovieClipPtr& c, const char* name) {
 }
 
 std::string allGamesLabel() {
-    return ResourceBundle::get("brand");
+    return ResourceBundle::getConf("brand");
 }
 
 }  // namespace
@@ -118,7 +118,8 @@ void AchievementScreen::open() {
     auto& store = Register::getInstance();
     if (game_ == "APP" && store.hasKey(GAME_KEY) && !store.getString(GAME_KEY).empty())
         game_ = store.getString(GAME_KEY);
-    setButton("gameList", game_ == "APP" ? allGamesLabel() : ResourceBundle::get(TableText::lowerKey(game_)));
+    setButton("gameList", game_ == "APP" ? ResourceBundle::get("brand")
+                                         : ResourceBundle::get(TableText::lowerKey(game_)));
     filter_ = store.hasKey(FILTER_KEY) ? store.getString(FILTER_KEY) : "achiev_not_obtained";
     if (filter_ != "achiev_all" && filter_ != "achiev_obtained") filter_ = "achiev_not_obtained";
     setButton("combobox", ResourceBundle::get(filter_));

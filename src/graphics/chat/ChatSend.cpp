@@ -7,7 +7,6 @@
 #include "extension/AnalyticsExtension.h"
 #include "extension/EventAnalytics.h"
 #include "extension/ExtensionManager.h"
-#include "extension/MobileAchievement.h"
 #include "game/DIVUUser.h"
 #include "game/GameTraits.h"
 #include "game/GameType.h"
@@ -23,6 +22,7 @@
 #include "graphics/util/RateLimiter.h"
 #include "platform/display/Stage.h"
 #include "utils/Logger.h"
+#include "utils/MobileAchievement.h"
 #include "utils/Register.h"
 #include "utils/ResourceBundle.h"
 

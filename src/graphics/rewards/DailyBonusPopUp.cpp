@@ -7,7 +7,6 @@
 #include "extension/AdvertsExtension.h"
 #include "extension/ExtensionManager.h"
 #include "extension/FacebookExtension.h"
-#include "extension/MobileAchievement.h"
 #include "game/DIVUUser.h"
 #include "graphics/account/LoginScreen.h"
 #include "graphics/lobby/RewardBtn.h"
@@ -28,6 +27,7 @@
 #include "sound/GameSoundsFiles.h"
 #include "utils/CoreServices.h"
 #include "utils/Logger.h"
+#include "utils/MobileAchievement.h"
 #include "utils/ResourceBundle.h"
 
 namespace zt {

@@ -12,7 +12,6 @@
 #include "extension/AttributionExtension.h"
 #include "extension/EventAnalytics.h"
 #include "extension/ExtensionManager.h"
-#include "extension/MobileAchievement.h"
 #include "game/DIVUUser.h"
 #include "game/GameType.h"
 #include "graphics/screen/ScreenHooks.h"
@@ -31,6 +30,7 @@
 #include "savegame/SaveGame.h"
 #include "utils/AppShell.h"
 #include "utils/Logger.h"
+#include "utils/MobileAchievement.h"
 #include "utils/Register.h"
 #include "utils/RemoteConfigFirebase.h"
 #include "utils/WireNumber.h"
@@ -365,8 +365,8 @@ void TableEnd::iWon(bool getCoins, int solitaireCoins, const pf::MapPtr& gameInf
     gameEndTrack("win_match", std::move(winParams));
     gameEndStore().setValue("i_won_last_match", true);
     gameEndStore().save();
-    ExtensionManager::getAttributionExtension().setRegisterWinMatch(
-        table_.gameType, table_.roomType, table_.isTreino(), botLevelName());
+    ExtensionManager::getAttributionExtension().setRegisterWinMatch(table_.gameType, table_.roomType,
+                                                                    table_.isTreino(), botLevelName());
     if (table_.isTreino()) sendTrainingStatsToServer("VICTORY");
     unlockFirst("firstWin", MobileAchievement::VICTORY_VOUCHER);
     stepAchievement(MobileAchievement::GOLDEN_HAND, 10);
@@ -388,8 +388,8 @@ void TableEnd::creditTrainingPrize(int reward, const pf::MapPtr& gameInfo) {
     // promise is its only credit: a queued call as well would pay it twice.
     if (ScreenHooks::hooks().offlineMode() || DIVUUser::isNotLogged()) return;
     CoinsManager::incrementUserCashWithErrorCallback(
-        nullptr, nullptr, {pf::Value(reward), pf::Value(table_.gameType), pf::Value(table_.roomType), details},
-        true);
+        nullptr, nullptr,
+        {pf::Value(reward), pf::Value(table_.gameType), pf::Value(table_.roomType), details}, true);
 }
 
 void TableEnd::iLost(bool isLoss) {
@@ -402,8 +402,8 @@ void TableEnd::iLost(bool isLoss) {
     gameEndTrack("lost_match");
     gameEndStore().setValue("i_won_last_match", false);
     gameEndStore().save();
-    ExtensionManager::getAttributionExtension().setRegisterLostMatch(
-        table_.gameType, table_.roomType, table_.isTreino(), botLevelName());
+    ExtensionManager::getAttributionExtension().setRegisterLostMatch(table_.gameType, table_.roomType,
+                                                                     table_.isTreino(), botLevelName());
     if (table_.isTreino() || table_.gameTraits().sendsTrainingStatsAlways)
         sendTrainingStatsToServer(isLoss ? "DEFEAT" : "DRAW");
     unlockFirst("firstLoss", MobileAchievement::NOT_AFRAID_TO_LOSE);

@@ -50,6 +50,22 @@ void TrophyPictures::fetch(const std::vector<std::string>& addresses, std::funct
     done_ = std::move(done);
     failed_ = false;
     doneAtFirstFailure_ = doneAtFirstFailure;
+    const int generation = generation_;
+    if (count_ == Count::OwnList) {
+        waiting_.clear();
+        for (const auto& a : addresses)
+            if (!cache_.count(a)) waiting_.insert(a);
+        pending_ = waiting_.size();
+        if (waiting_.empty()) {
+            if (done_) done_(true);
+            return;
+        }
+        // Over a copy: a download that fails at once settles, and so changes the set, while it starts.
+        const std::set<std::string> toStart = waiting_;
+        for (const auto& address : toStart)
+            if (!inFlight_.count(address)) startDownload(address, generation);
+        return;
+    }
     std::vector<std::string> missing;
     for (const auto& a : addresses)
         if (!cache_.count(a)) missing.push_back(a);
@@ -58,36 +74,41 @@ void TrophyPictures::fetch(const std::vector<std::string>& addresses, std::funct
         if (done_) done_(true);
         return;
     }
-    const int generation = generation_;
-    for (const auto& address : missing) {
-        auto loader = std::make_unique<pf::URLLoader>();
-        loader->dataFormat = pf::URLLoader::DataFormat::BINARY;
-        pf::URLLoader* raw = loader.get();
-        // A download of an earlier list still keeps its bytes and counts towards the list asked now: a
-        // page drawn before its own pictures are in loads those from their addresses.
-        raw->addEventListener(pf::Event::COMPLETE,
-                              [this, raw, address](pf::Event&) { settle(address, raw->bytes()); });
-        raw->addEventListener("ioError", [this, address, generation](pf::Event&) {
-            picturesLog().warn("The trophy picture {} did not arrive", address);
-            if (generation == generation_) settle(address, nullptr);
-        });
-        loading_.push_back(std::move(loader));
-        ++downloads_;
-        try {
-            raw->load(pf::URLRequest(address));
-        } catch (const std::exception& e) {
-            picturesLog().warn("The trophy picture {} cannot be fetched: {}", address, e.what());
-            settle(address, nullptr);
-        }
+    for (const auto& address : missing) startDownload(address, generation);
+}
+
+void TrophyPictures::startDownload(const std::string& address, int generation) {
+    auto loader = std::make_unique<pf::URLLoader>();
+    loader->dataFormat = pf::URLLoader::DataFormat::BINARY;
+    pf::URLLoader* raw = loader.get();
+    // A download of an earlier list still keeps its bytes; whether it counts towards the list asked
+    // now is settle's to say.
+    raw->addEventListener(pf::Event::COMPLETE,
+                          [this, raw, address](pf::Event&) { settle(address, raw->bytes()); });
+    raw->addEventListener("ioError", [this, address, generation](pf::Event&) {
+        picturesLog().warn("The trophy picture {} did not arrive", address);
+        if (count_ == Count::OwnList || generation == generation_) settle(address, nullptr);
+    });
+    loading_.push_back(std::move(loader));
+    ++downloads_;
+    if (count_ == Count::OwnList) inFlight_.insert(address);
+    try {
+        raw->load(pf::URLRequest(address));
+    } catch (const std::exception& e) {
+        picturesLog().warn("The trophy picture {} cannot be fetched: {}", address, e.what());
+        settle(address, nullptr);
     }
 }
 
 void TrophyPictures::settle(const std::string& address, pf::ByteArrayPtr bytes) {
     const bool arrived = bytes != nullptr;
-    if (arrived)
-        cache_[address] = std::move(bytes);
-    else
-        failed_ = true;
+    if (arrived) cache_[address] = std::move(bytes);
+    if (count_ == Count::OwnList) {
+        inFlight_.erase(address);
+        // An earlier list's picture is kept but says nothing about the list asked now.
+        if (waiting_.erase(address) == 0) return;
+    }
+    if (!arrived) failed_ = true;
     if (pending_ > 0) --pending_;
     // Where asked, a failed picture is told at once; the others still fill the cache when they arrive.
     if ((pending_ == 0 || (!arrived && doneAtFirstFailure_)) && done_) {

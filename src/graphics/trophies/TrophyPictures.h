@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,13 @@ namespace zt {
 /// nothing more.
 class TrophyPictures {
   public:
+    /// What a fetch waits for. Any arrival: every picture that comes in, an earlier list's too, counts
+    /// towards the list asked now (its page loads what is missing where it draws it). Own list: only
+    /// the list's own addresses count, and an address still on its way is not fetched again.
+    enum class Count { AnyArrival, OwnList };
+
+    explicit TrophyPictures(Count count = Count::AnyArrival) : count_(count) {}
+
     /// Fetches what the cache lacks of the addresses; done(allArrived) once every one is settled, or
     /// done(false) at the first failure when told to.
     void fetch(const std::vector<std::string>& addresses, std::function<void(bool allArrived)> done,
@@ -29,6 +37,12 @@ class TrophyPictures {
 
   private:
     void settle(const std::string& address, pf::ByteArrayPtr bytes);
+    void startDownload(const std::string& address, int generation);
+
+    Count count_;
+    // Own-list count: the list's addresses not yet in, and every address still on its way.
+    std::set<std::string> waiting_;
+    std::set<std::string> inFlight_;
 
     std::map<std::string, pf::ByteArrayPtr> cache_;
     // Every download started lives as long as the pictures: an earlier list's still fill the cache.

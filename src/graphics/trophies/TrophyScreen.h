@@ -58,7 +58,8 @@ class TrophyScreen : public Screen {
     void clearPage();
 
     std::vector<Trophy> trophies_;
-    TrophyPictures pictures_;
+    // Only this list's own pictures count towards its grid, each address fetched once.
+    TrophyPictures pictures_{TrophyPictures::Count::OwnList};
     int page_ = 1;
     std::unique_ptr<DragableObject> drag_;
     std::shared_ptr<pf::Sprite> pageClip_;

@@ -128,6 +128,8 @@ TEST_F(AchievementRoadTest, AnEmptyListPlaysTheEmptyCollectionWhoseButtonAsksFor
     ASSERT_TRUE(tapAt(empty->getChildByName("acceptButton"), 600));
     ASSERT_TRUE(runUntil([&] { return !asked.empty(); }, 3000));
     EXPECT_EQ(asked.back(), (std::pair<std::string, std::string>{"notHave", "APP"}));
+    // Showing all names every game by the product's configured name.
+    EXPECT_EQ(textOf(headerPart(s, "gameList"), "a"), ResourceBundle::getConf("brand"));
     // The no-message text shows with what it holds: the empty list left its loading text there.
     auto none = s->achiev()->getChild<pf::TextField>("noMsgText");
     ASSERT_TRUE(none);
@@ -210,11 +212,14 @@ TEST_F(AchievementRoadTest, ChoosingAGameOrAFilterFollowsTheFilterRulesAndIsKept
     auto* s = openAchievements();
     ASSERT_TRUE(s);
     ASSERT_TRUE(runUntil([&] { return !s->rows().empty(); }, 3000));
+    // The opening labels all games with the product's message text, the popup with its configured name.
+    EXPECT_EQ(textOf(headerPart(s, "gameList"), "a"), ResourceBundle::get("brand"));
     // A game with nothing stored: the filter becomes all.
     ASSERT_TRUE(tapAt(headerPart(s, "gameList"), 200));
     auto l = list(s);
     ASSERT_TRUE(l);
     ASSERT_EQ(l->itens.size(), 3u) << "all games, then the server's games the app has";
+    EXPECT_EQ(textOf(l->itens[0], "item"), ResourceBundle::getConf("brand"));
     ASSERT_TRUE(tapAt(l->itens[1], 300));
     ASSERT_TRUE(runUntil([&] { return asked.back().second == "truco"; }, 3000));
     EXPECT_EQ(asked.back().first, "all");

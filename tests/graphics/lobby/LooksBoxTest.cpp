@@ -282,6 +282,20 @@ TEST_F(LooksBoxTest, ADeckCardWaitsForTheBoxToCountAsOpenAFeltCardDoesNot) {
     EXPECT_EQ(chooser().selectedTable, "fun-blue");
 }
 
+// While one side opens, the other tile fading away takes no tap: a second opening would slide the first
+// tile away too and leave an open box with neither tile to be seen.
+TEST_F(LooksBoxTest, TheOtherTileTappedWhileASideOpensIsRefused) {
+    signInOwning({});
+    openPlayNow("truco");
+    ASSERT_TRUE(tapWhereHit(child(root(), "item1")));
+    advance(30);
+    ASSERT_TRUE(chooser().isClosed);
+    tapWhereHit(child(root(), "item2"));
+    advance(1000);
+    EXPECT_EQ(chooser().openSide, CustomItemsSelection::LEFT);
+    EXPECT_DOUBLE_EQ(child(root(), "item1")->alpha(), 1.0) << "the open side's tile went away";
+}
+
 TEST_F(LooksBoxTest, TheRemoteFlagOffLeavesTheBoxOutInProduction) {
     std::ofstream(native.file("remoteconfig.json")) << R"({"SHOW_CUSTOM_ITEMS_SELECTION": "false"})";
     ASSERT_TRUE(startOffline());
@@ -515,9 +529,12 @@ TEST_F(LooksBoxTest, AGuestTappingALockedLookIsSentToSignInAndTheBoxCloses) {
     auto* screen = playNow();
     openSide(CustomItemsSelection::RIGHT);
     auto looks = screen->customItemsSelection;
+    Register::getInstance().setValue("first_access_fast_game_config_enable", true);
     tap(itemCard(1));
     EXPECT_FALSE(looks->previewItemDialog);
     EXPECT_NE(active(), screen);
+    // The sign-in screen opened from here ends the first visit's quick set-up.
+    EXPECT_FALSE(Register::getInstance().get("first_access_fast_game_config_enable", true).toBoolean());
     EXPECT_EQ(screen->customItemsSelection->openSide, 0);
 }
 
@@ -676,10 +693,14 @@ TEST_F(TableLooksTest, AtAStakeTableAResetFeltGoesBackToTheBlueOfItsLevel) {
     ASSERT_TRUE(tapWhereHit(cardIn(chooser, 1)));
     EXPECT_EQ(stored("tableColor_", "TRUCO"), "blue");
     EXPECT_EQ(feltOf(*t), "blue_pattern");
+    // The table is handed the felt's name: its type is the pick, its stake level stays its original.
+    EXPECT_EQ(t->looks().tableTypeRankeada, "fun-blue");
+    EXPECT_EQ(t->looks().originalTableTypeRankeada, "RANKEADAPRO_3");
     // The second tap resets it: the level's blue, no card selected, both keys forgotten.
     ASSERT_TRUE(tapWhereHit(cardIn(chooser, 1)));
     EXPECT_EQ(feltOf(*t), levelFelt);
-    EXPECT_EQ(t->looks().getFeltColor(), "blue");
+    EXPECT_EQ(t->looks().tableTypeRankeada, "classico-blue");
+    EXPECT_EQ(t->looks().originalTableTypeRankeada, "RANKEADAPRO_3");
     for (int slot = 0; slot < 6; ++slot) {
         if (auto card = cardIn(chooser, slot)) {
             EXPECT_NE(label(card, "box"), "selected") << "slot " << slot;

@@ -6,6 +6,7 @@
 #include "graphics/screen/ScreenHooks.h"
 #include "graphics/screen/TextTranslator.h"
 #include "graphics/store/StoreScreen.h"
+#include "platform/display/Bitmap.h"
 #include "platform/display/BitmapData.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/display/Sprite.h"
@@ -119,6 +120,16 @@ TEST_F(AvatarTapRoadTest, PictureBytesMakeTheAvatarStandForThePlayerAndTheFrames
     EXPECT_EQ(avatar->playerName, "bia");
     EXPECT_EQ(avatar->position, "NORTH");
     ASSERT_TRUE(avatar->avatarImg);
+    // A name for which no picture can be had keeps the picture shown until now.
+    std::vector<pf::DisplayObjectPtr> shown;
+    for (const auto& c : avatar->pictureHolder()->children())
+        if (std::dynamic_pointer_cast<pf::Bitmap>(c)) shown.push_back(c);
+    ASSERT_EQ(shown.size(), 1u);
+    server.answer("MobileLoginHandler.getAvatarURL", pf::Value::null());
+    avatar->loadAvatar("cleo", pf::Value::null(), "NORTH");
+    ASSERT_TRUE(runUntil([&] { return !server.callsOf("MobileLoginHandler.getAvatarURL").empty(); }, 3000));
+    run(500);
+    EXPECT_EQ(shown[0]->parent(), avatar->pictureHolder().get()) << "the disc went blank";
     // A holder that never moves the clip shows the picture on the idle look, with the press effect.
     EXPECT_EQ(avatar->currentFrame(), 1);
     EXPECT_EQ(avatar->getChildByName("avatarImage"), avatar->pictureHolder());

@@ -149,34 +149,43 @@ TEST_F(TrophyRoadTest, APictureOfAnEarlierListThatArrivesLateIsStillKept) {
     EXPECT_EQ(site.hits("/late.png"), 1);
 }
 
-// The count of ready pictures is the list's, not the addresses': a late answer of an earlier list
-// counts towards the list asked now, whose page then loads its own pictures where it draws them.
-TEST_F(TrophyRoadTest, APictureOfAnEarlierListCountsTowardsTheListAskedNow) {
+// The screen's count of ready pictures is its own list's: a late answer of an earlier list is kept
+// but does not finish the list asked now, and an address still on its way is not fetched again.
+TEST_F(TrophyRoadTest, APictureOfAnEarlierListIsKeptButOnlyTheListsOwnCountTowardsIt) {
     auto bitmap = std::make_shared<pf::BitmapData>(60, 60, false, 0xFF2080D0);
     const auto png = pf::PNGCodec::encode(*bitmap, pf::Rectangle(0, 0, 60, 60));
     site.serveHeld("/late.png", std::string(png.begin(), png.end()));
     site.serveHeld("/own.png", std::string(png.begin(), png.end()));
     const std::string late = site.base() + "/late.png", own = site.base() + "/own.png";
-    TrophyPictures pictures;
-    pictures.fetch({late}, [](bool) {}, true);
+    TrophyPictures pictures(TrophyPictures::Count::OwnList);
+    pictures.fetch(
+        {late}, [](bool) {}, true);
     ASSERT_TRUE(runUntil([&] { return site.hits("/late.png") == 1; }, 5000));
     std::optional<bool> second;
+    pictures.fetch(
+        {own}, [&](bool all) { second = all; }, true);
+    ASSERT_TRUE(runUntil([&] { return site.hits("/own.png") == 1; }, 5000));
+    site.release("/late.png");
+    ASSERT_TRUE(runUntil([&] { return pictures.bytes(late) != nullptr; }, 5000)) << "still kept";
+    run(200);
+    EXPECT_FALSE(second.has_value()) << "told by the earlier list's picture";
+    // A third list holding the address still on its way waits for that download, not a new one.
+    std::optional<bool> third;
     bool ownThere = false;
     pictures.fetch(
-        {own},
+        {own, late},
         [&](bool all) {
-            second = all;
+            third = all;
             ownThere = pictures.bytes(own) != nullptr;
         },
         true);
-    ASSERT_TRUE(runUntil([&] { return site.hits("/own.png") == 1; }, 5000));
-    site.release("/late.png");
-    ASSERT_TRUE(runUntil([&] { return second.has_value(); }, 5000));
-    EXPECT_TRUE(*second);
-    EXPECT_FALSE(ownThere) << "told by the earlier list's picture";
-    EXPECT_TRUE(pictures.bytes(late)) << "still kept";
     site.release("/own.png");
-    ASSERT_TRUE(runUntil([&] { return pictures.bytes(own) != nullptr; }, 5000)) << "its own still comes";
+    ASSERT_TRUE(runUntil([&] { return third.has_value(); }, 5000));
+    EXPECT_TRUE(*third);
+    EXPECT_TRUE(ownThere) << "told before its own picture came";
+    EXPECT_FALSE(second.has_value()) << "a replaced list is told nothing";
+    EXPECT_EQ(site.hits("/own.png"), 1) << "fetched twice";
+    EXPECT_EQ(pictures.downloads(), 2u);
 }
 
 TEST_F(TrophyRoadTest, NoTrophiesPlayTheEmptyCollectionAndAFailedPictureStillShowsTheList) {

@@ -151,9 +151,9 @@ void CustomItemsSelection::onChangeTableInGame() {
     store.setValue(CosmeticChoices::key("tableType_", gameType), felt.substr(0, dash));
     store.setValue(CosmeticChoices::key("tableColor_", gameType), colour);
     store.save();
-    // The table draws its felt from the stored keys; it is handed the colour alone, so that it keeps
-    // the stake level it remembers for a felt that is reset later.
-    if (auto t = table_.lock()) t->setTableType(colour);
+    // The table draws its felt from the stored keys and keeps the felt's name as its type; the stake
+    // level stays in its original type, from which a reset felt is worked out.
+    if (auto t = table_.lock()) t->setTableType(felt);
 }
 
 std::string CustomItemsSelection::defaultTable() const {

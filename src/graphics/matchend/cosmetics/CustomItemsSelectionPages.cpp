@@ -307,7 +307,7 @@ void CustomItemsSelection::onItemTap(int slot) {
     }
     if (DIVUUser::isNotLogged()) {
         inGame ? itemSelectionHideInGame() : itenSelectionHide();
-        if (auto login = ScreenHooks::hooks().loginScreen(true))
+        if (auto login = ScreenHooks::hooks().openLoginScreen())
             if (Screen* a = Screen::activeScreen()) a->addScreen(login);
         return;
     }
@@ -317,7 +317,7 @@ void CustomItemsSelection::onItemTap(int slot) {
 void CustomItemsSelection::goToStore() {
     inGame ? itemSelectionHideInGame() : itenSelectionHide();
     if (DIVUUser::isNotLogged()) {
-        if (auto login = ScreenHooks::hooks().loginScreen(true))
+        if (auto login = ScreenHooks::hooks().openLoginScreen())
             if (Screen* a = Screen::activeScreen()) a->addScreen(login);
         return;
     }

@@ -8,7 +8,6 @@
 #include "extension/AnalyticsExtension.h"
 #include "extension/EventAnalytics.h"
 #include "extension/ExtensionManager.h"
-#include "extension/MobileAchievement.h"
 #include "game/DIVUUser.h"
 #include "game/GameFactory.h"
 #include "graphics/account/LoginScreen.h"
@@ -31,6 +30,7 @@
 #include "platform/value/Convert.h"
 #include "utils/AppShell.h"
 #include "utils/Logger.h"
+#include "utils/MobileAchievement.h"
 #include "utils/Register.h"
 #include "utils/RemoteConfigFirebase.h"
 #include "utils/ResourceBundle.h"
@@ -579,8 +579,8 @@ void AvatarMakerScreen::setCurrentPageFromStoreScreen(const std::string& categor
     showStripAt(late ? 4 : 0);
     goToAPredifinedPageByCategory(category, currentFrame);
     // On the tweens' own clock, so that at the same moment it comes after the put-on it follows.
-    pf::Tween::delayedCall(
-        0.1, [this, selectedColor] { palette_->selectColor(selectedColor); }, {.owner = owner().ref()});
+    pf::Tween::delayedCall(0.1, [this, selectedColor] { palette_->selectColor(selectedColor); },
+                           {.owner = owner().ref()});
 }
 
 void AvatarMakerScreen::save() {
