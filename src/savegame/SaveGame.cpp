@@ -337,7 +337,9 @@ void SaveGame::deleteAllSavesFromGametypeNotLoggedUser(const std::string& gameTy
 
 std::vector<std::string> SaveGame::savedGameTypes(const std::string& fileName) {
     std::vector<std::string> out;
-    for (const auto& v : *arraysOf(file(fileName)).types) out.push_back(v.toText());
+    // Held for the loop: the range's temporaries end before its body runs.
+    const auto arrays = arraysOf(file(fileName));
+    for (const auto& v : *arrays.types) out.push_back(v.toText());
     return out;
 }
 

@@ -120,16 +120,19 @@ TEST_F(GameRulesRoadTest, GamesWithoutIconsShowTheirRulesAsTextsAndSevenRulesSho
     const bool land = Screen::isLandscape();
     const double gap = rules->rules().size() > 3 ? (land ? 390 : 450) : (land ? 200 : 250);
     EXPECT_DOUBLE_EQ(itemsTop(*rules), RulesClips::barHeight(land) + gap - 50);
+    // The menu lets go of its rules once they close: watch them without keeping them.
+    std::weak_ptr<pf::DisplayObject> shown = bar()->homeMenu()->gameRulesScreen;
     ASSERT_TRUE(tapAt(rules->panel()->getChildByName("back"), 300));
-    EXPECT_FALSE(rules->stage());
+    EXPECT_TRUE(shown.expired() || !shown.lock()->stage());
     // Opened again, the back key closes the rules first and leaves the menu open over the lobby.
     Screen* lobby = active();
     ASSERT_TRUE(tapAt(bar()->homeMenu()->row("gameMenuModernGameRules"), 300));
     rules = lobbyRules();
     ASSERT_TRUE(rules && rules->stage());
+    shown = bar()->homeMenu()->gameRulesScreen;
     host.pressKey(pf::Keyboard::BACK);
     run(300);
-    EXPECT_FALSE(rules->stage());
+    EXPECT_TRUE(shown.expired() || !shown.lock()->stage());
     EXPECT_EQ(active(), lobby);
     ASSERT_TRUE(bar()->homeMenu());
     EXPECT_TRUE(bar()->homeMenu()->open);

@@ -133,7 +133,9 @@ void PrivateMessages::clearConversation(const std::string& partner) {
 
 std::vector<std::string> PrivateMessages::partners() const {
     std::vector<std::string> out;
-    for (const auto& v : *readList(partnersKey(me_)))
+    // Held in a local: a range-for over a temporary pointer would free the list before its body runs.
+    const pf::ListPtr list = readList(partnersKey(me_));
+    for (const auto& v : *list)
         if (v.isText()) out.push_back(v.toText());
     return out;
 }
@@ -175,7 +177,8 @@ void PrivateMessages::toggleSilence(const std::string& partner) {
 
 std::vector<NotificationRecord> PrivateMessages::notifications() const {
     std::vector<NotificationRecord> out;
-    for (const auto& item : *readList(notificationsKey(me_))) {
+    const pf::ListPtr list = readList(notificationsKey(me_));
+    for (const auto& item : *list) {
         if (!item.isList() || !item.list() || item.list()->size() < 4) continue;
         const auto& r = *item.list();
         NotificationRecord n{r[0].toText(), r[1].toInt(), r[2].toText(), r[3].toText()};
@@ -203,7 +206,8 @@ void PrivateMessages::removeNotificationsOf(const std::string& sender, bool save
     const std::string key = notificationsKey(me_);
     if (!store_.hasKey(key)) return;
     auto kept = pf::List::make();
-    for (const auto& item : *readList(key)) {
+    const pf::ListPtr stored = readList(key);
+    for (const auto& item : *stored) {
         const bool ofSender =
             item.isList() && item.list() && item.list()->size() > 3 && (*item.list())[3].toText() == sender;
         if (!ofSender) kept->push(item);
