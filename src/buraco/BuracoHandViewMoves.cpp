@@ -265,21 +265,19 @@ void BuracoHandView::turnCardsFaceUp() {
     if (!table_.gameScreen) return;
     for (auto& [seat, held] : hands) {
         if (seat == "SOUTH") continue;
-        // In the hand's own order, as every later move of the hand lays it out.
-        std::vector<CardPtr> views = viewsOf(seat, getCardsOnHand(seat));
-        views.erase(std::remove(views.begin(), views.end(), nullptr), views.end());
-        if (views.size() != held.size()) views = held;
-        views.erase(std::remove(views.begin(), views.end(), nullptr), views.end());
-        const int n = static_cast<int>(views.size());
+        const int n = static_cast<int>(held.size());
         for (int i = 0; i < n; ++i) {
-            const auto& card = views[static_cast<size_t>(i)];
+            const auto& card = held[static_cast<size_t>(i)];
+            if (!card) continue;
             card->setFliped(false);
             setCardToNormal(card);
             const pf::Point place = table_.reveal().getCardFaceUpPlace(seat, i, n);
             card->setX(place.x);
             card->setY(place.y);
         }
-        table_.reveal().fitFaceUpCorners(seat, views);
+        // The row's cards overlap: each is laid over the one before it with its marks in the strip left
+        // in view, else the next card hides the value and suit of every card but the last.
+        table_.reveal().fitFaceUpCorners(seat, held);
     }
 }
 

@@ -123,7 +123,7 @@ void BuracoMeldArea::adjustCardsValueAndSuitOnMeld(const std::string&, int meldI
     table_.handView().adjustCardValueAndSuitAll(cardsSpace, meld, base ? base->scaleX() : kMeldPileScale);
 }
 
-void BuracoMeldArea::adjustCardsValueAndSuitOnMeldVertical(const std::string& pos,
+void BuracoMeldArea::adjustCardsValueAndSuitOnMeldVertical(const std::string&,
                                                            const std::vector<CardPtr>& meld, int meldIndex,
                                                            bool setSuitsVisible) {
     if (!table_.isAdjustableCard() || meldIndex < 0 || meld.empty()) return;
@@ -140,12 +140,12 @@ void BuracoMeldArea::adjustCardsValueAndSuitOnMeldVertical(const std::string& po
         const auto& c = meld[j];
         if (!c) continue;
         table_.handView().setCardToNormal(c);
-        const bool covered = isCardCoveredOnMeld(pos, meldIndex, static_cast<int>(j));
         if (setSuitsVisible) {
             c->setHighlight3(false);
             c->setHighlight4(false);
-            // The column may have closed up or opened since the card landed: its marks follow.
-            showMeldCardMarks(*c, covered);
+            // The value shows exactly when the suit beside it does.
+            if (auto v = c->valorBuraco())
+                if (auto n = c->naipeBuraco()) v->setVisible(n->visible());
         }
         // A column shows each card's top: the value at its left, the suit beside it.
         if (auto v = c->valorBuraco())

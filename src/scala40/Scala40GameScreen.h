@@ -303,7 +303,7 @@ class Scala40GameScreen : public RummyGameScreen {
     pf::AnimationPtr showCardsTween;
     /// A card face as laid out in the user's hand (kept by initCardsProperties).
     struct CardFaceLayout {
-        double valueSize = 0, valueX = 0, suitScaleX = 1, suitScaleY = 1, suitX = 0, jokerX = 0;
+        double valueSize = 0, valueX = 0, suitScaleX = 1, suitScaleY = 1, suitX = 0;
     };
     std::optional<CardFaceLayout> cardFaceLayout;
     Scala40CardFaceFormat cardFaceFormat_;

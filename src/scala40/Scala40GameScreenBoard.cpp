@@ -272,7 +272,6 @@ void Scala40GameScreen::initCardsProperties() {
         face.suitScaleY = suit->scaleY();
         face.suitX = suit->x();
     }
-    if (const auto& joker = first.joker()) face.jokerX = joker->x();
     cardFaceLayout = face;
 }
 
@@ -320,11 +319,6 @@ void Scala40GameScreen::restoreCardElementsPosition(const CardPtr& card) {
         suit->setScaleX(face.suitScaleX);
         suit->setScaleY(face.suitScaleY);
         suit->setX(face.suitX);
-    }
-    // The joker's emblem too, which this table's own card art moves with the rest of the face.
-    if (const auto& joker = card->joker()) {
-        joker->setX(face.jokerX);
-        if (auto suit = joker->getChildByName("suit")) suit->setVisible(true);
     }
 }
 

@@ -56,6 +56,8 @@ void SolitaireGameScreen::undoPlay() {
     pressButton("undo");
     TableSound::play(GameSoundsFiles::SOLITAIRE_POWERUP);
     draggedCards.clear();
+    // The undo changes the cards the standing tip was found for: it would point at a move the engine
+    // no longer takes (PowerupTapsTest AnUndoClearsTheStandingTipSoTheNextTipIsAskedAgain).
     clearTipHighlight();
     propagateMethod("undoMove", std::make_shared<pf::List>());
 }

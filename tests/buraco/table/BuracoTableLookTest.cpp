@@ -546,6 +546,52 @@ TEST_F(BuracoTableLookTest, ColumnCardsLaidFromTheHandLiftTheirSuitIntoTheStripT
     }
 }
 
+
+// A long column laid from the hand: the column's fitting gives each card's value the visibility its
+// suit has, so a card in flight shows both marks until it lands; a card that lands covered then hides
+// both, one left in view shows both.
+TEST_F(BuracoTableLookTest, ALongColumnsCardsKeepTheirMarksInFlightAndHideBothOnlyWhereTheyLandCovered) {
+    auto t = openBuraco("VEXABURACO", "GALERA");
+    ASSERT_TRUE(t->isMeldsVertical());
+    Ids hand;
+    for (int v = 13; v >= 2; --v) hand.push_back(code('c', v, 'a'));
+    for (int i = 0; i < 4; ++i) hand.push_back(code("pe"[i % 2], i + 3, 'b'));
+    deal(*t, {{"SOUTH", hand}});
+    const Ids meld(hand.begin(), hand.begin() + 12), rest(hand.begin() + 12, hand.end());
+    tell(*t, "meldPlayed", {pf::Value("SOUTH"), pf::Value(0), ids(meld), ids(rest)});
+    auto& melds = t->melds();
+    bool seenInFlight = false;
+    for (int ms = 0; ms < 3000; ms += 50) {
+        advance(50);
+        const auto* column = melds.getMeld("SOUTH", 0);
+        if (!column || column->size() != meld.size()) continue;
+        for (size_t j = 0; j < column->size(); ++j) {
+            const auto& c = (*column)[j];
+            const int slot = static_cast<int>(j);
+            const bool landed = c->x() == melds.getCardPositionX("SOUTH", 0, slot) &&
+                                c->y() == melds.getCardPositionY("SOUTH", 0, slot);
+            EXPECT_EQ(c->valorBuraco()->visible(), c->naipeBuraco()->visible()) << c->value() << " at " << ms;
+            if (landed) continue;
+            seenInFlight = true;
+            EXPECT_TRUE(c->naipeBuraco()->visible()) << c->value() << " in flight at " << ms;
+        }
+    }
+    EXPECT_TRUE(seenInFlight);
+    const auto* column = melds.getMeld("SOUTH", 0);
+    ASSERT_TRUE(column && column->size() == meld.size());
+    int covered = 0;
+    for (size_t j = 0; j < column->size(); ++j) {
+        const auto& c = (*column)[j];
+        const int slot = static_cast<int>(j);
+        const bool under = j + 1 < column->size() && melds.getCardPositionY("SOUTH", 0, slot + 1) -
+                                                             melds.getCardPositionY("SOUTH", 0, slot) <
+                                                         19;
+        covered += under;
+        EXPECT_EQ(c->valorBuraco()->visible(), !under) << c->value();
+        EXPECT_EQ(c->naipeBuraco()->visible(), !under) << c->value();
+    }
+    EXPECT_GT(covered, 0) << "the column stacks its middle";
+}
 }  // namespace
 }  // namespace zt::test
 

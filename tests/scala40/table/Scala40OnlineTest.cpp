@@ -1456,6 +1456,19 @@ TEST_F(Scala40OnlineTest, AHandShownByTheStaffKeySpreadsWiderAfterEachTakeAndIts
                        return discarded && t->discardList.back() == discarded && faceAsInHand(discarded) &&
                               near(westOffsets(), slots(13, 1, 0));
                    }),
+             // A joker's face goes back by its value and suit alone: its emblem keeps the shown hand's look.
+             send("setCurrentPlayer", {"WEST"}),
+             send("boughtFromDrawDeck", {"WEST", "x00b00", "e12b00"}),
+             wait(1500),
+             act("west's joker is known", [&] { discarded = t->getCardAtList("x00b00", t->westHandList); }),
+             send("discardCard", {"WEST", "x00b00", 2}),
+             wait(1500),
+             check("the joker lies on the pile, its emblem's suit sign as the shown hand left it",
+                   [&] {
+                       auto sign = discarded && discarded->joker() ? discarded->joker()->getChildByName("suit")
+                                                                   : nullptr;
+                       return t->discardList.back() == discarded && sign && !sign->visible();
+                   }),
          })
         steps.push_back(step);
     ASSERT_TRUE(s.run(steps));

@@ -257,6 +257,25 @@ TEST_F(SolitairePowerupTapsTest, AnUnlockTappedWithoutALockSaysSoAndATipShownIsN
     EXPECT_EQ(table->engine()->tips, 1);
 }
 
+// An undo changes the cards a standing tip was found for: the tip goes, and the next tap asks anew.
+TEST_F(SolitairePowerupTapsTest, AnUndoClearsTheStandingTipSoTheNextTipIsAskedAgain) {
+    openAndDeal();
+    advance(4000);
+    ASSERT_TRUE(host.tapObject(*table->part("deck_area")));
+    advance(600);
+    ASSERT_TRUE(host.tapObject(*table->part("dica")));
+    advance(300);
+    ASSERT_EQ(table->engine()->tips, 1);
+    ASSERT_TRUE(table->helpHighlight);
+    ASSERT_TRUE(host.tapObject(*table->part("undo")));
+    advance(600);
+    ASSERT_EQ(table->engine()->undoQtt, 1);
+    EXPECT_FALSE(table->helpHighlight);
+    ASSERT_TRUE(host.tapObject(*table->part("dica")));
+    advance(300);
+    EXPECT_EQ(table->engine()->tips, 2);
+}
+
 TEST_F(SolitairePowerupTapsTest, EachTipShowsItsMarkAndItsHandPlaysAgainASecondAfterEachRunWhileItStands) {
     openAndDeal();
     advance(4000);
