@@ -37,6 +37,14 @@ SysCardList cardsOf(const Cards& codes) {
     return out;
 }
 
+/// Whether every card is in the seat's hand.
+bool holds(BuracoPlayer& seat, const Cards& cards) {
+    Cards hand = codesOf(seat.getHand());
+    for (int c : cards)
+        if (!tc::removeOne(hand, c)) return false;
+    return true;
+}
+
 int teamIndex(const std::string& team) {
     return team == "SOUTH" ? 0 : 1;
 }
@@ -167,7 +175,9 @@ void BuracoBot::request(const std::string& function, BuracoPlayer& seat, bool mu
 void BuracoBot::pass(BuracoPlayer& seat) {
     if (engine_->passiveBots) {
         // The staff switch: the seat only draws and throws its least useful card, at its level's pace.
-        turn_.passStart = engine_->timers() ? engine_->timers()->now() : 0;
+        // No pass start is taken: the move waits on the last one (the whole second when there is none).
+        const int64_t now = engine_->timers() ? engine_->timers()->now() : 0;
+        turn_.passStart = seat.passStartTime.value_or(now - MAX_THINKING_MS);
         turn_.replayed = false;
         onDecision(turn_.token, BotDecision{});
         return;
@@ -229,7 +239,7 @@ std::optional<BotDecision> BuracoBot::replayDecision(BuracoPlayer& seat, bool mu
     }
     BotDecision d;
     d.buy = line->take == BotDecision::BUY_DISCARD ? BotDecision::BUY_DISCARD : BotDecision::BUY_DECK;
-    auto add = [&](const std::vector<BuracoReplayCombination>& list) {
+    auto add = [&](const std::vector<BuracoReplayCombination>& list, std::vector<Combination>& into) {
         for (const auto& rc : list) {
             Combination c;
             c.meldIdx = rc.meldIdx;
@@ -238,16 +248,14 @@ std::optional<BotDecision> BuracoBot::replayDecision(BuracoPlayer& seat, bool mu
             c.cardsFromDiscard = Cards{};
             c.cardsFromMeld = Cards{};
             for (const auto& id : rc.meld) c.cardsFromMeld->push_back(tc::fromId(id));
-            d.combinations.push_back(std::move(c));
+            into.push_back(std::move(c));
         }
     };
-    // The second pass of a closed pile's turn laid its melds already in the first.
+    // A closed pile's second pass plays the same line again: what the first pass could not lay yet
+    // (melds of the rest of the pile) goes down now.
     try {
-        if (!seat.alreadyJustifiedThisPlay) {
-            add(line->combinations);
-            // The combinations for after the foot follow only combinations laid before it.
-            if (!line->combinations.empty()) add(line->combinationsAfterMorto);
-        }
+        add(line->combinations, d.combinations);
+        add(line->combinationsAfterMorto, d.combinationsAfterFoot);
     } catch (const std::exception& e) {
         // A card id the kernel cannot read ends the replay like any other bad line.
         botLog().info("{}", e.what());
@@ -286,17 +294,21 @@ void BuracoBot::doBotMove(BuracoPlayer& seat, const BotDecision& decision) {
             });
             return;
         }
-        layAndFinish(seat, decision.combinations);
+        layAndFinish(seat, decision.combinations, decision.combinationsAfterFoot);
     } catch (const std::exception& e) {
         autoPlay(seat, e.what());
     }
 }
 
-void BuracoBot::layAndFinish(BuracoPlayer& seat, const std::vector<Combination>& combos) {
+void BuracoBot::layAndFinish(BuracoPlayer& seat, const std::vector<Combination>& combos,
+                             const std::vector<Combination>& afterFoot) {
     const uint64_t token = turn_.token;
     const bool footBefore = engine_->broughtMorto;
     try {
         lay(seat, combos);
+        // The melds for after the foot are ordered and laid on their own, and only after melds laid
+        // before it: their canastras wait for the foot's cards.
+        if (!combos.empty() && !afterFoot.empty() && current(token)) lay(seat, afterFoot);
     } catch (const std::exception& e) {
         autoPlay(seat, e.what());
         return;
@@ -319,12 +331,18 @@ void BuracoBot::lay(BuracoPlayer& seat, const std::vector<Combination>& combos) 
     std::vector<Cards> side;
     for (const auto& meld : engine_->getCardsMelds(seat.getTeam())) side.push_back(codesOf(meld));
     const uint64_t token = turn_.token;
-    // Canastra-completing additions first, a replayed turn's as well.
+    // Canastra-completing additions first, a replayed turn's as well (each list on its own).
     for (const auto& c : BuracoBotBrain::layingOrder(combos, side)) {
         if (!current(token)) return;
         const bool fresh = c.hasToCreateNewMeld();
         const Cards cards = fresh ? c.getCardsToCreateNewMeld() : c.getCardsToAddOnMeld();
         if (cards.empty()) continue;
+        // A replayed closed-pile turn plays its line in both passes: a combination whose cards are
+        // not all in the hand belongs to the other pass (laid already, or waiting for the pile's
+        // cards). Offered to the engine, its refusal ends the turn in the automatic play, with
+        // another card than the recorded one, when the hand is small (BuracoBotTurn.
+        // AReplayedClosedPileTurnLaysTheRestOfItsMeldsInItsSecondPass, two cards left).
+        if (turn_.replayed && !holds(seat, cards)) continue;
         if (tutorialHoldsBack(seat, static_cast<int>(cards.size()))) return;
         try {
             if (fresh)

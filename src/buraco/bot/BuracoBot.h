@@ -70,7 +70,9 @@ class BuracoBot : public BuracoSeatBot, public std::enable_shared_from_this<Bura
     void pass(BuracoPlayer& seat);
     void onDecision(uint64_t token, const BotDecision& decision);
     void doBotMove(BuracoPlayer& seat, const BotDecision& decision);
-    void layAndFinish(BuracoPlayer& seat, const std::vector<Combination>& combos);
+    /// afterFoot: a replayed turn's melds for after the foot, laid once the first ones are down.
+    void layAndFinish(BuracoPlayer& seat, const std::vector<Combination>& combos,
+                      const std::vector<Combination>& afterFoot = {});
     void lay(BuracoPlayer& seat, const std::vector<Combination>& combos);
     void finishPass(BuracoPlayer& seat);
     /// During the guided tutorial a bot does not go out before the user's side had its foot.

@@ -33,6 +33,10 @@ struct BotDecision {
     static constexpr int BUY_DISCARD = 2;
     int buy = BUY_DECK;
     std::vector<Combination> combinations;
+    /// The melds for after the foot, laid as a list of their own once the
+    /// first ones are down; only a replayed turn brings them (the bot's own
+    /// are planned once the foot is in the hand), so they never cross the worker.
+    std::vector<Combination> combinationsAfterFoot;
     /// Whether the seat plans its melds after the draw.
     bool planAfterDraw = false;
 };

@@ -1,5 +1,6 @@
-#include <functional>
 #include <gtest/gtest.h>
+#include <algorithm>
+#include <functional>
 
 #include "BotMatch.h"
 #include "buraco/system/BuracoReplay.h"
@@ -368,7 +369,7 @@ TEST(BuracoBotTurn, TheDiscardWaitsTheLevelsPause) {
 }
 
 // With the staff's passive switch every bot draws, lays nothing and throws a card after its level's
-// pause, as a bot's own discard does.
+// pause, as a bot's own discard does; it takes no pass start of its own, so its move waits a second.
 TEST(BuracoBotTurn, PassiveBotsDrawAndDiscardAtTheirLevelsPace) {
     for (int level : {1, 3}) {
         SCOPED_TRACE(level);
@@ -384,8 +385,9 @@ TEST(BuracoBotTurn, PassiveBotsDrawAndDiscardAtTheirLevelsPace) {
             } else if (c.method == "boughtFromDrawDeck" && turnStart >= 0 && drawnAt < 0) {
                 drawnAt = c.at;
             } else if (c.method == "discardCard" && turnStart >= 0) {
-                EXPECT_EQ(drawnAt - turnStart, 200);
-                EXPECT_EQ(c.at - turnStart, 200 + BuracoBot::discardPauseMs(level));
+                // No pass start is taken: the move waits the whole second on top of the two tenths.
+                EXPECT_EQ(drawnAt - turnStart, 100 + BuracoBot::MAX_THINKING_MS + 100);
+                EXPECT_EQ(c.at - drawnAt, BuracoBot::discardPauseMs(level));
                 ++turns;
                 turnStart = -1;
             }
@@ -397,16 +399,18 @@ TEST(BuracoBotTurn, PassiveBotsDrawAndDiscardAtTheirLevelsPace) {
     }
 }
 
-/// A bot seat at its second turn holding c05 c06 c07 o10 and a card of its own to throw, about to
-/// play a one-turn record that takes from the stock and throws that card.
+/// A bot seat at its second turn holding the given cards (c05 c06 c07 o10 unless told) and a card
+/// of its own to throw, its side with no melds, about to play a one-turn record that takes as told
+/// and throws that card (or the one told).
 struct ReplayedTurn {
-    BotMatch match{"BURACO", 4, 3, 3};
+    explicit ReplayedTurn(const char* type = "BURACO", uint32_t seed = 4) : match(type, seed, 3, 3) {}
+    BotMatch match;
     BuracoPlayerPtr seat;
     SysCardPtr spare;
     std::string team;
 
-    /// False when the second turn is no bot's.
-    bool start() {
+    /// False when the second turn is no bot's, or its own card is one of those given.
+    bool start(const std::vector<const char*>& cards = {"c05a", "c06a", "c07a", "o10a"}) {
         match.playToTurn(2);
         seat = match.engine->currentPlayer();
         if (!seat || !seat->isIA) return false;
@@ -414,24 +418,60 @@ struct ReplayedTurn {
         auto hand = match.engine->getHand(seat->position);
         spare = hand->getTopCard();
         if (!spare) return false;
-        hand->keepJustTheseCards({card("c05a"), card("c06a"), card("c07a"), card("o10a"), spare});
+        SysCardList held;
+        for (const char* id : cards) {
+            if (spare->getCardId().substr(0, 4) == id) return false;
+            held.push_back(card(id));
+        }
+        held.push_back(spare);
+        hand->keepJustTheseCards(held);
         match.engine->melds[team].clear();
         return true;
     }
     static SysCardPtr card(const char* id) { return SysCard2::createSysCard2WithId(id); }
+    static SysCardList cards(const std::vector<const char*>& ids) {
+        SysCardList out;
+        for (const char* id : ids) out.push_back(card(id));
+        return out;
+    }
     static std::string listed(const SysCardList& cards) {
         return std::to_string(cards.size()) + "," + BuracoUtils::getIdsFromCardAsString(cards);
     }
-    /// Loads the record, its combinations added by the caller; false when it does not load.
-    bool record(const std::function<void(BuracoReplay&)>& combinations) {
+    /// The cards leave every other seat's hand (a recorded discard found there ends the replay).
+    void takeFromOthers(const std::vector<const char*>& ids) {
+        for (const auto& other : match.engine->players) {
+            if (!other || other == seat) continue;
+            auto hand = match.engine->getHand(other->position);
+            SysCardList kept;
+            const auto held = hand->getCards();
+            for (const auto& c : *held)
+                if (std::none_of(ids.begin(), ids.end(),
+                                 [&](const char* id) { return c->getCardId().substr(0, 4) == id; }))
+                    kept.push_back(c);
+            hand->keepJustTheseCards(kept);
+        }
+    }
+    /// A meld of the seat's side on the table; its index.
+    int meld(const std::vector<const char*>& ids) {
+        auto m = SysCardFactory::create();
+        m->addCards(cards(ids));
+        auto& list = match.engine->melds[team];
+        list.push_back(m);
+        return static_cast<int>(list.size()) - 1;
+    }
+    /// Loads the record, its combinations added by the caller; false when it does not load. take:
+    /// "1" the stock, "2" the pile; the discard is the seat's own card unless one is given.
+    bool record(const std::function<void(BuracoReplay&)>& combinations, const std::string& take = "1",
+                const std::string& discard = {}) {
         BuracoReplay::clear();
         auto& r = BuracoReplay::get();
         r.setDeck("--- deck: c01a00");
         r.setFirstPlayer(0);
         r.startCurrentPlayer();
-        r.setReplayFirstBuyOrDiscard("1");
+        r.setReplayFirstBuyOrDiscard(take);
         combinations(r);
-        r.setCurrentDiscardCard(spare->getCardId(true));
+        r.setCurrentDiscardCard(discard.empty() ? spare->getCardId(true)
+                                                : card(discard.c_str())->getCardId(true));
         r.finishCurrentPlayer();
         r.resetAndInputReplay(r.toString());
         return r.hasReplay();
@@ -449,6 +489,12 @@ struct ReplayedTurn {
                 laid.push_back(match.table->calls[i].args.at(1).toInt());
         return laid;
     }
+    /// The card the turn ended with on the pile.
+    std::string thrown() const {
+        return match.engine->discard->getLenght()
+                   ? match.engine->discard->getTopCard()->getCardId().substr(0, 4)
+                   : std::string();
+    }
 };
 
 // A replayed turn lays its melds as a bot's own do: an addition that makes a canastra goes first,
@@ -457,18 +503,95 @@ TEST(BuracoBotTurn, AReplayedTurnLaysItsCanastraFirst) {
     ReplayedTurn turn;
     ASSERT_TRUE(turn.start());
     auto& e = *turn.match.engine;
-    auto run = SysCardFactory::create();
-    run->addCards(BuracoUtils::createSequenceWithIds({"o04a", "o05a", "o06a", "o07a", "o08a", "o09a"}));
-    e.melds[turn.team].push_back(run);
-    const SysCardList fresh = {ReplayedTurn::card("c05a"), ReplayedTurn::card("c06a"), ReplayedTurn::card("c07a")};
-    SysCardList grown = *run->getCards();
-    grown.push_back(ReplayedTurn::card("o10a"));
+    const int run = turn.meld({"o04a", "o05a", "o06a", "o07a", "o08a", "o09a"});
+    const SysCardList old = *e.melds[turn.team][run]->getCards();
     ASSERT_TRUE(turn.record([&](BuracoReplay& r) {
-        r.addCombination(false, ReplayedTurn::listed(fresh), std::nullopt, 1);
-        r.addCombination(false, ReplayedTurn::listed(grown), ReplayedTurn::listed(*run->getCards()), 0);
+        r.addCombination(false, ReplayedTurn::listed(ReplayedTurn::cards({"c05a", "c06a", "c07a"})),
+                         std::nullopt, 1);
+        r.addCombination(false, ReplayedTurn::listed(ReplayedTurn::cards({"o10a"})),
+                         ReplayedTurn::listed(old), run);
     }));
     EXPECT_EQ(turn.playTurn(), (std::vector<int>{0, 1}));
     EXPECT_GE(e.getCardsMelds(turn.team).at(0)->getLenght(), 7);
+}
+
+// The melds a recorded turn laid after its foot are a list of their own: laid once the first melds
+// have emptied the hand into the foot, so a canastra they complete with a card of the foot is made,
+// though an addition that completes a canastra goes first within its own list.
+TEST(BuracoBotTurn, AReplayedTurnLaysItsAfterFootMeldsOnceTheFootIsInTheHand) {
+    ReplayedTurn turn;
+    ASSERT_TRUE(turn.start({"c05a", "c06a"}));
+    auto& e = *turn.match.engine;
+    e.getHand(turn.seat->position)->keepJustTheseCards(ReplayedTurn::cards({"c05a", "c06a"}));
+    e.deck->addCard(ReplayedTurn::card("c07a"));  // the draw
+    for (const auto& foot : e.morto) foot->keepJustTheseCards(ReplayedTurn::cards({"o10a", "e13a", "p12a"}));
+    turn.takeFromOthers({"e13a"});
+    const int run = turn.meld({"o04a", "o05a", "o06a", "o07a", "o08a", "o09a"});
+    const SysCardList old = *e.melds[turn.team][run]->getCards();
+    ASSERT_TRUE(turn.record(
+        [&](BuracoReplay& r) {
+            r.addCombination(false, ReplayedTurn::listed(ReplayedTurn::cards({"c05a", "c06a", "c07a"})),
+                             std::nullopt, 1);
+            r.addCombination(true, ReplayedTurn::listed(ReplayedTurn::cards({"o10a"})),
+                             ReplayedTurn::listed(old), run);
+        },
+        "1", "e13a"));
+    EXPECT_EQ(turn.playTurn(), (std::vector<int>{1, 0}));
+    EXPECT_EQ(e.getCardsMelds(turn.team).at(run)->getLenght(), 7);
+    EXPECT_EQ(turn.match.table->counts["moveFootToHand"], 1);
+    EXPECT_EQ(turn.thrown(), "e13a");
+    EXPECT_NE(e.currentPlayer(), turn.seat);
+    EXPECT_EQ(turn.match.bot->fallbacks(), 0) << turn.match.bot->lastFallback();
+}
+
+// A recorded turn that took a closed pile is played in its two passes, each from the same line: the
+// first lays what the top card allows (the justifying meld; an addition of a card still in the pile
+// cannot go down yet), the second lays the rest with the pile's cards now in the hand, passing over
+// what the first laid, and throws the recorded card; with a roomy hand and with one that the second
+// pass leaves with two cards.
+TEST(BuracoBotTurn, AReplayedClosedPileTurnLaysTheRestOfItsMeldsInItsSecondPass) {
+    for (const bool tight : {false, true}) {
+        SCOPED_TRACE(tight ? "two cards left" : "a roomy hand");
+        bool played = false;
+        for (uint32_t seed : {4u, 5u, 6u, 7u, 8u}) {
+            ReplayedTurn turn("BURACOFECHADO", seed);
+            if (!turn.start({"c06a", "c07a", "e11a", "o12a", "p13a"})) continue;
+            SCOPED_TRACE(seed);
+            auto& e = *turn.match.engine;
+            const auto hand = e.getHand(turn.seat->position);
+            std::string thrown = turn.spare->getCardId().substr(0, 4);
+            if (tight) {
+                // The recorded card is the first of the two left, not the hand's last.
+                hand->keepJustTheseCards(ReplayedTurn::cards({"c06a", "c07a", "e11a", "o12a"}));
+                e.sortPlayerHand(turn.seat->position);
+                thrown = hand->getCards()->at(2)->getCardId().substr(0, 4);
+                turn.takeFromOthers({"e11a", "o12a"});
+            }
+            e.discard->keepJustTheseCards(ReplayedTurn::cards({"p10a", "c08a"}));  // c08 on top
+            const int run = turn.meld({"p04a", "p05a", "p06a", "p07a", "p08a", "p09a"});
+            const SysCardList old = *e.melds[turn.team][run]->getCards();
+            ASSERT_TRUE(turn.record(
+                [&](BuracoReplay& r) {
+                    r.addCombination(false,
+                                     ReplayedTurn::listed(ReplayedTurn::cards({"c06a", "c07a", "c08a"})),
+                                     std::nullopt, 1);
+                    r.addCombination(false, ReplayedTurn::listed(ReplayedTurn::cards({"p10a"})),
+                                     ReplayedTurn::listed(old), run);
+                },
+                "2", thrown));
+            EXPECT_EQ(turn.playTurn(), (std::vector<int>{1, 0}));
+            const auto& melds = e.getCardsMelds(turn.team);
+            ASSERT_EQ(melds.size(), 2u);
+            EXPECT_EQ(melds.at(run)->getLenght(), 7) << "the pile's card on its canastra";
+            EXPECT_EQ(melds.at(1)->getLenght(), 3);
+            EXPECT_EQ(turn.thrown(), thrown);
+            EXPECT_NE(e.currentPlayer(), turn.seat);
+            EXPECT_EQ(turn.match.bot->fallbacks(), 0) << turn.match.bot->lastFallback();
+            played = true;
+            break;
+        }
+        EXPECT_TRUE(played) << "no seed gives a bot the second turn";
+    }
 }
 
 // A replayed turn with melds only for after the foot and none before it lays nothing: those melds
