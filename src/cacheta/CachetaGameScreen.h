@@ -520,8 +520,6 @@ class CachetaGameScreen : public RummyGameScreen {
     uint64_t trashBlinkSerial_ = 0;
     /// Bumped when the stock's blinking must end.
     uint64_t highlightDeckSerial_ = 0;
-    /// Bumped per seat when a balloon shows again before the last one closed.
-    std::map<std::string, uint64_t> balloonSerial_;
     /// The engine's meld scans, on the background worker when one runs.
     CachetaFacts meldSearch_;
     /// The knock tapped again once the drawn card has reached the hand.

@@ -75,21 +75,19 @@ void CachetaGameScreen::showPassAction(const std::string& seat) {
     if (auto holder = balloon->parent()) holder->setChildIndex(balloon.get(), holder->numChildren() - 1);
     if (auto color = std::dynamic_pointer_cast<pf::MovieClip>(balloon->getChildByName("balloonColor")))
         color->gotoAndStop("green");
-    // The balloon opens, then says its word; it closes 2 s after the call.
-    const uint64_t serial = ++balloonSerial_[s];
+    // The balloon opens, then says its word; each call closes it 2 s after itself.
     std::weak_ptr<pf::MovieClip> weak = balloon;
-    AnimationPlayer::play(balloon, "first", "first_stop", 30, false, -1, [this, weak, s, serial] {
+    AnimationPlayer::play(balloon, "first", "first_stop", 30, false, -1, [weak] {
         auto b = weak.lock();
-        if (!b || balloonSerial_[s] != serial) return;
+        if (!b) return;
         if (auto text = std::dynamic_pointer_cast<pf::TextField>(b->getChildByName("balloonTxt")))
             text->setText(ResourceBundle::get("passed"));
     });
-    owner().delayedCall(2, [this, weak, s, serial] {
+    owner().delayedCall(2, [weak] {
         auto b = weak.lock();
-        if (!b || balloonSerial_[s] != serial) return;
-        AnimationPlayer::play(b, "first_stop", "end", 30, false, -1, [this, weak, s, serial] {
-            auto closed = weak.lock();
-            if (closed && balloonSerial_[s] == serial) closed->setVisible(false);
+        if (!b) return;
+        AnimationPlayer::play(b, "first_stop", "end", 30, false, -1, [weak] {
+            if (auto closed = weak.lock()) closed->setVisible(false);
         });
     });
 }

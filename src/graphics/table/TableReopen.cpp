@@ -29,7 +29,9 @@ void TableReopen::reopen(GameScreen& table, const Make& make) {
 }
 
 void TableReopen::restart(GameScreen& table, const Make& make) {
-    table.setTableSystem(nullptr);
+    // Only the table lets go of its system: the network stays in the idle mode the next table asks
+    // for again, with no time-out restored to the server in between.
+    table.localSystem.reset();
     table.canSave = false;
     reopen(table, make);
 }

@@ -15,8 +15,8 @@ class TableReopen {
   public:
     using Make = std::function<std::shared_ptr<GameScreen>()>;
     static void reopen(GameScreen& table, const Make& make);
-    /// The same for a staff restart: the table's local system goes first and nothing is saved on
-    /// closing.
+    /// The same for a staff restart: the table's local system goes first, without restoring the
+    /// network, and nothing is saved on closing.
     static void restart(GameScreen& table, const Make& make);
 };
 

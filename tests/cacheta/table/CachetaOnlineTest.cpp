@@ -419,6 +419,33 @@ TEST_F(CachetaOnlineTest, ABalloonOpenedAgainKeepsItsWordAsItOpens) {
     ASSERT_TRUE(s.run(steps));
 }
 
+// Each call of a balloon closes it 2 s after itself: shown again a second later, it still closes 2 s
+// after the first call.
+TEST_F(CachetaOnlineTest, ABalloonShownAgainClosesTwoSecondsAfterTheFirstCall) {
+    connect();
+    auto t = open("GINRUMMY");
+    auto s = rummySession();
+    auto northShown = [&] {
+        auto b = std::dynamic_pointer_cast<pf::MovieClip>(t->getObj("action_balloon_north"));
+        return b && b->visible();
+    };
+    auto steps = ginDeal(mapOf({{"SOUTH", 0}, {"NORTH", 0}}));
+    for (auto step : std::vector<zt::test::SessionStep>{
+             send("showRePassButton"),
+             wait(1000),
+             check("north's balloon is up", northShown),
+             send("onNeedBuyDeck"),
+             wait(700),
+             check("shown again, it is still up", northShown),
+             wait(800),
+             check("2.5 s after the first call it has closed", [&] { return !northShown(); }),
+             wait(1500),
+             check("and the second call's close finds it closed", [&] { return !northShown(); }),
+         })
+        steps.push_back(step);
+    ASSERT_TRUE(s.run(steps));
+}
+
 TEST_F(CachetaOnlineTest, PassesShowTheirBalloonsAndTheStockBlinksUntilTheUserDraws) {
     connect();
     auto t = open("GINRUMMY");

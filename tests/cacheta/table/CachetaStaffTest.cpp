@@ -10,6 +10,7 @@
 #include "cacheta/CachetaGameScreen.h"
 #include "cacheta/CachetaStaffCommands.h"
 #include "cacheta/system/CachetaSystem.h"
+#include "connection/DIVUSharedController.h"
 #include "graphics/shell/Entry.h"
 #include "system/SysContainer2.h"
 
@@ -67,8 +68,11 @@ TEST_F(CachetaStaffTest, AnotherSeatsLineOrAClosedStaffCheckRunsNothing) {
     EXPECT_TRUE(chat->lines.empty());
 }
 
+// Online, each training table keeps the line in idle mode; the restart between them tells the server
+// nothing else (no time-out of its own).
 TEST_F(CachetaStaffTest, ASeedReopensTheTableWithANewGameThatDealsFromIt) {
     std::vector<std::vector<std::string>> deals;
+    connect();
     openTraining();
     for (int round = 0; round < 2; ++round) {
         SCOPED_TRACE(round);
@@ -88,6 +92,8 @@ TEST_F(CachetaStaffTest, ASeedReopensTheTableWithANewGameThatDealsFromIt) {
     }
     EXPECT_EQ(deals[0].size(), 9u);
     EXPECT_EQ(deals[0], deals[1]);
+    const int idle = DIVUSharedController::IDLE_NETWORK_TIMEOUT;
+    EXPECT_EQ(heartBeatTimeouts(), (std::vector<int>{idle, idle, idle}));
 }
 
 TEST_F(CachetaStaffTest, StartingPointsReopenTheTableFiveSecondsLaterAndABadNumberIsIgnored) {

@@ -12,6 +12,7 @@
 #include "cacheta/CachetaClips.h"
 #include "cacheta/CachetaGameScreen.h"
 #include "cacheta/system/CachetaSystem.h"
+#include "connection/DIVUSharedController.h"
 #include "game/GameFactory.h"
 #include "graphics/screen/ScreenHooks.h"
 #include "graphics/util/LobbySelection.h"
@@ -211,7 +212,9 @@ TEST_F(CachetaTrainingTest, AGameLeftMidHandResumesWhereItWasAndPlaysOn) {
     playToTheEnd(*table);
 }
 
+// Online, the line stays in idle mode across the turn: the server hears of no other time-out.
 TEST_F(CachetaTrainingTest, TurningTheScreenMidHandHandsTheGameToAPortraitTableAndTheUserPlaysOn) {
+    connect();
     auto t = openTraining("CACHETA", "medium");
     zt::test::CachetaTapPlayer user;
     ASSERT_NO_FATAL_FAILURE(playUntilDiscards(*t, user, 2));
@@ -229,6 +232,8 @@ TEST_F(CachetaTrainingTest, TurningTheScreenMidHandHandsTheGameToAPortraitTableA
     table = turned;
     EXPECT_EQ(turned->engine, running);  // the same game goes on, not a new or a saved one
     EXPECT_EQ(Register::getInstance().getString("preferredOrientationInGame"), "portrait");
+    const int idle = DIVUSharedController::IDLE_NETWORK_TIMEOUT;
+    EXPECT_EQ(heartBeatTimeouts(), (std::vector<int>{idle, idle}));
     for (int i = 0; i < 100 && !turned->isCardsSelectable; ++i) advance(100);
     advance(2000);
     for (const char* seat : {"SOUTH", "WEST", "NORTH", "EAST"})

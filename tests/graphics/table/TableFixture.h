@@ -126,6 +126,14 @@ class TableTest : public ScreenTest {
     bool waitForCalls(const std::string& method, size_t n = 1) {
         return ml.pumpUntil([&] { return server.callsOf(method).size() >= n; });
     }
+    /// The heart-beat time-outs the app has told the server, in order, everything it sent being in.
+    std::vector<int> heartBeatTimeouts() {
+        EXPECT_TRUE(server.roundTrip(ml));
+        std::vector<int> out;
+        for (const auto& call : server.callsOf("MobileLoginHandler.setHeartBeatTimeout"))
+            out.push_back(call.args.empty() ? -1 : call.args[0].toInt());
+        return out;
+    }
     /// A scripted session with the table, addressed as the server addresses it (see TableSession::with).
     TableSession session(GameScreen& t, int32_t instanceId = 0) {
         return TableSession::with(server, ml, t, instanceId);
