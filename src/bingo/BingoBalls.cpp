@@ -8,12 +8,13 @@
 #include "bingo/BingoClips.h"
 #include "bingo/BingoGameScreen.h"
 #include "connection/DIVUSharedController.h"
+#include "extension/AdvertsExtension.h"
+#include "extension/ExtensionManager.h"
 #include "game/DIVUUser.h"
 #include "graphics/component/DragableObject.h"
 #include "graphics/screen/ScreenHooks.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/display/TextField.h"
-#include "platform/display/Utf8.h"
 #include "platform/tween/Timeline.h"
 #include "platform/tween/Tween.h"
 #include "sound/SoundMananger.h"
@@ -27,49 +28,6 @@ namespace {
 Logger& ballsLog() {
     static Logger& l = Logger::getLogger("bingo::BingoBalls");
     return l;
-}
-
-/// Shows the alias on the field's one line within `room` from its left edge: at a smaller size
-/// first, down to three quarters of its own, then cut with an ellipsis, so that a long alias ends
-/// inside its box instead of at its edge.
-void fitAlias(pf::TextField& field, const std::string& alias, double room) {
-    // The box's gutters and a little air.
-    const double width = room - 6;
-    const double size = field.defaultTextFormat().size.value_or(16);
-    const auto setSize = [&](double px) {
-        auto format = field.defaultTextFormat();
-        format.size = px;
-        field.setDefaultTextFormat(format);
-    };
-    // Longer never fits a box this size: the rest goes before any layout.
-    constexpr size_t kMostShown = 48;
-    const std::u32string letters = pf::Utf8::decode(alias);
-    const bool cut = letters.size() > kMostShown;
-    const auto show = [&](size_t count, bool ellipsis) {
-        field.setText(pf::Utf8::encode(letters.substr(0, count)) + (ellipsis ? pf::Utf8::ELLIPSIS : ""));
-        return field.textWidth() <= width;
-    };
-    const size_t most = std::min(letters.size(), kMostShown);
-    bool fits = show(most, cut);
-    // A smaller size keeps the line's middle where it was.
-    const double lineHeight = field.textHeight();
-    for (double px = size - 1; !fits && px >= std::ceil(size * 0.75); px -= 1) {
-        setSize(px);
-        fits = show(most, cut);
-    }
-    if (!fits) {
-        // The most letters that fit with the ellipsis after them.
-        size_t low = 0, high = most;
-        while (low < high) {
-            const size_t mid = (low + high + 1) / 2;
-            if (show(mid, true))
-                low = mid;
-            else
-                high = mid - 1;
-        }
-        show(low, true);
-    }
-    field.setY(field.y() + (lineHeight - field.textHeight()) / 2);
 }
 
 void incrementMission(const std::string& type, const std::string& game) {
@@ -192,11 +150,9 @@ void BingoBalls::openHistoric() {
     if (!h) return;
     if (h->currentLabel() == "wideClosed") {
         h->gotoAndStop("wideOpen");
-        for (int n = 1; n <= 75; ++n)
-            changeHistNumColor(
-                n, std::find(hall_.openBalls.begin(), hall_.openBalls.end(), n) != hall_.openBalls.end()
-                       ? BingoClips::CALLED
-                       : BingoClips::NOT_CALLED);
+        // Only the balls of this round are coloured: the rest keep their colours, those called on
+        // the lobby view before the game view opened among them.
+        for (int n : hall_.openBalls) changeHistNumColor(n, BingoClips::CALLED);
     } else {
         h->gotoAndStop("wideClosed");
     }
@@ -369,22 +325,24 @@ void BingoBalls::showFinalScreen(const std::vector<std::string>& winners, const 
             auto vip = BingoGameScreen::partOf<pf::DisplayObject>(entry, "vip");
             const bool isVip = std::find(vips.begin(), vips.end(), winners[i]) != vips.end();
             if (vip) vip->setVisible(isVip);
-            if (auto name = BingoGameScreen::partOf<pf::TextField>(entry, "bingoFinalName"))
-                fitAlias(*name, winners[i], isVip && vip ? vip->x() - name->x() : name->width());
+            BingoGameScreen::setText(entry, "bingoFinalName", winners[i]);
             const auto& xs = hall_.isLandscape ? landscapeX : portraitX;
             entry->setX(xs[inLine - 1][i % 3]);
             entry->setY(BingoClips::WINNER_H * static_cast<double>(line) + 12);
             list->addChild(entry);
         }
     }
-    if (auto close = BingoGameScreen::partOf<pf::DisplayObject>(panel, "bingoFinalClose")) {
-        close->removeEventListeners(pf::MouseEvent::CLICK);
+    if (auto close = BingoGameScreen::partOf<pf::DisplayObject>(panel, "bingoFinalClose");
+        close && finalCloseHost_.lock() != close) {
+        // Hooked once, with the press feedback of the app's buttons.
+        finalCloseHost_ = close;
         close->addEventListener(
             pf::MouseEvent::CLICK,
             [this](pf::Event&) {
                 if (auto p = hall_.hallPart("bingoFinalScreen")) p->setVisible(false);
             },
             hall_.owner());
+        Screen::addFeedback(close.get());
     }
     if (timerBingoFinal) timerBingoFinal->stop();
     timerBingoFinal = std::make_shared<pf::Timer>(1000, 10, hall_.owner());
@@ -451,6 +409,7 @@ void BingoBalls::resumeBingoAfterAds() {
         if (!SoundMananger::loopChannel) hall_.sounds().playLobbyMusic(0.5);
         hall_.lobby().getTimeToNextGame();
     } else {
+        if (ExtensionManager::hasInitialized()) ExtensionManager::getAds().setGlobalBannerEnabled(false);
         ScreenHooks::hooks().destroyAd(true);
     }
 }

@@ -59,6 +59,7 @@ class BingoBalls {
     pf::ListenerId historyHit_ = 0;
     std::unique_ptr<DragableObject> winnersDrag_;
     std::weak_ptr<pf::Sprite> winnersDragHost_;
+    std::weak_ptr<pf::DisplayObject> finalCloseHost_;
 };
 
 }  // namespace zt

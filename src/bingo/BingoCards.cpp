@@ -373,36 +373,48 @@ void BingoCards::canBingoCheck(const std::string& letter) {
         return f > 75 && f <= 150 &&
                std::find(hall_.openBalls.begin(), hall_.openBalls.end(), f - 75) != hall_.openBalls.end();
     };
-    if (BingoPatterns::firstComplete(counts) && !attention_[letter].pending()) startAttention(letter);
+    if (BingoPatterns::firstComplete(counts)) startAttention(letter);
 }
 
 void BingoCards::startAttention(const std::string& letter) {
+    // A new start replaces the card's play or wait under way: one play per card.
+    attention_[letter].task.cancel();
     stepAttention(letter, 2);
 }
 
 void BingoCards::stepAttention(const std::string& letter, int frame) {
     auto button = BingoGameScreen::partOf(cardClip(letter), "bingoButton");
     if (!button) return;
+    auto& attention = attention_[letter];
     if (frame > 32) {
         button->gotoAndStop(1);
-        attention_[letter] = hall_.owner().delayedCall(2, [this, letter] { stepAttention(letter, 2); });
+        attention.waiting = true;
+        attention.task = hall_.owner().delayedCall(2, [this, letter] { stepAttention(letter, 2); });
         return;
     }
     button->gotoAndStop(frame);
-    attention_[letter] =
+    attention.waiting = false;
+    attention.task =
         hall_.owner().delayedCall(1.0 / 30, [this, letter, frame] { stepAttention(letter, frame + 1); });
 }
 
+void BingoCards::cancelWaitingAttention() {
+    for (auto& [letter, attention] : attention_)
+        if (attention.waiting) attention.task.cancel();
+}
+
+void BingoCards::stopAttention(const std::string& letter) {
+    auto it = attention_.find(letter);
+    if (it == attention_.end()) return;
+    if (it->second.task.pending())
+        if (auto b = BingoGameScreen::partOf(cardClip(letter), "bingoButton"); b && b->currentFrame() < 33)
+            b->gotoAndStop(1);
+    it->second.task.cancel();
+    attention_.erase(it);
+}
+
 void BingoCards::cancelAttention() {
-    for (auto& [letter, task] : attention_) {
-        if (task.pending()) {
-            task.cancel();
-            if (auto b = BingoGameScreen::partOf(cardClip(letter), "bingoButton");
-                b && b->currentFrame() < 33)
-                b->gotoAndStop(1);
-        }
-    }
-    attention_.clear();
+    while (!attention_.empty()) stopAttention(attention_.begin()->first);
 }
 
 void BingoCards::lastBallCheck(const std::string& letter) {
@@ -482,7 +494,10 @@ void BingoCards::bingoClick(const std::string& letter, pf::Event* tap) {
     if (!hall_.tutorialCompleted) return;
     auto card = recordOf(letter);
     if (!card) return;
-    cancelAttention();
+    cancelWaitingAttention();
+    // The claimed card's own play stops too: played on, it would step the button over its won look
+    // (BingoRoadTest.ARoundFromTheLevelChoiceToTheLobbyAgain).
+    stopAttention(letter);
     disableBingoClick(letter);
     const int32_t id = card->bingoCardId;
     auto list = [](const std::vector<int32_t>& v) {
@@ -655,11 +670,22 @@ void BingoCards::moveToNextCardsDown() {
                                               scaleRows(0);
                                               swapping_ = false;
                                               moved = !moved;
-                                              hall_.balls().setTipVisible();
+                                              showLowerRowTips();
                                           },
                                           {.owner = hall_.owner()});
     hall_.getAnimTimeline()->appendMultiple(moves);
     hall_.getAnimTimeline()->append(arrived);
+}
+
+void BingoCards::showLowerRowTips() {
+    for (const auto& letter : letters()) {
+        auto up = BingoGameScreen::partOf<pf::DisplayObject>(cardClip(letter), "tipUp");
+        if (!up) continue;
+        const bool upperLetter = letter == "A" || letter == "B";
+        const bool lowerRow = upperLetter == moved;
+        auto card = recordOf(letter);
+        up->setVisible(lowerRow && tipCount(letter) > 0 && !(card && card->bingo));
+    }
 }
 
 }  // namespace zt

@@ -93,8 +93,13 @@ class BingoCards {
     void cellHandlers(const std::string& letter, int cell, bool on);
     void startAttention(const std::string& letter);
     void stepAttention(const std::string& letter, int frame);
+    /// At a claim: the repeats waiting on every card.
+    void cancelWaitingAttention();
+    void stopAttention(const std::string& letter);
     void cancelAttention();
     void refusedClaim(const std::string& letter);
+    /// At the end of a swap: `tipUp` on the cards of the lower row that have tips and have not won.
+    void showLowerRowTips();
     bool winnerShowing(const std::string& letter) const;
     void longPress(const std::string& letter, int cell);
     void pressReleased();
@@ -103,7 +108,11 @@ class BingoCards {
     std::map<std::string, std::vector<pf::ListenerId>> cellListeners_;
     std::map<std::string, pf::ListenerId> buttonListeners_;
     std::map<std::string, pf::ListenerId> changeListeners_;
-    std::map<std::string, pf::TaskHandle> attention_;
+    struct Attention {
+        pf::TaskHandle task;
+        bool waiting = false;  ///< the 2 s between two plays, not a play
+    };
+    std::map<std::string, Attention> attention_;
     std::shared_ptr<pf::Timer> pressTimer_;
     std::map<std::string, std::shared_ptr<pf::Timer>> lockTimers_;
     pf::TaskHandle starHide_;

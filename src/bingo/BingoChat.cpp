@@ -96,6 +96,10 @@ void BingoChat::setChatContainer() {
 }
 
 void BingoChat::addBingoChatToScreen(const std::string&) {
+    // Either view starts clear of the message banner and the winners' screen. The panels' places on
+    // each view are the hall clip's own, by its frame.
+    hall_.hideErrorMessage();
+    if (auto p = hall_.hallPart<pf::DisplayObject>("bingoFinalScreen")) p->setVisible(false);
     if (!hall_.isLandscape) {
         if (auto mark = hall_.hallPart<pf::DisplayObject>("chat")) mark->setVisible(false);
         return;
@@ -173,7 +177,9 @@ void BingoChat::chatTextSend() {
     if (!hall_.tutorialCompleted || !hall_.isLandscape) return;
     auto input = BingoGameScreen::partOf<pf::TextField>(panel(), "chatInput");
     if (!input) return;
-    // An under-age user has no chat, here as in the app's other chat panels.
+    // An under-age user has no chat: the same access check the hall's upright panel makes for the
+    // same user, without which this panel would let a minor send text
+    // (BingoChatTest.AnUnderAgeUserGetsTheNoticeAndSendsNothing).
     if (auto user = DIVUUser::getInstance(); user && user->isUnderage) {
         Screen::showOverlay(ResourceBundle::get("chatUnderage"));
         return;
@@ -182,6 +188,8 @@ void BingoChat::chatTextSend() {
     if (text.empty()) return;
     hall_.propagateMethod("sendChatText", pf::List::make({pf::Value(text), pf::Value(hall_.nick)}));
     input->setText("");
+    // A tap on the send button took the focus: the next line is typed straight away.
+    if (auto* stage = Screen::getStage()) stage->setFocus(input.get());
 }
 
 void BingoChat::append(const pf::DisplayObjectPtr& entry, bool own) {
@@ -200,7 +208,9 @@ void BingoChat::append(const pf::DisplayObjectPtr& entry, bool own) {
     dragObj->_container->addChild(entry);
     entries.push_back(entry);
     // The list glides up so that the newest entry's foot meets the view's: by the entry's height once
-    // the list is full, and by all that is left when lines come faster than a glide.
+    // the list is full, and by all that is left when lines come faster than a glide. By the entry's
+    // height alone the gaps and the glides cut short add up, and the newest lines sink out of view
+    // (BingoChatTest.LinesComeAndGoWithinTheChatsLimits).
     const double below = y + heightOf(entry) + dragObj->_container->y() - LIST_H;
     if (below > 0) dragObj->scrollToBottom(static_cast<int>(std::ceil(below)));
 }
@@ -258,9 +268,9 @@ void BingoChat::setPositionText(const std::vector<std::string>& winners, const s
         const std::string place = title ? "top" : i + 1 == rows ? "bottom" : "mid";
         if (auto bg = BingoGameScreen::partOf(row, "bg"))
             bg->gotoAndStop(place + (portrait ? "Portrait" : ""));
-        // The rows take the light tint and white in turns, the tint first.
+        // The winners' rows take the light tint and white in turns, the tint first.
         if (auto tint = row->getChildByName("tint")) {
-            tint->setVisible(i % 2 == 0);
+            tint->setVisible(i % 2 == 1);
             tint->setScaleX(w / BingoClips::CHAT_ENTRY_W_PORTRAIT);
         }
         if (auto t = row->getChildByName("winners")) {

@@ -3,6 +3,7 @@
 #include "bingo/BingoClips.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include "graphics/util/ClipArt.h"
 #include "graphics/util/SymbolClip.h"
@@ -90,15 +91,19 @@ pf::MovieClipPtr BingoClips::hallScreen(bool landscape) {
     h->placeChild(logo);
 
     if (landscape) {
+        // History and chat share one place at the left under the header, the switch below them; on
+        // the game view all three sit a little lower.
         auto history = historicPanel(false);
-        place(*history, 14, 78);
-        h->placeChild(history);
         auto chat = chatPanel();
-        place(*chat, 14, 78);
-        h->placeChild(chat);
         auto tabs = chatSwitch();
-        place(*tabs, 14, 566);
-        h->placeChild(tabs);
+        for (const auto& [part, lobbyY, gameY] :
+             {std::tuple{history, 78.0, 88.0}, std::tuple{chat, 78.0, 88.0},
+              std::tuple{tabs, 566.0, 576.0}}) {
+            place(*part, 14, lobbyY);
+            h->placeChild(part);
+            h->setKeyframe(part.get(), 1, {.y = lobbyY});
+            h->setKeyframe(part.get(), 4, {.y = gameY});
+        }
     }
     auto prize = prizeCard(landscape ? 500 : 600);
     place(*prize, landscape ? 320 : 20, landscape ? 78 : 96);
@@ -133,7 +138,15 @@ pf::MovieClipPtr BingoClips::hallScreen(bool landscape) {
         h->placeChild(gift, 4, 6);
         auto ball = giftBallClip(landscape ? "bingoGiftBall" : "giftBall", 40);
         place(*ball, mx, my);
-        h->placeChild(ball, 4, 6);
+        if (landscape) {
+            // Lying, the ball shows on both views: at the top right of the lobby, in the ring on the
+            // game view.
+            h->placeChild(ball);
+            h->setKeyframe(ball.get(), 1, {.x = LOBBY_GIFT_X, .y = LOBBY_GIFT_Y});
+            h->setKeyframe(ball.get(), 4, {.x = mx, .y = my});
+        } else {
+            h->placeChild(ball, 4, 6);
+        }
         for (int i = 0; i <= 5; ++i) {
             const double x =
                 landscape ? (i == 0 ? mx : 850 + (i - 1) * 62) : (i == 0 ? 30 : 120 + (i - 1) * 110);
@@ -145,8 +158,9 @@ pf::MovieClipPtr BingoClips::hallScreen(bool landscape) {
             h->placeChild(info, 4, 6);
         }
     }
-    auto gifs = lobbyGifsInfo(landscape ? 290 : 600, landscape ? 480 : 250, landscape);
-    place(*gifs, landscape ? 835 : 20, landscape ? 78 : 616);
+    // Lying, the power-up slides stand under the gift ball.
+    auto gifs = lobbyGifsInfo(landscape ? 290 : 600, landscape ? 390 : 250, landscape);
+    place(*gifs, landscape ? 835 : 20, landscape ? 168 : 616);
     h->placeChild(gifs, 1, 3);
     if (landscape) {
         auto shade = std::make_shared<pf::Sprite>();

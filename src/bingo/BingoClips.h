@@ -43,6 +43,9 @@ class BingoClips {
     static pf::MovieClipPtr winnerEntry();
     static constexpr double WINNER_H = 70;
     static constexpr double WINNER_W = 164;
+    /// The centre of the lying gift ball on the lobby view, at the top right under the header.
+    static constexpr double LOBBY_GIFT_X = 1083;
+    static constexpr double LOBBY_GIFT_Y = 120;
 
     /// The panel of the winning patterns opened from the prize card's demo ("bingoKindsPanel").
     static pf::MovieClipPtr kindsPanel();

@@ -303,8 +303,6 @@ void BingoGameScreen::showBingoLobby() {
         gameScreen->gotoAndStop("lobbyLandscape");
     else
         gameScreen->gotoAndStop(Screen::isUltraWide() ? "lobbyPortraitUltraWide" : "lobbyPortrait");
-    for (const char* part : {"errorMessage", "bingoFinalScreen"})
-        if (auto p = hallPart<pf::DisplayObject>(part)) p->setVisible(false);
     auto prize = hallPart("prizeCard");
     if (prize) prize->gotoAndStop(isLandscape ? 1 : 3);
     if (auto history = hallPart("historicBallsPortrait")) history->gotoAndStop("ultraWide");

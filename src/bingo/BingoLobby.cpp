@@ -207,10 +207,12 @@ void BingoLobby::cardBuyClick(int n, pf::Event* tap) {
         showPrompt(n, true);
         if (auto tag = tagOf(n)) tag->gotoAndStop(4);
         for (int i = 1; i <= 4; ++i) {
+            if (i == n) continue;
             clearOptionHandlers(i);
-            if (i != n)
-                if (auto o = option(i)) o->gotoAndStop(2);
+            if (auto o = option(i)) o->gotoAndStop(2);
         }
+        // The chosen option keeps its choose handler beside the cancel one: a second tap cancels
+        // and picks again in one, so the practice moves on.
         setCancelHandler(n);
         return;
     }
@@ -411,6 +413,9 @@ void BingoLobby::bingoStarted(int bingoGameId) {
 
 void BingoLobby::roundStarted(int bingoGameId) {
     if (!hall_.currentBingoCards.empty() || !hall_.tutorialCompleted) {
+        // A second start of the round (the hall's own after a late purchase, then the server's)
+        // leaves the cards drawn: drawn again, they would lose the marks not yet sent
+        // (BingoCardsTest.ASecondStartOfTheRoundKeepsTheMarksNotYetSent).
         if (!hall_.isOnGameScreen()) {
             hall_.showBingoGameScreen();
             hall_.cards().createBingoNumbers();

@@ -41,6 +41,15 @@ pf::MovieClipPtr BingoClips::giftMeter(double radius) {
 
 pf::MovieClipPtr BingoClips::giftBallClip(const std::string& name, double radius) {
     auto g = playOnce(name, 24);
+    // The ball is as big as its ring: 2 x radius across, the gift drawn inside.
+    auto ball = std::make_shared<pf::Shape>();
+    ball->graphics().beginFill(kHallDeep, 0);
+    ball->graphics().drawCircle(0, 0, radius);
+    ball->graphics().endFill();
+    ball->graphics().beginFill(kHallDeep, 0.85);
+    ball->graphics().drawCircle(0, 0, radius * 0.84);
+    ball->graphics().endFill();
+    g->addChild(ball);
     auto box = ClipArt::roundRect(radius * 1.1, radius * 0.9, 8, 0xE0245E);
     place(*box, -radius * 0.55, -radius * 0.3);
     g->addChild(box);
@@ -113,16 +122,16 @@ pf::MovieClipPtr BingoClips::lobbyGifsInfo(double w, double h, bool landscape) {
     place(*name, 10, 120);
     g->addChild(name);
     // Lying, the panel is tall: the kind described shows big between its name and its description.
-    const double descY = landscape ? 280 : 156;
+    const double descY = landscape ? 250 : 156;
     if (landscape) {
         auto picture = clip("powerUpShowing", 4);
         for (int f = 1; f <= 4; ++f) {
             auto big = BingoClips::powerUpIcon(keys[f - 1]);
-            big->setScale(2);
+            big->setScale(1.5);
             big->setMouseEnabled(false);
             picture->placeChild(big, f, f);
         }
-        place(*picture, w / 2, 212);
+        place(*picture, w / 2, 200);
         picture->setMouseEnabled(false);
         picture->setMouseChildren(false);
         g->addChild(picture);

@@ -8,6 +8,7 @@
 #include "graphics/chat/ChatDynamicTextBox.h"
 #include "graphics/chat/ChatInteractions.h"
 #include "graphics/component/DragableObject.h"
+#include "graphics/screen/Dialog.h"
 #include "graphics/store/StoreScreen.h"
 #include "graphics/table/ChatVocabulary.h"
 #include "graphics/util/ExternalMovieClipsLoader.h"
@@ -100,12 +101,12 @@ TEST_F(BingoChatTest, LinesComeAndGoWithinTheChatsLimits) {
     ASSERT_EQ(input(*hall)->text(), longLine);
     ASSERT_TRUE(tapSend(*hall));
     ASSERT_TRUE(s.run({expect("sendChatText", {longLine, "ana: "})}));
-    // An under-age user sends nothing.
-    zt::DIVUUser::getInstance()->isUnderage = true;
-    input(*hall)->setText("oi");
+    // The field keeps the focus through the send button's tap: the next line is typed straight in.
+    EXPECT_EQ(host.stage().focus(), input(*hall).get());
+    host.typeText("de novo");
+    EXPECT_EQ(input(*hall)->text(), "de novo");
     ASSERT_TRUE(tapSend(*hall));
-    ASSERT_TRUE(s.run({expectNo("sendChatText")}));
-    zt::DIVUUser::getInstance()->isUnderage = false;
+    ASSERT_TRUE(s.run({expect("sendChatText", {"de novo", "ana: "})}));
 
     ASSERT_TRUE(s.run({
         send("setBingoCards", {pf::List::make({pf::Value(card(601, 1))})}),
@@ -120,6 +121,75 @@ TEST_F(BingoChatTest, LinesComeAndGoWithinTheChatsLimits) {
         check("the banner of another player's bingo",
               [&] { return part(*hall, "bingoFeedback")->visible(); }),
     }));
+    // The winners' rows under the title take the light tint and white in turns, the tint first.
+    auto winners = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(chat.entries.back());
+    ASSERT_TRUE(winners);
+    ASSERT_EQ(winners->numChildren(), 3);
+    const auto tinted = [&](int row) {
+        auto r = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(winners->getChildAt(row));
+        auto tint = r ? r->getChildByName("tint") : nullptr;
+        return tint && tint->visible();
+    };
+    EXPECT_FALSE(tinted(0)) << "the title";
+    EXPECT_TRUE(tinted(1)) << "the first winner";
+    EXPECT_FALSE(tinted(2)) << "the second winner";
+}
+
+// Each view places the chat, the history, their switch and the gift ball: on the lobby the ball, 80
+// by 80, at the top right; on the game view the panels a little lower and the ball further left.
+// Either view starts without the message banner and the winners' screen.
+TEST_F(BingoChatTest, EachViewPlacesThePanelsAndTheGiftBallAndClearsTheMessage) {
+    TableSession s(server, ml, hallAddress());
+    BingoGameScreen* hall = enterHall(s);
+    ASSERT_TRUE(hall);
+    ASSERT_TRUE(s.run({expect("getTimeLeftToStart").thenAnswer(pf::Value(30000))}));
+    auto ball = part(*hall, "bingoGiftBall"), chat = part(*hall, "bingoChatPanel"),
+         tabs = part(*hall, "bingoChatHistoric");
+    ASSERT_TRUE(ball && chat && tabs && hall->historicPanel);
+    ASSERT_TRUE(shownOnStage(ball)) << "the lobby shows the gift ball";
+    const auto lobbyBall = ball->getBounds(&host.stage());
+    EXPECT_NEAR(lobbyBall.width, 80, 0.5);
+    EXPECT_NEAR(lobbyBall.height, 80, 0.5);
+    EXPECT_GT(lobbyBall.x, host.stage().stageWidth() * 0.75);
+    EXPECT_LT(lobbyBall.y, host.stage().stageHeight() * 0.3);
+    EXPECT_TRUE(inView(*ball));
+    EXPECT_LE(lobbyBall.y + lobbyBall.height, part(*hall, "lobbyGifsInfo")->getBounds(&host.stage()).y)
+        << "clear of the power-up slides";
+    const double chatY = chat->y(), historyY = hall->historicPanel->y(), tabsY = tabs->y();
+    EXPECT_EQ(historyY, chatY) << "one place";
+    ASSERT_TRUE(s.run({send("bingoRescheduled", ints({20000})), wait(300),
+                       check("the message", [&] { return shownOnStage(part(*hall, "errorMessage")); }),
+                       send("setBingoCards", {pf::List::make({pf::Value(card(601, 1))})}),
+                       check("the game view", [&] { return hall->isOnGameScreen(); })}));
+    EXPECT_FALSE(shownOnStage(part(*hall, "errorMessage")));
+    EXPECT_FALSE(shownOnStage(part(*hall, "bingoFinalScreen")));
+    EXPECT_GT(chat->y(), chatY);
+    EXPECT_EQ(hall->historicPanel->y(), chat->y());
+    EXPECT_GT(tabs->y(), tabsY);
+    EXPECT_LT(ball->getBounds(&host.stage()).x, lobbyBall.x);
+    for (const auto& o : {ball, chat, tabs}) EXPECT_TRUE(inView(*o)) << o->name();
+    // And back on the lobby, where they stood.
+    ASSERT_TRUE(s.run({send("bingoEnded", {pf::List::make({}), pf::List::make({})}), wait(10100),
+                       check("the lobby again", [&] { return !hall->isOnGameScreen(); })}));
+    EXPECT_EQ(chat->y(), chatY);
+    EXPECT_EQ(tabs->y(), tabsY);
+    EXPECT_EQ(ball->getBounds(&host.stage()).x, lobbyBall.x);
+}
+
+// An under-age user gets the chat's notice and nothing goes out, as from the hall's upright panel.
+TEST_F(BingoChatTest, AnUnderAgeUserGetsTheNoticeAndSendsNothing) {
+    TableSession s(server, ml, hallAddress());
+    BingoGameScreen* hall = enterHall(s);
+    ASSERT_TRUE(hall);
+    ASSERT_TRUE(s.run({expect("getTimeLeftToStart").thenAnswer(pf::Value(30000))}));
+    zt::DIVUUser::getInstance()->isUnderage = true;
+    ASSERT_TRUE(host.tapObject(*input(*hall)));
+    host.typeText("oi");
+    ASSERT_TRUE(tapSend(*hall));
+    ASSERT_TRUE(s.run({expectNo("sendChatText")}));
+    ASSERT_TRUE(zt::Screen::co);
+    EXPECT_EQ(zt::Screen::co->textField("msg")->text(), zt::ResourceBundle::get("chatUnderage"));
+    zt::DIVUUser::getInstance()->isUnderage = false;
 }
 
 // The emoji panel: the first fifteen are everyone's, the sixteenth only a pass holder's; its store

@@ -60,6 +60,18 @@ class BingoHallTest : public RoomsTest {
         return dynamic_cast<BingoGameScreen*>(active());
     }
 
+    /// The hall entered while a round runs, on its game view with these cards.
+    BingoGameScreen* playing(TableSession& s, const std::vector<BingoCardPtr>& cards) {
+        BingoGameScreen* hall = enterHall(s);
+        if (!hall) return nullptr;
+        const bool ok = s.run({
+            steps::expect("getTimeLeftToStart").thenAnswer(pf::Value(-1000)),
+            steps::send("setBingoCards", {cardList(cards)}),
+            steps::check("in play", [&] { return hall->isOnGameScreen(); }),
+        });
+        return ok ? hall : nullptr;
+    }
+
     BingoGameScreen* failed(const std::string& why) {
         ADD_FAILURE() << why;
         return nullptr;

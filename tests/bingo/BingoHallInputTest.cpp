@@ -13,6 +13,7 @@
 #include "graphics/settings/ConfigScreen.h"
 #include "graphics/table/GameMenuModern.h"
 #include "platform/loop/Trace.h"
+#include "support/HeldInterstitials.h"
 #include "support/StandInTable.h"
 #include "platform/native/Sound.h"
 #include "platform/native/SoundChannel.h"
@@ -444,6 +445,40 @@ TEST_F(BingoInputTest, TheLobbyEnablesTheGlobalBannerAndTheGameViewDisablesIt) {
     if (zt::Screen::isLandscape() || !zt::Screen::isUltraWide()) {
         EXPECT_FALSE(ads.isGlobalBannerEnabled());
     }
+}
+
+// The interstitial after a round, closed once the next round has brought the game view up: the
+// banner is turned off and taken away, also on a tall upright screen, whose game view keeps it on.
+TEST_F(BingoInputTest, AnInterstitialClosedOnTheGameViewTurnsTheBannerOff) {
+    host.resize(1400, 640);
+    zt::Register::getInstance().setValue("preferredOrientationInGame", "portrait");
+    zt::ExtensionManager::getInstance();
+    auto& ads = zt::ExtensionManager::getAds();
+    zt::test::HeldInterstitials held;
+    TableSession s(server, ml, hallAddress());
+    BingoGameScreen* hall = playing(s, {card(501, 1)});
+    ASSERT_TRUE(hall);
+    ASSERT_FALSE(hall->isLandscape);
+    ASSERT_TRUE(zt::Screen::isUltraWide());
+    EXPECT_TRUE(ads.isGlobalBannerEnabled()) << "the tall game view keeps the banner";
+    // The advert's chance comes up at the end of the round (5 in 11 without a win).
+    for (uint32_t seed = 1;; ++seed)
+        if (zt::Random(seed).nextIndex(11) < 5) {
+            hall->random = zt::Random(seed);
+            break;
+        }
+    ASSERT_TRUE(s.run({
+        send("bingoEnded", {pf::List::make({"bia"}), pf::List::make({300})}),
+        wait(10100),
+        check("the lobby behind the interstitial", [&] { return !hall->isOnGameScreen() && held.close; }),
+        send("setBingoCards", {pf::List::make({pf::Value(card(502, 6))})}),
+        check("the next round's game view", [&] { return hall->isOnGameScreen(); }),
+    }));
+    ASSERT_FALSE(held.asked.empty());
+    EXPECT_FALSE(held.asked.back()) << "not as an in-game advert";
+    ASSERT_TRUE(ads.isGlobalBannerEnabled());
+    held.close();
+    EXPECT_FALSE(ads.isGlobalBannerEnabled());
 }
 
 }  // namespace

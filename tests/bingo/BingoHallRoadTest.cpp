@@ -6,6 +6,7 @@
 
 #include "BingoHallFixture.h"
 #include "bingo/BingoClips.h"
+#include "graphics/screen/TextTranslator.h"
 #include "platform/display/TextField.h"
 
 namespace {
@@ -166,11 +167,18 @@ TEST_F(BingoRoadTest, ALongListOfWinnersScrollsByDrag) {
     // It never scrolls past its last line.
     const double lastBottom = zt::BingoClips::WINNER_H * 4 + 12;
     EXPECT_GE(scrolled, -(lastBottom - area->height()) - 1);
+    // Its close button, with the press feedback of the app's buttons, hides it before its time.
+    auto close =
+        BingoGameScreen::partOf<pf::DisplayObject>(part(*hall, "bingoFinalScreen"), "bingoFinalClose");
+    ASSERT_TRUE(close);
+    EXPECT_TRUE(zt::TextTranslator::hasFeedback(*close));
+    ASSERT_TRUE(host.tapObject(*close));
+    EXPECT_FALSE(shownOnStage(part(*hall, "bingoFinalScreen")));
 }
 
-// Long aliases on the winners' panel end inside their boxes: smaller first, then cut with an
-// ellipsis, and clear of the VIP badge where it shows.
-TEST_F(BingoRoadTest, LongAliasesFitTheirWinnerBoxes) {
+// Aliases on the winners' panel show as they came, long ones too; the name's box ends inside its
+// entry, which cuts what goes past it.
+TEST_F(BingoRoadTest, WinnersAliasesShowAsTheyCameWithinTheirBoxes) {
     TableSession s(server, ml, hallAddress());
     BingoGameScreen* hall = enterHall(s);
     ASSERT_TRUE(hall);
@@ -194,32 +202,17 @@ TEST_F(BingoRoadTest, LongAliasesFitTheirWinnerBoxes) {
                   return listed && listed->numChildren() == 4;
               }),
     }));
-    const std::string ellipsis = "\u2026";
     for (int i = 0; i < 4; ++i) {
         SCOPED_TRACE(names[i]);
         auto entry = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(listed->getChildAt(i));
         ASSERT_TRUE(entry);
         auto name = entry->getChild<pf::TextField>("bingoFinalName");
-        auto vip = entry->getChild<pf::DisplayObject>("vip");
-        ASSERT_TRUE(name && vip);
-        const double end = vip->visible() ? vip->x() : name->x() + name->width();
-        EXPECT_LE(name->x() + 2 + name->textWidth(), end);
-        const std::string shown = name->text();
-        const double size = name->getTextFormat().size.value_or(0);
-        const bool cut = shown.size() >= ellipsis.size() &&
-                         shown.compare(shown.size() - ellipsis.size(), ellipsis.size(), ellipsis) == 0;
-        if (cut) {
-            EXPECT_EQ(names[i].rfind(shown.substr(0, shown.size() - ellipsis.size()), 0), 0u);
-            EXPECT_EQ(size, 12) << "cut only at the smallest size";
-        } else {
-            EXPECT_EQ(shown, names[i]);
-            EXPECT_GE(size, 12);
-        }
+        ASSERT_TRUE(name);
+        EXPECT_EQ(name->text(), names[i]);
+        EXPECT_EQ(name->getTextFormat().size.value_or(0), 16);
+        EXPECT_LE(name->x() + name->width(), zt::BingoClips::WINNER_W);
+        EXPECT_EQ(shownOnStage(entry->getChildByName("vip")), i == 3) << "the VIP badge";
     }
-    auto shortName = BingoGameScreen::partOf<pf::TextField>(listed->getChildAt(0), "bingoFinalName");
-    EXPECT_EQ(shortName->text(), "ana");
-    EXPECT_EQ(shortName->getTextFormat().size.value_or(0), 16) << "a short alias keeps its size";
-    EXPECT_NE(text(listed->getChildAt(2), "bingoFinalName"), names[2]) << "the longest is cut";
 }
 
 }  // namespace

@@ -23,8 +23,16 @@ TEST_F(BingoPortraitTest, ARoundInPortrait) {
     ASSERT_FALSE(hall->isLandscape);
     EXPECT_TRUE(hall->gameScreen->currentLabel() == "lobbyPortrait" ||
                 hall->gameScreen->currentLabel() == "lobbyPortraitUltraWide");
+    auto history = part(*hall, "historicBallsPortrait");
+    const auto colourOf = [&](int n) {
+        auto t = BingoGameScreen::partOf<pf::TextField>(history, "n" + std::to_string(n));
+        return t ? t->textColor() : 0u;
+    };
     ASSERT_TRUE(s.run({
         expect("getTimeLeftToStart").thenAnswer(pf::Value(-2000)),
+        // A ball of the running round called before the cards come: coloured on the lobby's history.
+        send("numberCalled", ints({40})),
+        check("coloured on the lobby", [&] { return colourOf(40) == zt::BingoClips::CALLED; }),
         send("setBingoCards",
              {pf::List::make({pf::Value(card(701, 1)), pf::Value(card(702, 6)), pf::Value(card(703, 11))})}),
         check("three cards: two above, one centred below",
@@ -33,19 +41,21 @@ TEST_F(BingoPortraitTest, ARoundInPortrait) {
                   return hall->isOnGameScreen() && c->y() > a->y() && inView(*c);
               }),
     }));
-    auto history = part(*hall, "historicBallsPortrait");
     for (int n = 1; n <= 5; ++n) {
         ASSERT_TRUE(s.run({send("numberCalled", ints({n})), wait(450)}));
         tapNumber(*hall, n);
     }
-    // The closed strip leaves the history uncoloured; opening it colours every called number.
-    if (history->currentLabel() == "wideClosed") {
-        EXPECT_EQ(BingoGameScreen::partOf<pf::TextField>(history, "n3"), nullptr);
-        ASSERT_TRUE(host.tapObject(*BingoGameScreen::partOf<pf::DisplayObject>(history, "hitBox")));
-        EXPECT_EQ(history->currentLabel(), "wideOpen");
-        EXPECT_EQ(BingoGameScreen::partOf<pf::TextField>(history, "n3")->textColor(), zt::BingoClips::CALLED);
-        ASSERT_TRUE(host.tapObject(*BingoGameScreen::partOf<pf::DisplayObject>(history, "hitBox")));
-    }
+    // The closed strip leaves the history uncoloured; opening it colours every called number, and
+    // the ball called on the lobby keeps its colour. (The screen is of the base height: the strip
+    // opens and closes.)
+    ASSERT_EQ(history->currentLabel(), "wideClosed");
+    EXPECT_EQ(BingoGameScreen::partOf<pf::TextField>(history, "n3"), nullptr);
+    ASSERT_TRUE(host.tapObject(*BingoGameScreen::partOf<pf::DisplayObject>(history, "hitBox")));
+    EXPECT_EQ(history->currentLabel(), "wideOpen");
+    EXPECT_EQ(colourOf(3), zt::BingoClips::CALLED);
+    EXPECT_EQ(colourOf(40), zt::BingoClips::CALLED);
+    EXPECT_EQ(colourOf(41), zt::BingoClips::NOT_CALLED);
+    ASSERT_TRUE(host.tapObject(*BingoGameScreen::partOf<pf::DisplayObject>(history, "hitBox")));
     ASSERT_TRUE(host.tapObject(*cardPart(*hall, "A", "bingoButton")));
     ASSERT_TRUE(s.run({
         expect("callBingo", {701, pf::List::make({5}), pf::List::make({})}).thenAnswer(pf::Value(true)),

@@ -17,16 +17,7 @@ using zt::test::TableSession;
 class BingoPowerUpsTest : public zt::test::BingoHallTest {
   protected:
     /// The hall on its game view with one card (column c holding 15c + 1 to 15c + 5).
-    BingoGameScreen* playing(TableSession& s) {
-        BingoGameScreen* hall = enterHall(s);
-        if (!hall) return nullptr;
-        const bool ok = s.run({
-            expect("getTimeLeftToStart").thenAnswer(pf::Value(-1000)),
-            send("setBingoCards", {pf::List::make({pf::Value(card(501, 1))})}),
-            check("in play", [&] { return hall->isOnGameScreen(); }),
-        });
-        return ok ? hall : nullptr;
-    }
+    BingoGameScreen* playing(TableSession& s) { return BingoHallTest::playing(s, {card(501, 1)}); }
     pf::MovieClipPtr icon(BingoGameScreen& h, const std::string& key) {
         for (auto& i : h.powerUps().unusedPowerUpList)
             if (i->typeName() == key) return i;

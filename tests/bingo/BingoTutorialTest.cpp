@@ -256,9 +256,9 @@ TEST_F(BingoTutorialTest, InPortraitThePanelLeavesWhatTheRingSurroundsInView) {
     EXPECT_TRUE(inView(*back));
 }
 
-// The four cards picked, cancelled by a tap on them and picked again: the new pick moves the
-// script on as the Next button would, and the practice round starts.
-TEST_F(BingoTutorialTest, APickMadeAgainAfterItsCancelMovesThePracticeOn) {
+// The four cards picked, then tapped again: the tap cancels the pick as any cancel does and, as the
+// option still takes picks, picks them again, which moves the script on; the practice round starts.
+TEST_F(BingoTutorialTest, ASecondTapOnThePickedCardsCancelsAndMovesThePracticeOn) {
     TableSession s(server, ml, hallAddress());
     BingoGameScreen* hall = enterHall(s, pf::Value());
     ASSERT_TRUE(hall);
@@ -266,15 +266,18 @@ TEST_F(BingoTutorialTest, APickMadeAgainAfterItsCancelMovesThePracticeOn) {
     ASSERT_EQ(step(*hall), 3);
     ASSERT_TRUE(host.tapObject(*option(*hall, 4)));
     EXPECT_EQ(step(*hall), 4);
+    auto panel = part(*hall, "lobbyBuyCard");
+    ASSERT_TRUE(panel);
+    EXPECT_EQ(panel->currentFrame(), 3);
     const size_t balances = server.callsOf("MobileLoginHandler.getUserCoins").size();
     ASSERT_TRUE(host.tapObject(*option(*hall, 4)));
-    EXPECT_EQ(step(*hall), 4) << "the cancel alone moves nothing";
+    EXPECT_EQ(step(*hall), 5) << "the pick made again moves the script on";
+    EXPECT_EQ(panel->currentFrame(), 1) << "the pick is cancelled";
+    EXPECT_EQ(hall->lobby().qtdNormalCardNextGame, 0);
     // The cancel shows the prices and the balance again and tells the server, as any cancel does.
     ASSERT_TRUE(s.run({expect("removeCurrentCardNumberAndPrize", {0, 0}), check("the balance asked again", [&] {
                            return server.callsOf("MobileLoginHandler.getUserCoins").size() > balances;
                        })}));
-    ASSERT_TRUE(host.tapObject(*option(*hall, 4)));
-    EXPECT_EQ(step(*hall), 5);
     ASSERT_TRUE(s.run({wait(2100), check("the practice round with its four cards", [&] {
                            return hall->isOnGameScreen() && hall->cards().currentNumberOfCards == 4 &&
                                   step(*hall) == 6;

@@ -139,8 +139,7 @@ TableShots bingoTableShots() {
              c.advance(3100);
          }},
         {"long_aliases",
-         "the end of a round with long aliases: each ends inside its box, smaller or cut with an ellipsis, "
-         "and clear of the VIP badge",
+         "the end of a round with long aliases: each shown as it is, ending at the edge of its box",
          [](ShotContext& c) {
              fourCards(c);
              c.call("bingoEnded",
