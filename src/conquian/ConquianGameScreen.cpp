@@ -75,7 +75,8 @@ void ConquianGameScreen::addConquianMethods(pf::MethodTable& t) {
         .add("showDiscardHighlight", &ConquianGameScreen::showDiscardHighlight)
         .add("setCanGoOut", &ConquianGameScreen::setCanGoOut)
         .add("showActionBalloon", &ConquianGameScreen::showActionBalloon)
-        .add("hideActionBalloon", &ConquianGameScreen::hideActionBalloon)
+        .add("hideActionBalloon", &ConquianGameScreen::hideActionBalloon,
+             {pf::Value(false), pf::Value(""), pf::Value("")})
         .add("moveCardFromHandToTrash", &ConquianGameScreen::moveCardFromHandToTrash,
              {pf::Value(true), pf::Value(false)})
         .add("moveCardFromTrashToHand", &ConquianGameScreen::moveCardFromTrashToHand)
@@ -298,13 +299,13 @@ void ConquianGameScreen::setCurrentPlayer(const std::string& position) {
                 pf::Tween::delayedCall(0.1, [this] { vibrateAndSound(); }, {.owner = owner()}));
             setCardsSelectable();
             if (turnOwner == myPlayerPos && currentPlayerPlay.empty() && currentPlayerForzar.empty())
-                enableDeckClick(true);
+                enableDeckClick();
             else
                 addActionButtons();
             relayout();
         } else {
             hideActionButtons();
-            enableDeckClick(false);
+            disableDeckClick();
         }
     }
     GameScreen::setCurrentPlayer(position);
@@ -328,11 +329,16 @@ void ConquianGameScreen::setCurrentPlayerForzar(const pf::Value& seat) {
     currentPlayerForzar = seatOf(seat);
 }
 
-void ConquianGameScreen::enableDeckClick(bool on) {
-    needBuying = on;
+void ConquianGameScreen::disableDeckClick() {
+    needBuying = false;
     if (deckArrow && deckArrow->parent()) deckArrow->parent()->removeChild(deckArrow.get());
     deckArrow.reset();
-    if (!on) return;
+}
+
+void ConquianGameScreen::enableDeckClick() {
+    // A new arrow each time: one that was shown goes first.
+    disableDeckClick();
+    needBuying = true;
     // A bobbing arrow over the deck: ten passes of its loop, then it rests.
     if (auto ref = marker("buy_arrow_ref"); ref && gameScreen) {
         deckArrow = TableTutorialClips::pointer("deckArrow");

@@ -62,12 +62,14 @@ class ConquianGameScreen : public GameScreen {
     static constexpr double DROP_BAND = 80;
     /// The card step on the user's board; the opponents' boards step closer.
     static constexpr double meldCardSpacing = 50;
-    /// A meld's cards on a seat's board: the step from card to card and the extra gap before each
-    /// further meld, both leftwards for EAST, which lays its melds from its right end.
-    struct MeldStep {
-        double card, gap;
-    };
-    static MeldStep meldStepOf(const std::string& seat);
+    static constexpr double OPPONENT_MELD_CARD_SPACING = 42;
+    /// How far along a seat's board its card of that index lies from the board's start: leftwards for
+    /// EAST, which lays its melds from its right end.
+    static double getOffsetXOnBoard(const std::string& seat, int index);
+    /// How far along the seat's hand a dealt card of that index lands: the bots' cards stack.
+    static double getOffsetXOnHand(const std::string& seat, int index);
+    /// The extra gap before each further meld on a seat's board, leftwards for EAST.
+    static double meldGapOf(const std::string& seat);
     /// In landscape a meld that takes an opponent's board past this many cards lies on a second row.
     static constexpr size_t MELD_ROW_CARDS = 6;
     static constexpr double MELD_ROW_DROP = 100;
@@ -113,6 +115,18 @@ class ConquianGameScreen : public GameScreen {
 
     // ---------------------------------------------------------------- cards (ConquianGameScreenCards.cpp)
     void createDeck(int size);
+    /// The placeholder a deck card shows until the deal names it.
+    static constexpr const char* PLACEHOLDER_CODE = "o01";
+    /// A face-down, hidden card of the table; a card with a real code joins `cards`, a placeholder
+    /// only once the deal names it, so that looking a card up by its code never finds the deck's.
+    CardPtr createCard(const std::string& code = PLACEHOLDER_CODE);
+    /// The seat's hand: "north" and "east" in any letter case, the user's for anything else.
+    std::vector<CardPtr>& getHandList(const std::string& seat);
+    /// The cards the last deal or restore put into the deck.
+    int deckSize = 0;
+    void playCardSound();
+    /// The scoreboard lies over everything else of its parent.
+    void updateScoreboardIndex();
     void moveCardToHand(const std::string& seat, const std::vector<std::string>& codes);
     void endDistribution();
     void orderCards();
@@ -165,10 +179,9 @@ class ConquianGameScreen : public GameScreen {
     /// A pressed forzar button answers again this long after.
     static constexpr double FORZAR_REST_S = 1;
     void showActionBalloon(const std::string& action, const std::string& seat);
-    /// Every seat's balloon closes.
-    void hideActionBalloon();
-    /// The seat's balloon says the action after closing an open one; every other balloon goes at once.
-    void switchBalloon(const std::string& action, const std::string& seat);
+    /// Without showUp every seat's balloon closes. With it the seat's balloon says the action, after
+    /// closing first when it stands open, and every other balloon goes at once.
+    void hideActionBalloon(bool showUp = false, const std::string& action = "", const std::string& seat = "");
     void invalidPlay();
     void showMessage(const std::string& key);
     /// A message in the strip without the error sound.
@@ -203,6 +216,9 @@ class ConquianGameScreen : public GameScreen {
     void onSelectCard(const CardPtr& card);
     void desselectAllSouthHand();
     void onDeckClicked();
+    /// The user is asked to draw: the arrow over the deck, and a tap on the deck (or the table) draws.
+    void enableDeckClick();
+    void disableDeckClick();
     void onTrashClicked();
     /// A tap on the pile (or the quiero button, or the board while the offered card shows): pays
     /// the selected card once the taken card is melded, goes out when the user may, else takes the
@@ -295,18 +311,15 @@ class ConquianGameScreen : public GameScreen {
     void createLocalSystem();
     bool restoreLocalSystem();
     void attachEngine(const std::shared_ptr<ConquianSystem>& made);
-    std::vector<CardPtr>& handOf(const std::string& seat);
-    CardPtr makeCard(const std::string& code);
     /// Takes the card of that code off whichever list holds it (hands, pile, deck, melds).
     CardPtr takeCard(const std::string& code);
     /// Moves every card to its place: deck, pile, melds, hands, the waiting exchange cards.
-    void relayout(bool animate = true, double handMoveS = CARD_MOVE_S);
+    void relayout(bool animate = true, double handMoveS = CARD_MOVE_S, bool southHand = true);
     void place(const CardPtr& card, double x, double y, double scale, bool faceUp, bool animate,
                bool hideOnArrival = false, double seconds = CARD_MOVE_S);
     void setDeckCount();
     void setNicksOnTable();
     void showGlow(const std::string& seat);
-    void enableDeckClick(bool on);
     pf::DisplayObjectPtr marker(const std::string& name) const { return getObj(name); }
     CardPtr southCardOf(const pf::EventDispatcher* target) const;
     void checkDrag(const CardPtr& card);
@@ -342,8 +355,9 @@ class ConquianGameScreen : public GameScreen {
     /// is in place.
     void queueMeldMoves(const std::string& seat, std::function<void()> arrived);
     /// The card flies to its place on the pile when the animation queue reaches it (handMove: from a
-    /// hand, after which the boards' cards are disabled).
-    void queuePileMove(const CardPtr& card, bool handMove);
+    /// hand, after which the boards' cards are disabled; fromSouth: from the user's hand, which closes
+    /// up once the card is on the pile).
+    void queuePileMove(const CardPtr& card, bool handMove, bool fromSouth = false);
     double pilePlaceX(size_t index) const;
     /// A queued move starts: the card lies on top of the table, shown face up.
     void showOnTopFaceUp(const std::weak_ptr<Card>& card);

@@ -18,9 +18,6 @@ namespace zt {
 
 namespace {
 
-/// The face every card shows until the engine names it: cards in the deck are face down.
-constexpr const char* PLACEHOLDER = "o01a01";
-
 Logger& tableLog() {
     static Logger& l = Logger::getLogger("conquian::ConquianGameScreen");
     return l;
@@ -65,22 +62,53 @@ std::vector<std::vector<std::string>> meldCodes(const pf::Value& melds) {
 
 }  // namespace
 
-std::vector<CardPtr>& ConquianGameScreen::handOf(const std::string& seat) {
+std::vector<CardPtr>& ConquianGameScreen::getHandList(const std::string& seat) {
     const std::string s = upper(seat);
     if (s == "EAST") return eastHandList;
     if (s == "NORTH") return northHandList;
     return southHandList;
 }
 
-CardPtr ConquianGameScreen::makeCard(const std::string& code) {
+CardPtr ConquianGameScreen::createCard(const std::string& code) {
     auto card = std::make_shared<Card>(gameType);
-    card->setValue(code.empty() ? PLACEHOLDER : code);
+    const bool placeholder = code.empty() || code == PLACEHOLDER_CODE;
+    card->setValue(placeholder ? PLACEHOLDER_CODE : code);
+    if (auto deck = marker("deck")) {
+        card->setScale(deck->scaleX());
+        card->setRotation(deck->rotation());
+    }
     card->setFliped(true);
     card->setMouseChildren(false);
     card->setMouseEnabled(false);
     card->setVisible(false);
-    if (!code.empty()) cards.push_back(card);
+    if (!placeholder) cards.push_back(card);
     return card;
+}
+
+double ConquianGameScreen::getOffsetXOnHand(const std::string& seat, int index) {
+    return upper(seat) == "SOUTH" ? index * SOUTH_HAND_CARD_SPACING : 0;
+}
+
+double ConquianGameScreen::getOffsetXOnBoard(const std::string& seat, int index) {
+    const std::string s = upper(seat);
+    if (s == "SOUTH") return index * meldCardSpacing;
+    if (s == "NORTH") return index * OPPONENT_MELD_CARD_SPACING;
+    return index * -OPPONENT_MELD_CARD_SPACING;
+}
+
+double ConquianGameScreen::meldGapOf(const std::string& seat) {
+    const std::string s = upper(seat);
+    if (s == "EAST") return -30;
+    if (s == "NORTH") return 30;
+    return 40;
+}
+
+void ConquianGameScreen::playCardSound() {
+    TableSound::play(GameSoundsFiles::PLAY_CARD_SFX);
+}
+
+void ConquianGameScreen::updateScoreboardIndex() {
+    if (scoreboard && scoreboard->parent()) scoreboard->parent()->addChild(scoreboard);
 }
 
 CardPtr ConquianGameScreen::getCard(const std::string& code) const {
@@ -94,7 +122,7 @@ CardPtr ConquianGameScreen::takeCard(const std::string& code) {
     if (!card) return nullptr;
     drop(deckList, card);
     drop(discardList, card);
-    for (const char* seat : {"SOUTH", "EAST", "NORTH"}) drop(handOf(seat), card);
+    for (const char* seat : {"SOUTH", "EAST", "NORTH"}) drop(getHandList(seat), card);
     for (auto& [seat, melds] : meldsInGame)
         for (auto& m : melds) drop(m, card);
     for (auto it = cambiarCardList.begin(); it != cambiarCardList.end();)
@@ -141,7 +169,7 @@ void ConquianGameScreen::landed(const CardPtr& card) {
     if (auto it = inFlight_.find(card.get()); it != inFlight_.end()) inFlight_.erase(it);
 }
 
-void ConquianGameScreen::relayout(bool animate, double handMoveS) {
+void ConquianGameScreen::relayout(bool animate, double handMoveS, bool southHand) {
     auto deck = marker("deck");
     auto pile = marker("discard_area");
     if (!deck || !pile) return;
@@ -165,7 +193,7 @@ void ConquianGameScreen::relayout(bool animate, double handMoveS) {
         auto spot = marker("hand_" + TableText::lowerKey(seat));
         if (!spot) continue;
         // A bot's cards fly to its hand and give way there to its fan of backs.
-        const auto& hand = handOf(seat);
+        const auto& hand = getHandList(seat);
         for (const auto& c : hand) {
             c->setMouseEnabled(false);
             place(c, spot->x(), spot->y(), spot->scaleX(), false, animate, true);
@@ -183,7 +211,7 @@ void ConquianGameScreen::relayout(bool animate, double handMoveS) {
         place(card, area->x(), area->y(), area->scaleX(), giver == "south", animate);
     }
     auto hand = marker("hand_south");
-    if (hand && !handLayoutQueued()) {
+    if (hand && southHand && !handLayoutQueued()) {
         const int n = static_cast<int>(southHandList.size());
         for (int i = 0; i < n; ++i) {
             const auto& c = southHandList[static_cast<size_t>(i)];
@@ -203,19 +231,12 @@ void ConquianGameScreen::relayout(bool animate, double handMoveS) {
     setDeckCount();
 }
 
-ConquianGameScreen::MeldStep ConquianGameScreen::meldStepOf(const std::string& seat) {
-    const std::string s = upper(seat);
-    if (s == "EAST") return {-42, -30};
-    if (s == "NORTH") return {42, 30};
-    return {meldCardSpacing, 40};
-}
-
 std::vector<ConquianGameScreen::CardSpot> ConquianGameScreen::meldSpots(const std::string& seat) const {
     std::vector<CardSpot> spots;
     auto area = marker("play_area_" + TableText::lowerKey(seat));
     auto melds = meldsInGame.find(upper(seat));
     if (!area || melds == meldsInGame.end()) return spots;
-    const MeldStep step = meldStepOf(seat);
+    const double gap = meldGapOf(seat);
     const bool east = upper(seat) == "EAST";
     // The opponents' boards are short in landscape: a meld that would take one past its first row
     // lies below, from the board's start.
@@ -227,9 +248,9 @@ std::vector<ConquianGameScreen::CardSpot> ConquianGameScreen::meldSpots(const st
         // EAST lays from its right end leftwards, highest card first, so each meld reads upwards.
         for (size_t j = 0; j < meld.size(); ++j, ++laid) {
             const auto& card = east ? meld[meld.size() - 1 - j] : meld[j];
-            const double x =
-                below ? area->x() + step.card * static_cast<double>(j)
-                      : area->x() + step.card * static_cast<double>(laid) + step.gap * static_cast<double>(m);
+            const double x = below ? area->x() + getOffsetXOnBoard(seat, static_cast<int>(j))
+                                   : area->x() + getOffsetXOnBoard(seat, static_cast<int>(laid)) +
+                                         gap * static_cast<double>(m);
             spots.push_back({card, x, area->y() + (below ? MELD_ROW_DROP : 0), area->scaleX()});
         }
     }
@@ -277,7 +298,7 @@ void ConquianGameScreen::clearLists() {
     currentPlayerForzar.clear();
     needCambiar = true;
     alreadyQuiero = needToDiscard = canGoOut = needBuyingOnClickBoard = false;
-    enableDeckClick(false);
+    disableDeckClick();
     winnerPlayerPosition.clear();
     takenCard.clear();
     hideActionButtons();
@@ -289,7 +310,9 @@ void ConquianGameScreen::clearLists() {
 
 void ConquianGameScreen::createDeck(int size) {
     clearLists();
-    for (int i = 0; i < std::clamp(size, 0, 40); ++i) deckList.push_back(makeCard(""));
+    deckSize = std::clamp(size, 0, 40);
+    if (auto stack = marker("deck")) stack->setVisible(false);
+    for (int i = 0; i < deckSize; ++i) deckList.push_back(createCard());
     updateAllCardType();
     // The stack shows when the queue reaches it: after the players' arrival, before the deal.
     deckShown_ = false;
@@ -327,7 +350,7 @@ double ConquianGameScreen::pilePlaceX(size_t) const {
     return pile ? pile->x() : 0;
 }
 
-void ConquianGameScreen::queuePileMove(const CardPtr& card, bool handMove) {
+void ConquianGameScreen::queuePileMove(const CardPtr& card, bool handMove, bool fromSouth) {
     auto pile = marker("discard_area");
     if (!pile || !gameScreen) {
         relayout();
@@ -342,7 +365,7 @@ void ConquianGameScreen::queuePileMove(const CardPtr& card, bool handMove) {
         {.onStart =
              [this, weak] {
                  showOnTopFaceUp(weak);
-                 TableSound::play(GameSoundsFiles::PLAY_CARD_SFX);
+                 playCardSound();
              },
          .onComplete =
              [this, weak, handMove] {
@@ -357,15 +380,16 @@ void ConquianGameScreen::queuePileMove(const CardPtr& card, bool handMove) {
                  relayout();
              },
          .owner = owner()}));
-    // Everything else takes its place at once; the moving card waits for its turn in the queue.
-    relayout();
+    // Everything else takes its place at once; the moving card waits for its turn in the queue, and the
+    // gap it leaves in the user's hand closes once it is on the pile.
+    relayout(true, CARD_MOVE_S, !fromSouth);
 }
 
 void ConquianGameScreen::moveCardToHand(const std::string& seat, const std::vector<std::string>& codes) {
     if (!knownSeat("moveCardToHand", seat)) return;
     const std::string who = upper(seat);
     const bool south = who == "SOUTH";
-    auto& hand = handOf(who);
+    auto& hand = getHandList(who);
     auto spot = marker("hand_" + TableText::lowerKey(who));
     // One group on the animation queue: the seat's cards leave the deck a little apart, so the
     // three seats' deals show one after another.
@@ -382,7 +406,7 @@ void ConquianGameScreen::moveCardToHand(const std::string& seat, const std::vect
         const int held = static_cast<int>(hand.size());
         hand.push_back(card);
         if (!spot || !gameScreen) continue;
-        const double x = spot->x() + (south ? SOUTH_HAND_CARD_SPACING * held : 0);
+        const double x = spot->x() + getOffsetXOnHand(who, held);
         const double scale = spot->scaleX();
         std::weak_ptr<Card> weak = card;
         moves.push_back(pf::Tween::to(*card, DEAL_MOVE_S,
@@ -395,7 +419,7 @@ void ConquianGameScreen::moveCardToHand(const std::string& seat, const std::vect
                                                gameScreen->addChild(c);
                                                c->setVisible(true);
                                                if (c->fliped() == south) c->setFliped(!south);
-                                               TableSound::play(GameSoundsFiles::PLAY_CARD_SFX);
+                                               playCardSound();
                                            },
                                        .onComplete =
                                            [this, weak, south, who] {
@@ -512,11 +536,11 @@ void ConquianGameScreen::cambiarChangeCards(const std::string& code, const std::
                                             const std::string& receiver) {
     if (!knownSeat("cambiarChangeCards", giver) || !knownSeat("cambiarChangeCards", receiver)) return;
     auto card = getCard(code);
-    if (!card || !holds(handOf(giver), card)) {
+    if (!card || !holds(getHandList(giver), card)) {
         tableLog().warn("cambiarChangeCards of a card the giver does not hold: " + code);
         return;
     }
-    drop(handOf(giver), card);
+    drop(getHandList(giver), card);
     // The giver has passed its card: its light goes off.
     if (auto avatar = getSeatAvatar(upper(giver)))
         if (auto glow = avatar->getChildByName("glow")) glow->setVisible(false);
@@ -561,7 +585,7 @@ void ConquianGameScreen::cambiarChangeCards(const std::string& code, const std::
 
 void ConquianGameScreen::moveCambiarCardToHand() {
     for (const auto& [receiver, card] : cambiarCardList) {
-        handOf(receiver).push_back(card);
+        getHandList(receiver).push_back(card);
         const bool south = receiver == "south";
         auto spot = marker("hand_" + receiver);
         if (south) {
@@ -621,7 +645,7 @@ void ConquianGameScreen::moveCardFromDeckToTrash(const std::string& code) {
         return;
     }
     discardList.push_back(card);
-    enableDeckClick(false);
+    disableDeckClick();
     queuePileMove(card, false);
 }
 
@@ -630,16 +654,16 @@ void ConquianGameScreen::moveCardFromHandToTrash(const std::string& seat, const 
     if (!knownSeat("moveCardFromHandToTrash", seat)) return;
     auto card = getCard(code);
     // A card that is not in the hand stays where it is.
-    if (!card || !holds(handOf(seat), card)) return;
-    drop(handOf(seat), card);
+    if (!card || !holds(getHandList(seat), card)) return;
+    drop(getHandList(seat), card);
     selectedCards.erase(std::remove(selectedCards.begin(), selectedCards.end(), code), selectedCards.end());
     // On the pile it answers no touch and carries no mark: the taken card given back loses its own.
     card->setSelected(false);
     disableCardToPlay(card);
     for (const auto& c : discardList) c->setHighlight(false);
     discardList.push_back(card);
-    if (balloon) switchBalloon(forcing ? "forzar" : "pagar", seat);
-    queuePileMove(card, true);
+    if (balloon) hideActionBalloon(true, forcing ? "forzar" : "pagar", seat);
+    queuePileMove(card, true, upper(seat) == myPlayerPos);
 }
 
 void ConquianGameScreen::moveCardFromTrashToHand(const std::string& seat,
@@ -824,12 +848,13 @@ void ConquianGameScreen::queueMeldMoves(const std::string& seat, std::function<v
 void ConquianGameScreen::refreshCardsInGame(const std::vector<std::string>& codes) {
     refreshing = true;
     for (const auto& code : codes)
-        if (!getCard(code)) makeCard(code);
+        if (!getCard(code)) createCard(code);
 }
 
 void ConquianGameScreen::refreshDeckList(const std::vector<std::string>& deck, const pf::Value& offered,
                                          const pf::Value& previous) {
     if (auto stack = marker("deck")) stack->setVisible(false);
+    deckSize = static_cast<int>(deck.size());
     deckList.clear();
     for (const auto& code : deck)
         if (auto c = getCard(code)) deckList.push_back(c);
@@ -839,12 +864,12 @@ void ConquianGameScreen::refreshDeckList(const std::vector<std::string>& deck, c
         if (!v.isNullish())
             if (auto c = getCard(v.toText())) discardList.push_back(c);
     setDeckCount();
-    if (scoreboard && scoreboard->parent()) scoreboard->parent()->addChild(scoreboard);
+    updateScoreboardIndex();
 }
 
 void ConquianGameScreen::refreshHand(const std::string& seat, const std::vector<std::string>& codes) {
     if (!knownSeat("refreshHand", seat)) return;
-    auto& hand = handOf(seat);
+    auto& hand = getHandList(seat);
     hand.clear();
     for (const auto& code : codes)
         if (auto c = getCard(code)) hand.push_back(c);
@@ -896,7 +921,7 @@ void ConquianGameScreen::refreshCurrentPlayer(const std::string& current, const 
         showActionButtons(s);
         addActionButtons();
     } else if (current == myPlayerPos) {
-        enableDeckClick(true);
+        enableDeckClick();
     } else {
         hideActionButtons();
     }

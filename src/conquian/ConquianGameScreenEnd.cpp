@@ -132,7 +132,7 @@ void ConquianGameScreen::hideScreen() {
          {"divisor1", "divisor2", "deck", "trash_area", "deck_holder", "count_back", "sort_button"})
         if (auto o = marker(name)) o->setVisible(false);
     // The arrow over the deck goes with the deck.
-    enableDeckClick(false);
+    disableDeckClick();
     actionButtonMC.reset();
 }
 

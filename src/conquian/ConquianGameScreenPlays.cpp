@@ -264,7 +264,7 @@ void ConquianGameScreen::onSelectCard(const CardPtr& card) {
     if (unlike) desselectAllSouthHand();
     selectedCards.push_back(code);
     card->setSelected(true);
-    TableSound::play(GameSoundsFiles::PLAY_CARD_SFX);
+    playCardSound();
     // The card rises once what was queued before it has run.
     appendOrderCards(false);
 }
@@ -277,7 +277,7 @@ void ConquianGameScreen::desselectAllSouthHand() {
 
 void ConquianGameScreen::onDeckClicked() {
     if (!needBuying || currentPlayerPosition != myPlayerPos) return;
-    enableDeckClick(false);
+    disableDeckClick();
     sendActionToServer("deckBuying");
     tutorial->onDeckTapped();
 }
@@ -363,25 +363,11 @@ void ConquianGameScreen::showActionBalloon(const std::string& action, const std:
     });
 }
 
-void ConquianGameScreen::hideActionBalloon() {
-    for (const char* seat : {"south", "east", "north"}) closeBalloon(seat, {});
-}
-
-void ConquianGameScreen::closeBalloon(const std::string& seat, std::function<void()> then) {
-    auto balloon = getObjAs<pf::MovieClip>("action_ballon_" + seat);
-    if (!balloon || !balloon->visible()) {
-        if (then) then();
+void ConquianGameScreen::hideActionBalloon(bool showUp, const std::string& action, const std::string& seat) {
+    if (!showUp) {
+        for (const char* s : {"south", "east", "north"}) closeBalloon(s, {});
         return;
     }
-    auto& running = balloonPlayers_[seat];
-    if (running) running->clear(true, false);
-    running = AnimationPlayer::play(balloon, "first_stop", "end", 30, false, -1, [balloon, then] {
-        balloon->setVisible(false);
-        if (then) then();
-    });
-}
-
-void ConquianGameScreen::switchBalloon(const std::string& action, const std::string& seat) {
     const std::string s = TableText::lowerKey(seat);
     for (const char* other : {"south", "east", "north"}) {
         if (s == other) continue;
@@ -397,6 +383,20 @@ void ConquianGameScreen::switchBalloon(const std::string& action, const std::str
         closeBalloon(s, [this, action, seat] { showActionBalloon(action, seat); });
     else
         showActionBalloon(action, seat);
+}
+
+void ConquianGameScreen::closeBalloon(const std::string& seat, std::function<void()> then) {
+    auto balloon = getObjAs<pf::MovieClip>("action_ballon_" + seat);
+    if (!balloon || !balloon->visible()) {
+        if (then) then();
+        return;
+    }
+    auto& running = balloonPlayers_[seat];
+    if (running) running->clear(true, false);
+    running = AnimationPlayer::play(balloon, "first_stop", "end", 30, false, -1, [balloon, then] {
+        balloon->setVisible(false);
+        if (then) then();
+    });
 }
 
 void ConquianGameScreen::invalidPlay() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -287,6 +288,9 @@ class PokerGameScreen : public GameScreen {
     bool cardsSelectable_ = false;
     PokerBetBar bar_{*this};
     bool layoutDone_ = false;
+    /// Cards a change of cards sent back to the dealer whose flight has not ended: they leave the table
+    /// when they arrive.
+    std::set<const Card*> leavingCards_;
     /// Face-down cards made ahead, a frame apart, while the table waits: a deal takes them instead of
     /// building all of its cards in the frame its call arrives in.
     std::vector<CardPtr> spareCards_;

@@ -398,13 +398,9 @@ void PokerGameScreen::playersPingo(const pf::ListPtr& positions, double value) {
     }
     const double old = potCash.value_or(0);
     potCash = value * seated;
-    if (auto total = tableText("total_pot")) {
+    // The ante counts the total-pot line on without showing it: the first bet shows it.
+    if (auto total = tableText("total_pot"))
         group.push_back(countText(total, old, *potCash, 1, getString("pote") + ": "));
-        // Shown when the queue reaches the ante, as a bet's total is.
-        group.push_back(step(0, 0, [total, alive] {
-            if (alive.alive()) total->setVisible(true);
-        }, {}));
-    }
     queueGroup(group);
     updatePot(true);
 }

@@ -261,11 +261,11 @@ void PokerGameScreen::distributePokerClassic(const pf::ListPtr& positions, const
     if (posDealer.empty()) posDealer = "A";
     const pf::Point origin = dealOrigin();
     std::vector<pf::AnimationPtr> group;
-    bool userDealt = false;
+    std::shared_ptr<std::vector<CardPtr>> userClips;
     for (const auto& seat : dealtSeats("distributePokerClassic", positions)) {
         auto clips = std::make_shared<std::vector<CardPtr>>();
         if (seat == "A") {
-            userDealt = true;
+            userClips = clips;
             fiveCardsTemp.clear();
         }
         for (int i = 0; i < 5; ++i) {
@@ -309,14 +309,9 @@ void PokerGameScreen::distributePokerClassic(const pf::ListPtr& positions, const
         }
     }
     queueGroup(group);
-    if (!refresh && userDealt) {
-        pf::OwnerRef alive = owner();
-        queue(0, {}, [this, alive] {
-            if (!alive.alive() || !cardsInHand) return;
-            auto& hand = (*cardsInHand)["A"];
-            sortSouthHand(hand);
-        });
-    }
+    // The sort goes into the queue right behind the deal, ahead of whatever later calls queue. The
+    // user's list is sorted now, so the hand the first landing stores is the sorted one.
+    if (!refresh && userClips) sortSouthHand(*userClips);
 }
 
 bool PokerGameScreen::orderCard(const std::string& a, const std::string& b) {
@@ -388,14 +383,17 @@ void PokerGameScreen::changeCards(const std::string& position, int cardsNum) {
             leaving.push_back(hand[static_cast<size_t>(i)]);
     }
     const pf::Point origin = dealOrigin();
-    for (const auto& card : leaving)
+    for (const auto& card : leaving) {
+        leavingCards_.insert(card.get());
         group.push_back(pf::Tween::to(*card, 0.5, {{"x", origin.x}, {"y", origin.y}},
                                       {.onComplete =
-                                           [card] {
+                                           [this, alive, card] {
+                                               if (alive.alive()) leavingCards_.erase(card.get());
                                                if (card->parent()) card->parent()->removeChild(card.get());
                                            },
                                        .owner = owner(),
                                        .overwrite = pf::Overwrite::None}));
+    }
     queueGroup(group);
 }
 
@@ -441,8 +439,13 @@ void PokerGameScreen::changeCards2(const std::string& position, const pf::ListPt
             fresh.push_back(card);
             dealt.push_back({card, static_cast<int>(fresh.size()) - 1, known});
         }
+        // A card the first half sent to the dealer leaves the table when it arrives there. Any other old
+        // card the new hand does not keep goes at once: a second half that came alone would otherwise
+        // leave it lying under the new cards for the rest of the hand
+        // (PokerOddCallsTest.AChangeWithoutItsFirstHalfLeavesNoReplacedCardOnTheTable).
         for (const auto& c : old)
-            if (std::find(fresh.begin(), fresh.end(), c) == fresh.end() && c->parent())
+            if (std::find(fresh.begin(), fresh.end(), c) == fresh.end() && c->parent() &&
+                !leavingCards_.count(c.get()))
                 c->parent()->removeChild(c.get());
     } else {
         const int keep = std::max(0, std::min(static_cast<int>(old.size()), 5) - count);
@@ -542,7 +545,10 @@ void PokerGameScreen::adjustCardValueAndSuit(const CardPtr& card) {
     auto rank = card ? card->valueTxt() : nullptr;
     if (!rank) return;
     const bool ten = card->getNumber() == "10";
-    // The ten's two digits stand further left and closer together.
+    // The ten's two digits stand further left and closer together. The places are our own face's: its
+    // rank and suit already stand where they belong, and the positions and spacing of a larger face
+    // would put the rank on the top edge, the suits half off the card and the ten's digits over each
+    // other (PokerSetUpTest.APokerFaceKeepsItsRankAndSuitOnTheCardAndTheTenStandsFurtherLeft).
     rank->setX(rankTextX() - (ten ? 10 : 0));
     pf::TextFormat f;
     f.letterSpacing = ten ? -3.0 : 0.0;

@@ -228,6 +228,7 @@ void PokerGameScreen::clearLists() {
             for (size_t i = 0; i < cards.size() && i < 5; ++i)
                 if (cards[i]->parent()) cards[i]->parent()->removeChild(cards[i].get());
     cardsInHand = std::make_shared<std::map<std::string, std::vector<CardPtr>>>();
+    leavingCards_.clear();
     // Whatever card a muddled call left on the table, held by no hand, goes with the hand too.
     if (!gameScreen) return;
     for (int i = gameScreen->numChildren() - 1; i >= 0; --i)

@@ -23,6 +23,8 @@ using namespace zt::test::steps;
 class PokerEndTest : public zt::test::PokerTableTest {
   protected:
     PokerEndTest() {
+        // Afresh for every test, so that one that switched the streak off leaves the next with it on.
+        RemoteConfigFirebase::reset();
         zt::test::FakeRemoteConfig::start({{"STREAK_ENABLED", "true"}});
         auto h = ScreenHooks::hooks();
         h.showStreakScreen = [this](Screen&, const pf::Value& streak) {

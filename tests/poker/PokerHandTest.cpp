@@ -168,6 +168,7 @@ TEST_F(PokerHandTest, ADrawHandWithAnAnteAChangeOfTwoCardsAndTheShowdown) {
     connect();
     auto t = openPoker("POKER", 4, "INICIANTES_1");
     ASSERT_TRUE(t);
+    std::vector<CardPtr> discarded;
     auto s = pokerSession();
     ASSERT_TRUE(s.run(join(
         seat({"A", "C", "E", "G"}),
@@ -188,6 +189,11 @@ TEST_F(PokerHandTest, ADrawHandWithAnAnteAChangeOfTwoCardsAndTheShowdown) {
                              t->handOf("G").size() == 5 && t->handOf("G")[4]->fliped();
                   }),
             check("the ante went into the pot", [&] { return textOf(t->tableText("pot_value")) == "200"; }),
+            check("the ante counted the total-pot line on, which the first bet will show",
+                  [&] {
+                      return textOf(t->tableText("total_pot")) == GameScreen::getString("pote") + ": 200" &&
+                             !shown(t->tableText("total_pot"));
+                  }),
             send("setBetRange", {0, 50, -1}),
             send("setCurrentPlayer", {"A"}),
             wait(1500),
@@ -212,6 +218,7 @@ TEST_F(PokerHandTest, ADrawHandWithAnAnteAChangeOfTwoCardsAndTheShowdown) {
             act("the user picks the two and the five, then changes",
                 [&] {
                     const auto hand = t->handOf("A");
+                    discarded = {hand[0], hand[1]};
                     ASSERT_TRUE(host.tapObject(*hand[0]));
                     ASSERT_TRUE(host.tapObject(*hand[1]));
                     EXPECT_TRUE(hand[0]->selected() && hand[1]->selected());
@@ -221,9 +228,17 @@ TEST_F(PokerHandTest, ADrawHandWithAnAnteAChangeOfTwoCardsAndTheShowdown) {
             expect("onChangeMobile", {codes({"c02", "p05"})})
                 .thenSend("changeCards", {"A", codes({"c02", "p05"}), 2})
                 .thenSend("changeCards2", {"A", codes({"c10", "o13", "e01", "p10", "e10"})}),
+            check("the new cards came with the first half: the discarded two are still on their way out",
+                  [&] { return discarded.size() == 2 && shown(discarded[0]) && shown(discarded[1]); }),
             send("changeCards", {"C", codes({}), 3}),
             send("changeCards2", {"C"}),
             wait(4000),
+            check("the discarded two flew to the dealer and left the table there",
+                  [&] {
+                      const pf::Point origin = t->dealOrigin();
+                      return !discarded[0]->parent() && !discarded[1]->parent() &&
+                             discarded[0]->x() == origin.x && discarded[1]->y() == origin.y;
+                  }),
             check(
                 "the user's new hand, sorted: two tens joined the ten; the other seat kept two and got three",
                 [&] {
@@ -263,6 +278,37 @@ TEST_F(PokerHandTest, ADrawHandWithAnAnteAChangeOfTwoCardsAndTheShowdown) {
             expect("removeNoCash", pf::List{}),
             expect("onEndMatch"),
         })));
+}
+
+TEST_F(PokerHandTest, TheUsersHandIsSortedBeforeATurnThatCameDuringTheDeal) {
+    connect();
+    auto t = openPoker("POKER", 4, "INICIANTES_1");
+    ASSERT_TRUE(t);
+    auto s = pokerSession();
+    ASSERT_TRUE(s.run(
+        join(seat({"A", "C"}),
+             {
+                 send("beginDistribution2", {false}),
+                 send("distributePokerClassic",
+                      {codes({"A", "C"}), codes({"o13", "c02", "e01", "p05", "c10"}), false}),
+                 send("setBetRange", {0, 50, -1}),
+                 send("setCurrentPlayer", {"A"}),
+                 act("the clock runs until the user's turn begins",
+                     [&] {
+                         for (int i = 0; i < 1000 && !t->isMyTurn(); ++i) ml.advance(10);
+                         ASSERT_TRUE(t->isMyTurn());
+                     }),
+                 check("by then the hand lies sorted in its places: 2, 5, 10, king, ace",
+                       [&] {
+                           const auto mine = t->handOf("A");
+                           if (valuesOf(mine) != std::vector<std::string>{"c02", "p05", "c10", "o13", "e01"})
+                               return false;
+                           for (size_t i = 0; i < mine.size(); ++i)
+                               if (mine[i]->x() != t->seatObj("card" + std::to_string(i + 1), "A")->x())
+                                   return false;
+                           return true;
+                       }),
+             })));
 }
 
 TEST_F(PokerHandTest, ALastWinnerTakesThePotAtOnceAndTheUncalledBetComesBack) {

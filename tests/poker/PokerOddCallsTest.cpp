@@ -116,6 +116,25 @@ TEST_F(PokerOddCallsTest, ADealLeavesOnlyTheCardsTheServerDealt) {
         EXPECT_NE(log.find(line), std::string::npos) << line;
 }
 
+TEST_F(PokerOddCallsTest, AChangeWithoutItsFirstHalfLeavesNoReplacedCardOnTheTable) {
+    connect();
+    auto t = openPoker("POKER", 4);
+    ASSERT_TRUE(t);
+    auto s = pokerSession();
+    ASSERT_TRUE(s.run(join(drawDealOfFour(),
+                           {
+                               // The ten of hearts is changed for the ten of spades, with no first half.
+                               send("changeCards2", {"A", codes({"o13", "c02", "e01", "p05", "e10"})}),
+                               wait(3000),
+                               check("the user holds the new ten, and only the hands' cards lie on the table",
+                                     [&] {
+                                         const auto mine = t->handOf("A");
+                                         return mine.size() == 5 && mine[2]->value() == "e10" &&
+                                                onlyDealtCards(*t, 20);
+                                     }),
+                           })));
+}
+
 TEST_F(PokerOddCallsTest, EffectsPlayAndGoAndANewHandStartsClean) {
     Register::getInstance().setValue("extraAnimation", true);
     connect();

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "PokerTableFixture.h"
+#include "graphics/cards/CardArt.h"
 #include "graphics/component/BotDificultyDialog.h"
 #include "poker/PokerClips.h"
 #include "support/StderrFile.h"
@@ -220,6 +221,40 @@ TEST_F(PokerSetUpTest, ThePotIsDrawnInAtMostThreePilesOfAtMostFourChips) {
     }
     t->updateFichas(pot, 0);
     EXPECT_FALSE(pot->visible());
+}
+
+TEST_F(PokerSetUpTest, APokerFaceKeepsItsRankAndSuitOnTheCardAndTheTenStandsFurtherLeft) {
+    auto t = openPoker("POKER");
+    ASSERT_TRUE(t);
+    // A text's width counts the glyphs' side bearings: that much of it may pass the edge unseen.
+    const double bearing = 2;
+    double oneDigitX = 0, oneDigitWidth = 0;
+    for (const char* code : {"c02", "p05", "o13", "e01", "c10", "p10"}) {
+        SCOPED_TRACE(code);
+        auto card = t->createCard(code);
+        card->setFliped(false);
+        card->showCard(false);
+        t->adjustCardValueAndSuit(card);
+        auto rank = card->valueTxt();
+        ASSERT_TRUE(rank);
+        const pf::Rectangle box = rank->getBounds(card.get());
+        const double left = box.x + (box.width - rank->textWidth()) / 2;
+        EXPECT_GE(left, CardArt::LEFT - bearing) << "the rank starts on the card";
+        EXPECT_GE(box.y + 2, CardArt::TOP) << "and stands under its top edge";
+        const pf::Rectangle suit = card->suit()->getBounds(card.get());
+        EXPECT_TRUE(suit.x >= CardArt::LEFT && suit.y >= CardArt::TOP &&
+                    suit.x + suit.width <= CardArt::LEFT + CardArt::W &&
+                    suit.y + suit.height <= CardArt::TOP + CardArt::H)
+            << "the suit signs lie on the card";
+        if (card->getNumber() != "10") {
+            oneDigitX = rank->x();
+            oneDigitWidth = std::max(oneDigitWidth, rank->textWidth());
+        } else {
+            EXPECT_EQ(rank->x(), oneDigitX - 10) << "a ten stands 10 further left";
+            EXPECT_LT(rank->getTextFormat(0, 1).letterSpacing.value_or(0), 0) << "drawn narrower";
+            EXPECT_GT(rank->textWidth(), oneDigitWidth * 1.5) << "with its two digits apart";
+        }
+    }
 }
 
 TEST_F(PokerSetUpTest, BadServerInputIsLoggedAndTheTableGoesOn) {

@@ -89,8 +89,7 @@ std::string ConquianBot::onCambiarPlay(const std::string& seat) {
         if (isTutorial) return seat == "EAST" ? "p07a07" : "e05a05";
         return randomCard(getBotHand(seat));
     }
-    auto sys = system();
-    if (sys && sys->cheatEnabled) return seat == "NORTH" ? "o12a09" : randomCard(getBotHand(seat));
+    if (ConquianSystem::CHEAT_ENABLED) return seat == "NORTH" ? "o12a09" : randomCard(getBotHand(seat));
     return getBestCardToDiscard(seat);
 }
 

@@ -8,7 +8,7 @@ namespace zt {
 
 /// What the Conquián engine tells the driver of its two bot seats. The driver answers by calling
 /// the engine's operations for the current player (deckBuying, pasarPlay, pagarPlay, forzarPlay,
-/// agruparBotPlay, cortarBotPlay), after its own waits.
+/// agruparPlay, cortarBotPlay), after its own waits.
 class ConquianBotDriver {
   public:
     virtual ~ConquianBotDriver() = default;

@@ -123,7 +123,7 @@ bool ConquianBot::layDown(const Melds& found, size_t pick) {
 bool ConquianBot::layList(const Melds& list) {
     auto sys = system();
     if (!sys) return false;
-    sys->agruparBotPlay(list);
+    sys->agruparPlay(list, true);
     if (!checkIfCanGoOut(currentPlayer)) return false;
     sys->cortarBotPlay();
     return true;

@@ -55,8 +55,8 @@ ConquianSystem::ConquianSystem(std::weak_ptr<SystemTable> table, std::shared_ptr
     : isTutorial(tutorial), gui_(std::move(table)), timers_(std::move(timers)) {}
 
 void ConquianSystem::setStaffSwitches(bool enabled, int seed) {
-    cheatEnabled = enabled;
-    cheatSeed = seed;
+    CHEAT_ENABLED = enabled;
+    CHEAT_SEED = seed;
 }
 
 const pf::MethodTable& ConquianSystem::methodTable() const {
@@ -195,7 +195,7 @@ void ConquianSystem::deal() {
     const SysContainerPtr container = SysCardFactory::createSysContainer(sysContainerType);
     container->createDeckWithWeights({1, 2, 3, 4, 5, 6, 7, 11, 12, 13}, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10},
                                      false, "a");
-    if (cheatSeed != 0) SysContainer2::rd() = Random(static_cast<uint32_t>(cheatSeed));
+    if (CHEAT_SEED != 0) SysContainer2::rd() = Random(static_cast<uint32_t>(CHEAT_SEED));
     tell("setSeedText", {std::to_string(LocalSystemSeedManager::prepareSeed())});
     tell("beginDistribution");
     tell("createDeck", {ConquianRules::DECK_SIZE});
@@ -208,7 +208,7 @@ void ConquianSystem::deal() {
                    {"e13a10", "o13a10", "p13a10", "p05a05", "o05a05", "e02a02", "e01a01", "p07a07"},
                    {"c06a06", "e06a06", "e05a05", "c03a03", "c12a09", "e12a09", "p04a04", "o02a02"}},
                   {"o04a04", "c13a10", "c04a04", "e07a07", "p11a08"});
-    } else if (cheatEnabled) {
+    } else if (CHEAT_ENABLED) {
         dealFixed({{"c02a02", "e02a02", "p02a02", "o02a02", "p03a03", "p04a04", "p05a05", "e07a07"},
                    {"c13a10", "e13a10", "p06a06", "p07a07", "e03a03", "e06a06", "o01a01", "c05a05"},
                    {"e01a01", "c07a07", "e12a09", "o12a09", "p12a09", "o04a04", "o05a05", "o07a07"}},
@@ -317,7 +317,7 @@ void ConquianSystem::onPlayMobile(const std::string& action, const pf::Value& ca
     } else if (action == "QUIERO_PLAY") {
         quieroPlay();
     } else if (action == "AGRUPAR_PLAY") {
-        userAgruparPlay(list);
+        agruparPlay(list);
     } else if (action == "FORZAR_PLAY") {
         forzarPlay(code.empty() ? std::nullopt : OptionalId(code));
     } else if (action == "PAGAR_PLAY") {
@@ -356,7 +356,7 @@ bool ConquianSystem::staffCommand(const std::string& text) {
     if (!facts_.cheats()) return false;
     bool set = false;
     if (text.find("kavqp") != std::string::npos || text.find("zovi") != std::string::npos) {
-        cheatEnabled = true;
+        CHEAT_ENABLED = true;
         set = true;
     }
     if (text.find("seed") != std::string::npos) {
@@ -369,7 +369,7 @@ bool ConquianSystem::staffCommand(const std::string& text) {
         const long seed = word.empty() ? 0 : std::strtol(word.c_str(), &end, 10);
         const bool number =
             !word.empty() && end && *end == '\0' && errno == 0 && seed >= INT32_MIN && seed <= INT32_MAX;
-        cheatSeed = number ? static_cast<int>(seed) : 0;
+        CHEAT_SEED = number ? static_cast<int>(seed) : 0;
         set = true;
     }
     return set;

@@ -68,7 +68,7 @@ class ConquianSystem : public pf::Record, public pf::Invocable {
     /// falls due after the table was left (or the engine dropped) does nothing.
     void after(int64_t ms, std::function<void()> step);
     /// The staff switches: a fixed test deal, and a fixed seed for every deal (0: none).
-    static void setStaffSwitches(bool cheatEnabled, int cheatSeed);
+    static void setStaffSwitches(bool enabled, int seed);
     /// The chat words that set the staff switches, honoured only behind the staff check: a line
     /// holding "kavqp" or "zovi" turns the fixed test deal on; a line holding "seed" sets the seed
     /// to its second word (0, no fixed seed, when that is no whole number). True when a switch
@@ -108,13 +108,19 @@ class ConquianSystem : public pf::Record, public pf::Invocable {
     void pasarPlay();
     void pagarPlay(std::string card);
     void forzarPlay(OptionalId card);
-    /// A bot's complete new melds; ignored when they drop a card of the seat's melds.
-    void agruparBotPlay(const Melds& melds);
+    /// A bot's meld play (the bot flag set): the bot seat's complete new melds; ignored when they
+    /// drop a card of the seat's melds. The user's meld play comes as AGRUPAR_PLAY with its cards.
+    void agruparPlay(const Melds& melds, bool bot);
     void cortarBotPlay();
+    /// The seat's melds become copies of the given melds, with no other effect; returns the copies.
+    Melds addCardsToMeldInBoard(const Melds& melds, const std::string& seat);
 
     // ------------------------------------------------------------------ rules the bots and tests read
     /// The user's button set for the current position (and the quiero meld).
     ConquianRules::Buttons checkMeldsToShowButtons() const;
+    /// Chooses the user's button set and shows it on the table (with the offered card's highlight
+    /// for a quiero set, and going out allowed for "cortar").
+    void checkAgruparButtonToShow();
     /// The offered card fits a meld of "EAST" or "NORTH".
     bool offeredForceable() const;
     /// The seat's cards: its hand, the offered card and its meld cards.
@@ -132,8 +138,8 @@ class ConquianSystem : public pf::Record, public pf::Invocable {
     // ------------------------------------------------------------------ state
     bool isTutorial = false;
     /// The staff switches hold for the app's run, for every engine made after they were set.
-    static inline int cheatSeed = 0;
-    static inline bool cheatEnabled = false;
+    static inline int CHEAT_SEED = 0;
+    static inline bool CHEAT_ENABLED = false;
     std::string myPlayer = "SOUTH";
     Ids positions;
     std::map<std::string, int> botsToUse{{"EAST", 0}, {"NORTH", 1}};
@@ -194,8 +200,11 @@ class ConquianSystem : public pf::Record, public pf::Invocable {
     void recordCambiar(const std::string& giver, std::string code);
     void cambiarPlay(std::string code);
     void quieroPlay();
-    void userAgruparPlay(const Ids& selection);
+    /// The user's meld play with the selected cards.
+    void agruparPlay(const Ids& selection);
     void cortarPlay();
+    /// The forced seat took the forced card with an empty hand and goes out with its melds.
+    void cortarPlayByForzar(const Melds& melds, const std::string& seat);
     void nextPlayer();
     void newTurn();
     /// The engine's own timed steps of the move cycle: "forcedTake" (the forced seat takes the
@@ -211,7 +220,6 @@ class ConquianSystem : public pf::Record, public pf::Invocable {
     bool checkForzarPlay(const std::string& card);
     /// The user's button set for the position; a quiero set also keeps its meld in meldsToSelect.
     std::string chooseButtons();
-    void showUserButtons();
     void moveMeldToBoard(const std::string& seat, const Melds& melds, bool goingOut,
                          const OptionalId& forcedCard = std::nullopt, bool forcedTake = false);
     void removeFromHand(const std::string& seat, const Ids& cards);

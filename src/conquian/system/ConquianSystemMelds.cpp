@@ -31,7 +31,7 @@ ConquianRules::Buttons ConquianSystem::checkMeldsToShowButtons() const {
     return ConquianRules::buttonSet(f);
 }
 
-void ConquianSystem::showUserButtons() {
+void ConquianSystem::checkAgruparButtonToShow() {
     const std::string set = chooseButtons();
     if (set.find("quiero") != std::string::npos && discardCard) tell("showDiscardHighlight", {*discardCard});
     if (set == "cortar") {
@@ -55,7 +55,7 @@ void ConquianSystem::usingDiscardToMeld(const Melds& m) {
     needDiscard = true;
 }
 
-void ConquianSystem::userAgruparPlay(const Ids& selection) {
+void ConquianSystem::agruparPlay(const Ids& selection) {
     const Ids own = seatCards(myPlayer);
     const Ids& tableCards = ConquianRules::cardsOf(melds(myPlayer));
     for (const auto& c : selection) {
@@ -73,18 +73,31 @@ void ConquianSystem::userAgruparPlay(const Ids& selection) {
     }
     positionForzarPlay.reset();
     meldForzarPlay.clear();
-    meldsInBoard[myPlayer] = result;
+    addCardsToMeldInBoard(result, myPlayer);
     removeFromHand(myPlayer, ConquianRules::cardsOf(result));
     usingDiscardToMeld(result);
     tell("setMeldInGame", {myPlayer, ConquianValues::melds(result)});
     moveMeldToBoard(myPlayer, result, false);
     playerActionMap[myPlayer] = "agrupar";
-    showUserButtons();
+    checkAgruparButtonToShow();
     tell("addActionButtons");
 }
 
-void ConquianSystem::agruparBotPlay(const Melds& m) {
-    if (gameEnded || !isBot(currentPlayer)) return;
+ConquianSystem::Melds ConquianSystem::addCardsToMeldInBoard(const Melds& m, const std::string& seat) {
+    if (!ConquianRules::isSeat(seat)) {
+        conquianLog().warn("Ignored melds for a seat out of play: " + seat);
+        return {};
+    }
+    meldsInBoard[seat] = m;
+    return meldsInBoard[seat];
+}
+
+void ConquianSystem::agruparPlay(const Melds& m, bool bot) {
+    if (gameEnded) return;
+    if (!bot || !isBot(currentPlayer)) {
+        conquianLog().warn("Ignored a bot meld play while the user has the move");
+        return;
+    }
     const Ids cards = ConquianRules::cardsOf(m);
     const Ids own = seatCards(currentPlayer);
     const bool allValid =
@@ -97,12 +110,12 @@ void ConquianSystem::agruparBotPlay(const Melds& m) {
     }
     positionForzarPlay.reset();
     meldForzarPlay.clear();
-    meldsInBoard[currentPlayer] = m;
-    usingDiscardToMeld(m);
+    const Melds copies = addCardsToMeldInBoard(m, currentPlayer);
+    usingDiscardToMeld(copies);
     removeFromHand(currentPlayer, cards);
     giveBotHand(currentPlayer);
-    tell("setMeldInGame", {currentPlayer, ConquianValues::melds(m)});
-    moveMeldToBoard(currentPlayer, m, false);
+    tell("setMeldInGame", {currentPlayer, ConquianValues::melds(copies)});
+    moveMeldToBoard(currentPlayer, copies, false);
 }
 
 void ConquianSystem::cortarPlay() {
@@ -113,7 +126,7 @@ void ConquianSystem::cortarPlay() {
     }
     // The points count the hands before the last cards are laid down.
     sendPoints(myPlayer);
-    meldsInBoard[myPlayer] = best;
+    addCardsToMeldInBoard(best, myPlayer);
     removeFromHand(myPlayer, ConquianRules::cardsOf(best));
     if (discardCard && ConquianRules::contains(ConquianRules::cardsOf(best), *discardCard))
         discardCard.reset();

@@ -24,7 +24,7 @@ void ConquianSystem::deckBuying() {
     discardCard = card;
     setDriverDiscard();
     if (turnOwner == myPlayer && currentPlayer == myPlayer) {
-        showUserButtons();
+        checkAgruparButtonToShow();
         tell("addActionButtons");
     }
 }
@@ -218,7 +218,7 @@ void ConquianSystem::moveTo(const std::string& seat) {
     if (isBot(seat)) {
         if (botSystem_) botSystem_->onBotPlay();
     } else {
-        showUserButtons();
+        checkAgruparButtonToShow();
     }
     tell("setCurrentPlayer", {seat});
 }
@@ -235,10 +235,7 @@ void ConquianSystem::forcedTake(const std::string& seat) {
     tell("setCurrentPlayerPlay", {seat});
     tell("setCurrentPlayerForzar", {pf::Value::null()});
     if (hand(seat).empty()) {
-        // The points first, then the last meld, then the end.
-        sendPoints(seat);
-        moveMeldToBoard(seat, melds(seat), true);
-        endGame(seat, false);
+        cortarPlayByForzar(melds(seat), seat);
         return;
     }
     moveMeldToBoard(seat, melds(seat), false, cardToShowForzarMark, true);
@@ -256,6 +253,14 @@ void ConquianSystem::forcedTake(const std::string& seat) {
         }
     }
     tell("setCurrentPlayer", {seat});
+}
+
+void ConquianSystem::cortarPlayByForzar(const Melds& m, const std::string& seat) {
+    // The points first, then the last meld, then the end. Nothing follows the end: the engine makes
+    // no further call, so no seat is marked as moving over the end and no buttons come back.
+    sendPoints(seat);
+    tell("moveMeldToBoard", {seat, true, ConquianValues::melds(m), 0, true});
+    endGame(currentPlayer, false);
 }
 
 void ConquianSystem::newTurn() {

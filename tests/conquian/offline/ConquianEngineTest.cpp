@@ -377,6 +377,49 @@ TEST_F(ConquianEngineTest, TheForcedSeatIsTheFirstFittingSeatInSeatOrder) {
     expectEveryCardOnce();
 }
 
+TEST_F(ConquianEngineTest, ABotsMeldPlayIsItsSeatsWholeNewBoardThatKeepsEveryTableCard) {
+    startAndExchange();
+    engine->setBot(nullptr);
+    layMeld("EAST", {"o05a05", "e05a05", "c05a05"});
+    const std::vector<std::string> run{"p01a01", "p02a02", "p03a03"};
+    for (size_t i = 0; i < run.size(); ++i) {
+        take(run[i]);
+        auto& h = engine->hands["EAST"];
+        engine->discardPile.push_back(h[i]);
+        h[i] = run[i];
+    }
+    send("deckBuying");
+    send("onPlayMobile", {"PASAR_PLAY", pf::Value::null(), pf::Value::null()});
+    ASSERT_EQ(engine->currentPlayer, "EAST");
+    expectEveryCardOnce();
+    using Melds = ConquianSystem::Melds;
+    const Melds dropsAFive{{"o05a05", "e05a05"}, {"p01a01", "p02a02", "p03a03"}};
+    const Melds withRun{{"o05a05", "e05a05", "c05a05"}, {"p01a01", "p02a02", "p03a03"}};
+    table->clear();
+    // A list that drops a card of the board, or a play without the bot flag, changes nothing.
+    engine->agruparPlay(dropsAFive, true);
+    engine->agruparPlay(withRun, false);
+    EXPECT_EQ(engine->melds("EAST").size(), 1u);
+    EXPECT_TRUE(table->names().empty());
+    engine->agruparPlay(withRun, true);
+    EXPECT_EQ(engine->melds("EAST"), withRun);
+    EXPECT_EQ(engine->hand("EAST").size(), 5u);
+    EXPECT_EQ(table->names(), (std::vector<std::string>{"setMeldInGame", "moveMeldToBoard"}))
+        << "a bot's meld play chooses no buttons";
+    EXPECT_EQ(table->last("moveMeldToBoard").args.at(3).toInt(), 5);
+    EXPECT_FALSE(engine->playerActionMap.count("EAST"));
+    expectEveryCardOnce();
+    // The board replaced by copies of a re-arranged list, with nothing else happening.
+    table->clear();
+    const Melds rearranged{{"p01a01", "p02a02", "p03a03"}, {"o05a05", "e05a05", "c05a05"}};
+    EXPECT_EQ(engine->addCardsToMeldInBoard(rearranged, "EAST"), rearranged);
+    EXPECT_EQ(engine->melds("EAST"), rearranged);
+    EXPECT_TRUE(table->names().empty());
+    EXPECT_TRUE(engine->addCardsToMeldInBoard(rearranged, "WEST").empty());
+    EXPECT_FALSE(engine->meldsInBoard.count("WEST"));
+    expectEveryCardOnce();
+}
+
 TEST_F(ConquianEngineTest, TheStaffTestDealIsFixed) {
     engine->setStaffSwitches(true, 0);
     send("onFillWithBots", {1});
@@ -482,8 +525,8 @@ TEST_F(ConquianEngineTest, StaffChatWordsSetTheSwitchesOnlyBehindTheStaffCheck) 
             engine->setFacts(facts);
             table->clear();
             send("onUserMessage", {l.text, true});
-            EXPECT_EQ(engine->cheatEnabled, allowed && l.testDeal);
-            EXPECT_EQ(engine->cheatSeed, allowed ? l.seed : 0);
+            EXPECT_EQ(ConquianSystem::CHEAT_ENABLED, allowed && l.testDeal);
+            EXPECT_EQ(ConquianSystem::CHEAT_SEED, allowed ? l.seed : 0);
             // The line is shown as the user's in every case.
             EXPECT_EQ(table->last("userMessage").text(), "userMessage(ana," + l.text + ",SOUTH)");
         }

@@ -466,6 +466,24 @@ TEST_F(ConquianTableBehaviourTest, TheDiscardPileTakesNoTapAfterAHandCardReaches
     EXPECT_EQ(sent("onPlayMobile").size(), before + 1) << "a new card on offer arms the pile again";
 }
 
+TEST_F(ConquianTableBehaviourTest, TheUsersHandClosesUpOnlyOnceThePaidCardIsOnThePile) {
+    openToUsersMove();
+    ASSERT_EQ(table->southHandList.size(), 8u);
+    const auto paid = table->southHandList.front();
+    const auto next = table->southHandList.at(1);
+    const double before = next->x();
+    ASSERT_EQ(before, table->getSouthHandPositionX(1, 8));
+    // The drawn card's flight is queued first: the paid card waits for it, and so does the gap.
+    call("moveCardFromDeckToTrash", {"o12a09"});
+    call("moveCardFromHandToTrash", {"SOUTH", paid->value(), true, false});
+    advance(600);
+    EXPECT_EQ(next->x(), before) << "the hand keeps its places while the paid card has not flown";
+    EXPECT_NE(paid->x(), table->getObj("discard_area")->x());
+    advance(1000);
+    EXPECT_EQ(paid->x(), table->getObj("discard_area")->x());
+    EXPECT_EQ(next->x(), table->getSouthHandPositionX(0, 7)) << "then the hand closes up";
+}
+
 TEST_F(ConquianTableBehaviourTest, PayingWithTheButtonAfterAForcedTakeEndsTheMarkAndTheSeatsLight) {
     openToUsersMove();
     // A card forced onto the user's meld: taken with its mark, then the pay is due.
@@ -958,6 +976,7 @@ TEST_F(ConquianTableBehaviourTest, ARestoreRedrawsTheTableAndTheMovingSeatsButto
         std::vector<std::string> pile;
         for (const auto& card : table->discardList) pile.push_back(card->value());
         EXPECT_EQ(pile, c.pile);
+        EXPECT_EQ(table->deckSize, static_cast<int>(c.deck.size()));
         EXPECT_EQ(table->getCard("o04a04")->highlight5(), std::string(c.set ? c.set : "") == "quiero_pasar");
         if (std::string(c.set ? c.set : "") == "quiero_pasar") {
             // The restored offer is only marked: a pile tap takes nothing.
@@ -1235,6 +1254,7 @@ TEST_F(ConquianTableBehaviourTest, TheStackAndThePilesCardsMoveWhenTheQueueReach
         return n;
     };
     // Built and hidden until its turn in the queue; then every tenth card of the stack shows.
+    EXPECT_EQ(table->deckSize, 40);
     EXPECT_EQ(shownInDeck(), 0);
     advance(1200);
     ASSERT_EQ(table->deckList.size(), 16u);
