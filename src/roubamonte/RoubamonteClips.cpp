@@ -73,8 +73,8 @@ std::shared_ptr<Sprite> cardSpot(const std::string& name, Point p, double scale,
     return s;
 }
 
-/// The first table slot: the table cards take its scale, and its width and height (the slot's, not
-/// the card's) set how far the rows shift left and stack down as the table fills.
+/// The first table slot: its width and height (the slot's, not the card's, which keeps the deck's size)
+/// set how far the rows shift left and stack down as the table fills.
 std::shared_ptr<Sprite> slotSpot(Point p, double cardScale, double slotW, double slotH) {
     auto s = TableClipParts::spot("community_card", p, cardScale, 0);
     const double w = slotW / cardScale, h = slotH / cardScale;

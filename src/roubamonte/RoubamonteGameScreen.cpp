@@ -91,7 +91,6 @@ void RoubamonteGameScreen::initScreen() {
         scoreboard->init(gameType, this);
         scoreboard->closeScoreboard();
         scoreboard->setGameLogo(getGameLogo(), gameType);
-        scoreboard->setVisible(false);
     }
     if (auto strip = getObj("errorMessage")) {
         errorMsg = strip;

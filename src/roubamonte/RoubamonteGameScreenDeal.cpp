@@ -292,15 +292,10 @@ pf::AnimationPtr RoubamonteGameScreen::adjustCardInComunityCardsPosition(int ind
     const bool land = landscape();
     const pf::Point p = RoubamonteTableLayout::slot(ref, count, index, land, captureFlight);
     auto rot = getObj("community_card");
-    const double scale = rot ? rot->scaleX() : card->scaleX();
     std::weak_ptr<Card> weak = card;
     const bool compact = RoubamonteTableLayout::compact(count, land);
-    return pf::Tween::to(*card, duration,
-                         {{"x", p.x},
-                          {"y", p.y},
-                          {"rotation", rot ? rot->rotation() : 0},
-                          {"scaleX", scale},
-                          {"scaleY", scale}},
+    // A table card keeps the size it was made at, the deck's.
+    return pf::Tween::to(*card, duration, {{"x", p.x}, {"y", p.y}, {"rotation", rot ? rot->rotation() : 0}},
                          {.ease = pf::Ease::quadInOut,
                           .onStart =
                               [this, weak, captureFlight] {
@@ -404,9 +399,7 @@ pf::AnimationPtr RoubamonteGameScreen::moveCardToCaptureCards(const CardPtr& car
         *card, duration,
         {{"x", spot ? spot->x() : card->x()},
          {"y", spot ? spot->y() : card->y()},
-         {"rotation", spot ? spot->rotation() : 0},
-         {"scaleX", spot ? spot->scaleX() : card->scaleX()},
-         {"scaleY", spot ? spot->scaleY() : card->scaleY()}},
+         {"rotation", spot ? spot->rotation() : 0}},
         {.delay = delay,
          .ease = pf::Ease::quadInOut,
          .onStart =

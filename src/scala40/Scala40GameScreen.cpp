@@ -358,7 +358,7 @@ std::vector<pf::AnimationPtr> Scala40GameScreen::avatarsToGameSpots(const Ids& p
 
 void Scala40GameScreen::onKeyDown(pf::KeyboardEvent& e) {
     if (e.keyCode == 113 && Entry::getEnviroment() != "prod") {
-        turnCardsFaceUp();
+        showAllCards();
         return;
     }
     GameScreen::onKeyDown(e);

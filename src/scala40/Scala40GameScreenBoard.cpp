@@ -35,9 +35,9 @@ double Scala40GameScreen::calcMeldsScale(const std::vector<Ids>& melds) const {
     auto area = getObjAs<pf::DisplayObjectContainer>("meldsArea");
     auto first = area ? area->getChildByName("firstMeldCard") : nullptr;
     const bool landscape = Screen::isLandscape();
-    double s = landscape ? 1 : 0.8;
+    const double start = landscape ? 1 : 0.8;
     const double floor = landscape ? 0.6 : 0.4;
-    if (!area || !first) return s;
+    if (!area || !first) return start;
     const double overrun = landscape                ? 80
                            : needsUltraWideAdjust() ? std::floor(130 * Screen::getMaxH() / 1386.0)
                                                     : 130;
@@ -45,30 +45,52 @@ double Scala40GameScreen::calcMeldsScale(const std::vector<Ids>& melds) const {
     const double w = t.w, h = t.h;
     const double areaW = area->getChildByName("bg") ? area->getChildByName("bg")->width() : area->width();
     const double areaH = area->getChildByName("bg") ? area->getChildByName("bg")->height() : area->height();
-    for (;;) {
-        double x = std::trunc(t.x), y = std::trunc(t.y);
-        bool fits = true;
+    // The search: from the start scale down by tenths while the board does not fit. With `wrapRoom` a
+    // meld that opens a new row also takes its room on that row.
+    const auto search = [&](bool wrapRoom) {
+        double s = start;
+        for (;;) {
+            double x = std::trunc(t.x), y = std::trunc(t.y);
+            bool fits = true;
+            for (const auto& meld : melds) {
+                const double n = static_cast<double>(meld.size());
+                if (x + w * s + MELD_CARD_SPACE * s * n > areaW + overrun) {
+                    if (y + h * s * 2 > areaH) {
+                        fits = false;
+                        break;
+                    }
+                    y = std::trunc(y + (h - MELD_VERTICAL_MARGIN_DISCOUNT) * s);
+                    x = std::trunc(t.x);
+                    if (!wrapRoom) continue;
+                }
+                x = std::trunc(x + w * s + MELD_CARD_SPACE * s * n + MELD_SPACE_BETWEEN * s);
+            }
+            if (fits) return s;
+            const double lowered = s - 0.1;
+            if (!(lowered > floor)) return lowered;
+            s = lowered;
+        }
+    };
+    // Whether the board, laid out as the layout lays it (rows by unscaled card steps), ends inside the area.
+    const auto staysInArea = [&](double s) {
+        double x = t.x, y = t.y;
         for (const auto& meld : melds) {
             const double n = static_cast<double>(meld.size());
-            if (x + w * s + MELD_CARD_SPACE * s * n > areaW + overrun) {
-                if (y + h * s * 2 > areaH) {
-                    fits = false;
-                    break;
-                }
-                y = std::trunc(y + (h - MELD_VERTICAL_MARGIN_DISCOUNT) * s);
-                x = std::trunc(t.x);
+            if (x + w * s + MELD_CARD_SPACE * n > areaW + overrun) {
+                y = y + (h - MELD_VERTICAL_MARGIN_DISCOUNT) * s;
+                x = t.x;
             }
-            // A meld that opens a new row takes its room on that row too: judged without it, a board of
-            // wrapped melds "fits" at a scale whose last row runs past the bottom of the area and, upright,
-            // off the screen, where its cards can be neither seen nor laid off on
-            // (Scala40LayoutTest TheBoardShrinksItsCardsOnlyAsFarAsItMustAndStaysInItsArea fails without it).
-            x = std::trunc(x + w * s + MELD_CARD_SPACE * s * n + MELD_SPACE_BETWEEN * s);
+            x = x + MELD_CARD_SPACE * s * n + MELD_SPACE_BETWEEN * s;
         }
-        if (fits) return s;
-        const double lowered = s - 0.1;
-        if (!(lowered > floor)) return lowered;
-        s = lowered;
-    }
+        return y + h * s / 2 <= areaH;
+    };
+    const double s = search(false);
+    if (staysInArea(s)) return s;
+    // Where that scale lays the last row past the area's bottom, a meld that opens a row takes its room
+    // there too, which shrinks the board until it stays inside: upright the area ends above the open
+    // button, which the last row of a full board would otherwise cover (Scala40LayoutTest
+    // TheBoardShrinksItsCardsOnlyAsFarAsItMustAndStaysInItsArea fails without it).
+    return search(true);
 }
 
 void Scala40GameScreen::moveMeldToBoard(const std::string& pos, const std::vector<Ids>& melds, int index) {

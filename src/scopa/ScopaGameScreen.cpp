@@ -114,6 +114,9 @@ void ScopaGameScreen::initScreen() {
     if (scoreboard) {
         scoreboard->init(gameType, this);
         scoreboard->closeScoreboard();
+        // The logo takes the board's own place for it, in the leave button's column: at (120, 62) of
+        // this board, 70 high, it would lie wholly left of the screen's edge, open or closed
+        // (ScopaTableTest TheScoreboardOpenedByItsTabShowsTheGamesLogoWholeOnTheScreen fails there).
         scoreboard->setGameLogo(getGameLogo(), gameType);
         scoreboard->setVisible(false);
     }
@@ -417,8 +420,8 @@ void ScopaGameScreen::languageChanged() {
     setLogoVexaCarpet();
     translateScores();
     if (matchScreen) matchScreen->translateTexts();
-    for (const auto& dialog : {gameManoChoice, gameDurationSelect})
-        if (auto d = std::dynamic_pointer_cast<ConfigsDialog>(dialog)) d->translateTexts();
+    if (auto d = std::dynamic_pointer_cast<ConfigsDialog>(gameManoChoice); d && d->parent())
+        d->translateModeTexts();
 }
 
 // ---------------------------------------------------------------------- the training engine

@@ -113,16 +113,21 @@ ConfigsDialog::ConfigsDialog(bool manoChoice, const std::string& gameType) {
     translateTexts();
 }
 
+void ConfigsDialog::translateModeTexts() {
+    if (layoutName_ != "scopa_treino") return;
+    ConfigsDialogArt::setText(*this, "title", caps("gameMode"));
+    if (auto start = getChild<pf::MovieClip>("gameStart"))
+        ConfigsDialogArt::setText(*start, "buttonText", caps("initMatch"));
+    if (auto options = getChild<pf::MovieClip>("options"))
+        ConfigsDialogArt::setText(*options, "button1Txt",
+                                  "1 " + ZTStringUtils::toLowerCase(ResourceBundle::get("match")));
+}
+
 void ConfigsDialog::translateTexts() {
     if (layoutName_ == "scopa_treino") {
-        ConfigsDialogArt::setText(*this, "title", caps("gameMode"));
-        if (auto start = getChild<pf::MovieClip>("gameStart"))
-            ConfigsDialogArt::setText(*start, "buttonText", caps("initMatch"));
+        translateModeTexts();
         if (auto back = getChild<pf::MovieClip>("back"))
             ConfigsDialogArt::setText(*back, "buttonText", ResourceBundle::get("back"));
-        if (auto options = getChild<pf::MovieClip>("options"))
-            ConfigsDialogArt::setText(*options, "button1Txt",
-                                      "1 " + ZTStringUtils::toLowerCase(ResourceBundle::get("match")));
         return;
     }
     if (layoutName_.empty() || bingo_) return;

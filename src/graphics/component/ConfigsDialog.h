@@ -59,6 +59,8 @@ class ConfigsDialog : public pf::MovieClip {
     std::string secondsLeftText() const;
     /// Sets the texts again in the current language.
     void translateTexts();
+    /// The mode choice's title, start button and one-hand option in the current language.
+    void translateModeTexts();
     /// The bingo layout's switches; null in the other layouts.
     ConfigsBingoVoice* bingo() { return bingo_.get(); }
 

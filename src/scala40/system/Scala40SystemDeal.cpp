@@ -166,13 +166,19 @@ void Scala40System::startMatch(bool locked) {
     const bool tutorial =
         !locked && (needShowTutorial(gameType, facts_) || (replaying && replaySystem->tutorialEnabled));
     if (tutorial) {
-        // The lesson's stock is always the same one, so that its steps meet the same cards every time (a
-        // drawn card sorting into the marked run would take away the opening the lesson shows); the
-        // shared generator goes on untouched for the deals after it.
-        const Random kept = SysContainer2::rd();
-        SysContainer2::rd() = Random(TUTORIAL_DECK_SEED);
+        // The lesson's stock is always the same one. Shuffled by the shared generator, about one seed in
+        // five draws the user a card that sorts into the marked run of spades (a queen of hearts at state
+        // 8), the marks no longer reach 40 and the open button the lesson points to lays a play the
+        // engine refuses (Scala40TutorialTest
+        // TheLessonMeetsTheSameCardsWhateverTheDealsBeforeItAndItsOpeningPlays fails with the shared
+        // shuffle). The shared generator still takes the shuffle's draws, so the deals after the lesson
+        // are the ones its seed gives.
+        Random& shared = SysContainer2::rd();
+        const Random kept = shared;
+        shared = Random(TUTORIAL_DECK_SEED);
         deck->randomizeCards();
-        SysContainer2::rd() = kept;
+        shared = kept;
+        for (int i = 0; i < deck->getLenght(); ++i) shared.getNext();
     } else {
         deck->randomizeCards();
     }

@@ -259,21 +259,59 @@ TEST_F(RoubamonteTableTest, AnOnlineDealIsPlayedByTapsAndADragInTheProtocolsWord
                          t->scoreboard->getPlayerPointsCacheta("WEST") == "0";
               }),
     }));
-    // Every card shown once: hands, table and piles.
+    // Every card shown once, hands, table and piles, each at the size it was made at, the deck's.
     std::set<std::string> shown;
     size_t count = 0;
-    for (const std::string seat : {"SOUTH", "WEST", "NORTH", "EAST"})
-        for (const auto* list : {&t->getHandList(seat), &t->getCaptureList(seat)})
-            for (const auto& c : *list) {
-                shown.insert(c->value());
-                ++count;
-            }
-    for (const auto& c : t->comunityCardsList) {
+    const auto seen = [&](const CardPtr& c) {
         shown.insert(c->value());
         ++count;
-    }
+        EXPECT_DOUBLE_EQ(c->scaleX(), deck->scaleX()) << c->value();
+        EXPECT_DOUBLE_EQ(c->scaleY(), deck->scaleY()) << c->value();
+    };
+    for (const std::string seat : {"SOUTH", "WEST", "NORTH", "EAST"})
+        for (const auto* list : {&t->getHandList(seat), &t->getCaptureList(seat)})
+            for (const auto& c : *list) seen(c);
+    for (const auto& c : t->comunityCardsList) seen(c);
     EXPECT_EQ(count, 20u);
     EXPECT_EQ(shown.size(), 20u);
+}
+
+// While an online table waits for its first match, the closed scoreboard shows and names the seated
+// players: once the invitation to friends is closed, its tab opens it.
+TEST_F(RoubamonteTableTest, TheClosedScoreboardShowsTheSeatsPlayersBeforeTheFirstMatch) {
+    connect();
+    auto t = open("GALERA");
+    auto s = session(*t, 7);
+    ASSERT_TRUE(s.run({send("enterPlayer", {"SOUTH", "ana", "av01"}),
+                       send("enterPlayer", {"WEST", "bia", "av02"}), wait(2000)}));
+    // On the stage, every parent shown, and inside the screen.
+    const auto shown = [&](const pf::DisplayObject& o) {
+        if (!o.stage()) return false;
+        for (const pf::DisplayObject* p = &o; p; p = p->parent())
+            if (!p->visible()) return false;
+        const pf::Rectangle b = o.getBounds(o.stage());
+        return b.x >= 0 && b.y >= 0 && b.x + b.width <= o.stage()->stageWidth() &&
+               b.y + b.height <= o.stage()->stageHeight();
+    };
+    auto board = t->scoreboard;
+    ASSERT_TRUE(board);
+    auto tab = board->getChildByName("closeButton");
+    ASSERT_TRUE(tab);
+    EXPECT_TRUE(shown(*tab));
+    EXPECT_EQ(board->scoreBoardState, BuracoScoreboard::CLOSED);
+    auto invite = t->invites().shareDialog;
+    ASSERT_TRUE(invite);
+    ASSERT_TRUE(zt::test::tapWhereHit(host, invite->getChildByName("close")));
+    ml.advance(1000);
+    ASSERT_TRUE(zt::test::tapWhereHit(host, tab));
+    ml.advance(1000);
+    EXPECT_NE(board->scoreBoardState, BuracoScoreboard::CLOSED);
+    for (const auto& [seat, nick] : {std::pair{"south", "ana"}, std::pair{"west", "bia"}}) {
+        auto name = board->bottomText(std::string(seat) + "_player");
+        ASSERT_TRUE(name) << seat;
+        EXPECT_EQ(name->text(), nick);
+        EXPECT_TRUE(shown(*name)) << seat;
+    }
 }
 
 // The drop is decided by where the card lies, not by how far it was dragged: a hand card that lies

@@ -171,6 +171,10 @@ TEST_F(Scala40EngineTest, TheTutorialGamesStockIsTheSameWhateverTheSharedGenerat
     const auto first = dealTutorial(SEED);
     EXPECT_EQ(dealTutorial(SEED), first);
     EXPECT_EQ(dealTutorial(SEED + 1), first);
+    // The shared generator took the shuffle's draws all the same: the next game is dealt as its seed gives.
+    Random expected(SEED + 1);
+    for (int i = 0; i < engine->deckSize; ++i) expected.getNext();
+    EXPECT_EQ(SysContainer2::rd().getSeed(), expected.getSeed());
     marks.insert("tutorialSCALA40");
 }
 

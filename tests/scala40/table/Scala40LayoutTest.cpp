@@ -87,29 +87,43 @@ TEST_P(Scala40LayoutTest, TheBoardShrinksItsCardsOnlyAsFarAsItMustAndStaysInItsA
     // A board too large for any scale gets the smallest one.
     for (int i = 0; i < 200; ++i) board.push_back({"o04a00", "o05a00", "o06a00", "o07a00", "o08a00"});
     EXPECT_NEAR(t->calcMeldsScale(board), landscape ? 0.5 : 0.3, 1e-9);
-    // Sixteen melds of four players fit at a scale that keeps them inside the area.
-    board.clear();
-    for (int i = 0; i < 16; ++i) board.push_back({"p02a00", "p03a00", "p04a00", "p05a00"});
-    const double s = t->calcMeldsScale(board);
-    EXPECT_GT(s, landscape ? 0.5 : 0.3);
-    std::vector<Ids> codes = board;
-    for (size_t i = 0; i < codes.size(); ++i)
-        for (auto& c : codes[i])
-            c[3] = static_cast<char>('a' + i % 2), c[5] = static_cast<char>('0' + i / 2 % 10);
-    known(*t, codes);
-    t->moveMeldToBoard("WEST", codes, 15);
-    advance(3000);
-    ASSERT_EQ(t->meldsLocal.size(), 16u);
-    auto area = t->getObj("meldsArea");
-    // Inside the area (but for the cards' shadows) and never off the screen.
-    const double screenW = landscape ? 1137 : 640, shadow = 4;
-    for (const auto& meld : t->meldsLocal)
-        for (const auto& card : meld) {
-            const pf::Rectangle r = card->getBounds(t->gameScreen.get());
-            EXPECT_GE(r.x, area->x() - shadow);
-            EXPECT_LE(r.x + r.width, screenW);
-            EXPECT_LE(r.y + r.height, area->y() + area->height() + shadow);
-        }
+    // Boards of equal melds: the scale the search finds where the board laid at it ends inside the
+    // area, a smaller one where it would run past the area's bottom (upright, onto the open button).
+    struct Case {
+        bool landscape;
+        int melds, cards;
+        double scale;
+    };
+    const Case cases[] = {
+        {true, 5, 4, 0.9},   {true, 10, 4, 0.6},  {true, 14, 3, 0.6},  {true, 10, 5, 0.5},
+        {false, 10, 3, 0.8}, {false, 12, 4, 0.7}, {false, 11, 3, 0.6}, {false, 16, 4, 0.4},
+    };
+    for (const auto& c : cases) {
+        if (c.landscape != landscape) continue;
+        SCOPED_TRACE(std::to_string(c.melds) + " melds of " + std::to_string(c.cards));
+        board.assign(static_cast<size_t>(c.melds), Ids{});
+        // Distinct codes: the two decks and the first twenty-odd values.
+        for (size_t i = 0; i < board.size(); ++i)
+            for (int k = 0; k < c.cards; ++k)
+                board[i].push_back(std::string("p0") + static_cast<char>('1' + k) +
+                                   static_cast<char>('a' + i % 2) + static_cast<char>('0' + i / 2 / 10) +
+                                   static_cast<char>('0' + i / 2 % 10));
+        EXPECT_NEAR(t->calcMeldsScale(board), c.scale, 1e-9);
+        known(*t, board);
+        t->moveMeldToBoard("WEST", board, static_cast<int>(board.size()) - 1);
+        advance(3000);
+        ASSERT_EQ(t->meldsLocal.size(), board.size());
+        auto area = t->getObj("meldsArea");
+        // Inside the area (but for the cards' shadows) and never off the screen.
+        const double screenW = landscape ? 1137 : 640, shadow = 4;
+        for (const auto& meld : t->meldsLocal)
+            for (const auto& card : meld) {
+                const pf::Rectangle r = card->getBounds(t->gameScreen.get());
+                EXPECT_GE(r.x, area->x() - shadow);
+                EXPECT_LE(r.x + r.width, screenW);
+                EXPECT_LE(r.y + r.height, area->y() + area->height() + shadow);
+            }
+    }
 }
 
 // A board code the table never showed stops the layout: the melds before it are placed, it and the

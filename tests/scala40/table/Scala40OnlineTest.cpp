@@ -16,6 +16,7 @@
 #include "Scala40TapPlayer.h"
 #include "avatar/Avatar.h"
 #include "cacheta/system/CachetaFacts.h"
+#include "game/DIVUUser.h"
 #include "graphics/matchend/GameFinalScreen.h"
 #include "graphics/matchend/MatchEndSeams.h"
 #include "graphics/screen/ScreenHooks.h"
@@ -1387,37 +1388,53 @@ TEST_F(Scala40OnlineTest, EveryCardOfTheHandsShownAtADealsEndShowsItsCornerAndCo
               });
 }
 
-TEST_F(Scala40OnlineTest, AHandShownByTheStaffKeySpreadsWiderAfterEachTakeAndItsDiscardGetsItsFaceBack) {
-    connect();
-    auto t = open();
-    auto s = session();
-    auto steps = deal();
-    auto anchor = t->getObj("hand_west");
-    // Where west's cards stand below its anchor, in order, each at the anchor's size and turn.
-    auto westOffsets = [&] {
+/// West's hand as it stands below its anchor, and the slots a hand of n takes there, spread or not.
+class Scala40ShownWestTest : public Scala40OnlineTest {
+  protected:
+    /// Where west's cards stand below its anchor, in order, each at the anchor's size and turn.
+    std::vector<double> westOffsets() const {
+        auto anchor = table->getObj("hand_west");
         std::vector<double> out;
-        for (const auto& c : t->westHandList) {
+        for (const auto& c : table->westHandList) {
             if (c->scaleX() != anchor->scaleX() || c->rotation() != anchor->rotation())
                 return std::vector<double>{};
             out.push_back(c->y() - anchor->y());
         }
         return out;
-    };
-    // The in-play slots of a hand of n (west counts up from the bottom), spread or not.
-    auto slots = [&](size_t n, double spread, double shift) {
+    }
+    /// The in-play slots of a hand of n (west counts up from the bottom), spread or not.
+    std::vector<double> slots(size_t n, double spread, double shift) const {
         std::vector<double> out;
         for (size_t i = 0; i < n; ++i) {
             const double slot = std::trunc((13.0 - static_cast<double>(n)) / 2 + static_cast<double>(i));
-            out.push_back((113 - std::max(0.0, slot) * t->cardSpaceVertical) * spread + shift);
+            out.push_back((113 - std::max(0.0, slot) * table->cardSpaceVertical) * spread + shift);
         }
         return out;
-    };
-    auto near = [](const std::vector<double>& a, const std::vector<double>& b) {
+    }
+    static bool near(const std::vector<double>& a, const std::vector<double>& b) {
         if (a.size() != b.size()) return false;
         for (size_t i = 0; i < a.size(); ++i)
             if (std::abs(a[i] - b[i]) > 1e-6) return false;
         return true;
-    };
+    }
+};
+
+TEST_F(Scala40ShownWestTest, AHandShownByTheStaffWordSpreadsWiderAfterEachTakeAndItsDiscardGetsItsFaceBack) {
+    // The user signs in with a staff address, where the staff words act.
+    ResourceBundle::getConfig()->mergeOverrides(
+        pf::Map({{"staff_mail_domain", "staff.example.com"}, {"staff_cheat_words", "showme"}}));
+    const auto before = DIVUUser::getInstance();
+    struct Restore {
+        std::shared_ptr<DIVUUser> user;
+        ~Restore() { DIVUUser::setInstance(user); }
+    } restore{before};
+    auto staff = std::make_shared<DIVUUser>("1", "ana", "pw", "ana@staff.example.com");
+    staff->active = true;
+    DIVUUser::setInstance(staff);
+    connect();
+    auto t = open();
+    auto s = session();
+    auto steps = deal();
     // A card keeps its face as in the user's hand: the value where the user's first card has it.
     auto faceAsInHand = [&](const CardPtr& c) {
         const auto& mine = t->southHandList.front();
@@ -1426,12 +1443,7 @@ TEST_F(Scala40OnlineTest, AHandShownByTheStaffKeySpreadsWiderAfterEachTakeAndIts
     };
     CardPtr discarded;
     for (auto step : std::vector<zt::test::SessionStep>{
-             act("the staff key outside production shows the other hands",
-                 [&] {
-                     Entry::FORCE_ENV = "dev";
-                     host.pressKey(113);
-                     Entry::FORCE_ENV.reset();
-                 }),
+             send("userMessage", {"ana", "showme", "SOUTH"}),
              wait(1000),
              check("the west hand lies face up, spread wider and raised, its faces re-laid",
                    [&] {
@@ -1469,6 +1481,37 @@ TEST_F(Scala40OnlineTest, AHandShownByTheStaffKeySpreadsWiderAfterEachTakeAndIts
                                                                    : nullptr;
                        return t->discardList.back() == discarded && sign && !sign->visible();
                    }),
+         })
+        steps.push_back(step);
+    ASSERT_TRUE(s.run(steps));
+}
+
+// The staff key shows the other hands once, as the end of a deal does: the next take lays west's hand in
+// its own slots again.
+TEST_F(Scala40ShownWestTest, TheStaffKeyShowsTheOtherHandsOnceAndATakeLaysThemInTheirSlotsAgain) {
+    connect();
+    auto t = open();
+    auto s = session();
+    auto steps = deal();
+    for (auto step : std::vector<zt::test::SessionStep>{
+             act("the staff key outside production shows the other hands",
+                 [&] {
+                     Entry::FORCE_ENV = "dev";
+                     host.pressKey(113);
+                     Entry::FORCE_ENV.reset();
+                 }),
+             wait(1000),
+             check("the west hand lies face up, spread wider and raised, and stays shown for this once",
+                   [&] {
+                       const auto& west = t->westHandList;
+                       return !t->faceUpEnable && !west.front()->fliped() &&
+                              near(westOffsets(), slots(13, 1.66, -20));
+                   }),
+             send("setCurrentPlayer", {"WEST"}),
+             send("boughtFromDrawDeck", {"WEST", "p06b00", "e13b00"}),
+             wait(1500),
+             check("the take lays the hand of fourteen in its own slots, the card taken face down",
+                   [&] { return near(westOffsets(), slots(14, 1, 0)) && t->westHandList.back()->fliped(); }),
          })
         steps.push_back(step);
     ASSERT_TRUE(s.run(steps));

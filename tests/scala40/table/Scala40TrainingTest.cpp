@@ -851,10 +851,12 @@ TEST_F(Scala40TutorialTest, MeldsOpenedWhileTheStepOnTheOpenButtonShowsLieInView
 TEST_F(Scala40TutorialTest, TheLessonMeetsTheSameCardsWhateverTheDealsBeforeItAndItsOpeningPlays) {
     // Whatever state the shared deal generator is in, the user draws the same card, the marked melds are
     // worth the opening the lesson speaks of, and pressing the open button lays them down. (Shuffled by
-    // the shared generator in state 8, the draw would be the queen of hearts, which sorts into the
-    // marked run of spades and leaves the hand no opening to lay.)
+    // the shared generator, about one state in five draws a card that sorts into the marked run, as the
+    // queen of hearts at state 8, and leaves the hand no opening to lay.)
+    std::vector<uint32_t> seeds = {777u, 4000000000u};
+    for (uint32_t seed = 1; seed <= 40; ++seed) seeds.push_back(seed);
     std::vector<std::string> firstHand;
-    for (const uint32_t seed : {1u, 8u, 777u, 4000000000u}) {
+    for (const uint32_t seed : seeds) {
         SCOPED_TRACE(seed);
         SysContainer2::rd() = Random(seed);
         auto t = openGuided();

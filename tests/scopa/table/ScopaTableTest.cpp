@@ -29,6 +29,7 @@
 #include "support/TrainingSetup.h"
 #include "utils/Register.h"
 #include "utils/ResourceBundle.h"
+#include "utils/ZTStringUtils.h"
 
 using namespace zt;
 using namespace zt::test::steps;
@@ -304,6 +305,59 @@ TEST_F(ScopaTableTest, TheFirstDealSlidesEverySeatsAvatarToItsSmallPlace) {
         EXPECT_NEAR(avatar->x(), mini->x(), 0.01);
         EXPECT_NEAR(avatar->y(), mini->y(), 0.01);
     }
+}
+
+TEST_F(ScopaTableTest, TheScoreboardOpenedByItsTabShowsTheGamesLogoWholeOnTheScreen) {
+    for (const bool landscape : {true, false}) {
+        SCOPED_TRACE(landscape ? "landscape" : "portrait");
+        if (landscape) {
+            useSize(1137, 640, true);
+        } else {
+            ResourceBundle::portraitGames = "scopa";
+            useSize(640, 1137, false);
+        }
+        connect();
+        auto t = open("SCOPA", "GALERA");
+        auto s = session(*t, 7);
+        ASSERT_TRUE(s.run({send("beginConfirmation"), wait(11000), expect("onMatchesChoice", {1})}));
+        ASSERT_TRUE(s.run(standardDeal()));
+        auto board = t->scoreboard;
+        ASSERT_TRUE(board && board->visible());
+        for (int i = 0; i < 3 && board->scoreBoardState != BuracoScoreboard::OPEN; ++i) {
+            ASSERT_TRUE(zt::test::tapWhereHit(host, board->getChildByName("closeButton")));
+            ml.advance(1500);
+        }
+        ASSERT_EQ(board->scoreBoardState, BuracoScoreboard::OPEN);
+        auto logo = board->gameLogo();
+        ASSERT_TRUE(logo && logo->parent() == board.get());
+        const pf::Rectangle b = zt::test::shownBounds(*logo);
+        EXPECT_FALSE(b.isEmpty());
+        EXPECT_GE(b.x, 0);
+        EXPECT_GE(b.y, 0);
+        EXPECT_LE(b.x + b.width, host.stage().stageWidth());
+        EXPECT_LE(b.y + b.height, host.stage().stageHeight());
+        t->close(false);
+        ml.advance(500);
+    }
+}
+
+TEST_F(ScopaTableTest, ALanguageChangeWhileTheModeDialogIsOpenTranslatesItsTitleStartAndOneHandOption) {
+    zt::test::showTrainingSetup("scopa");
+    auto t = open("SCOPA", "TREINO");
+    ml.advance(1000);
+    ASSERT_TRUE(t->gameManoChoice);
+    ResourceBundle::setUserPreferredLocale("english");
+    t->languageChanged();
+    const auto text = [&](const std::string& holder, const std::string& field) {
+        auto h = holder.empty() ? std::dynamic_pointer_cast<pf::DisplayObjectContainer>(t->gameManoChoice)
+                                : t->getObjAs<pf::DisplayObjectContainer>(holder, t->gameManoChoice.get());
+        auto f = h ? std::dynamic_pointer_cast<pf::TextField>(h->getChildByName(field)) : nullptr;
+        return f ? f->text() : std::string("(none)");
+    };
+    EXPECT_EQ(text("", "title"), ZTStringUtils::toUpperCase(ResourceBundle::get("gameMode")));
+    EXPECT_EQ(text("gameStart", "buttonText"), ZTStringUtils::toUpperCase(ResourceBundle::get("initMatch")));
+    EXPECT_EQ(text("options", "button1Txt"), "1 " + ZTStringUtils::toLowerCase(ResourceBundle::get("match")));
+    ResourceBundle::setUserPreferredLocale("português");
 }
 
 TEST_F(ScopaTableTest, AnotherSeatsCardAnnouncedBeforeItsTurnWaitsInItsHandUntilThatTurnComes) {
