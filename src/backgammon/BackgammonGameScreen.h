@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -95,6 +96,10 @@ class BackgammonGameScreen : public GameScreen {
     std::string getMyPlayDirection() const;
     std::string getPositionByColor(const std::string& color) const;
     std::string getColorByPosition(const std::string& side) const;
+    /// The side of a colour the referee or the server names: the user's colour is SOUTH's.
+    std::string getPositionFromSystemColor(const std::string& color) const {
+        return getPositionByColor(color);
+    }
     static std::string getOtherColor(const std::string& color);
     void initPiecesOnBoardMap();
     Clip getSuggestedPieceForSelection();
@@ -117,11 +122,22 @@ class BackgammonGameScreen : public GameScreen {
     std::vector<std::string> highlightPossibleMovements(int point);
     std::vector<int> getUnusedDices() const;
     bool canSouthBearOff() const;
+    /// Whether a die that carries the checker on the point beyond the edge to `target` may bear it off.
+    bool checkIfCanBearOffPossibleTile(int point, int target) const {
+        return movesFor().checkIfCanBearOffPossibleTile(point, target);
+    }
+    /// A drop zone's number to its point and back: 25 - n when the user moves downward, else n.
+    int checkIfInvertTile(int n) const { return userMovesDown() ? 25 - n : n; }
     void clearHighlights();
+    /// The chosen destination (a move or capture marker, or a drop zone whose tile holds its point)
+    /// sent as the single steps it takes.
+    void propagatePlay(const pf::DisplayObjectPtr& target);
     void propagateMove(int from, int to);
     void mouseDownHandler(pf::MouseEvent& e) override;
     void mouseUpHandler(pf::MouseEvent& e) override;
-    void returnPieceToPlace(const Clip& piece, bool queued = false);
+    /// The checker back to its slot in 0.25 s; the tween, or none when the checker stands on no point.
+    /// `queued`: the tween waits on the animation queue.
+    pf::TweenPtr returnPieceToPlace(const Clip& piece, bool queued = false);
     void updatePieceFrame(const Clip& piece, const std::string& seat, bool top, bool keepOrientation = false,
                           bool withSound = true);
     static void highlightPiece(const Clip& piece, bool on = true);
@@ -207,18 +223,22 @@ class BackgammonGameScreen : public GameScreen {
     BackgammonBoardLayout layout() const;
     std::string sideOf(const Clip& piece) const;
     bool isSouth(const Clip& piece) const { return sideOf(piece) == "SOUTH"; }
-    pf::TweenPtr animatePiece(const Clip& piece, int tile, const std::string& side, int index, bool bearOff,
-                              bool creation);
+    /// Flies one checker to its place; its tween when `append`, else none (the tween runs either
+    /// way). `refresh`: a checker being created.
+    pf::TweenPtr animatePiece(const Clip& piece, int tile, const std::string& position, int indexOnTile,
+                              bool append = true, bool bearOff = false, bool refresh = false);
     void placeDropZones();
     void showStars(double x, double y);
     void playSound(const std::string& id);
     void playPieceSound();
+    void playQuackSound();
+    /// The capture sound of a side (no call of the table's plays it).
+    void playCapturaSound(const std::string& side);
     std::vector<Clip> checkers() const;
     std::string colourOf(const std::string& seat, int palette) const;
     // BackgammonGameScreenSelection.cpp
     Clip markerOf(const std::string& kind, int entry) const;
     void highlightClicked(pf::MouseEvent& e);
-    void propagatePlay(const pf::DisplayObjectPtr& target, int entry, int zonePoint);
     void chooseEntry(int entry, pf::Event* e);
     void checkDrag();
     void checkHighlightMovement(const Clip& piece);
@@ -228,6 +248,8 @@ class BackgammonGameScreen : public GameScreen {
     void dropChecker(const Clip& piece, pf::MouseEvent& e);
     /// The point a marker of the entry stands for (-100 when it stands for none).
     int markerTile(int entry) const;
+    /// The `tile` of a marker or a drop zone: the point it stands for (-100 when none is set).
+    int tileOf(const pf::DisplayObject& markerOrZone) const;
     // BackgammonGameScreenDice.cpp
     Clip dice(int n) const;
     pf::Point diceSpot(const std::string& side, int n, const std::string& kind) const;
@@ -252,11 +274,16 @@ class BackgammonGameScreen : public GameScreen {
     pf::ListenerId diceFrame_ = 0;
     /// The dice's landing spread and the sounds' choice (nothing of the game).
     Random random_{0};
-    /// The checker and dice sounds as the sound store held them when the table was built: one not
-    /// downloaded by then stays silent at this table.
-    std::vector<std::shared_ptr<pf::Sound>> pieceSounds_;
-    std::vector<std::shared_ptr<pf::Sound>> dadoSounds_;
+    /// The `tile` of the markers and drop zones, by name.
+    std::map<std::string, int> tiles_;
     void prepareSounds();
+
+  public:
+    /// The checker, dice and capture sounds as the sound store held them when the table was built:
+    /// one not downloaded by then stays silent at this table.
+    std::vector<std::shared_ptr<pf::Sound>> pieceSounds;
+    std::vector<std::shared_ptr<pf::Sound>> dadoSounds;
+    std::shared_ptr<pf::Sound> capturaSound1, capturaSound2;
 };
 
 }  // namespace zt

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "backgammon/BackgammonGameScreen.h"
-#include "extension/ExtensionManager.h"
 #include "graphics/table/TableSound.h"
 #include "graphics/table/TableText.h"
 #include "platform/display/MouseEvent.h"
@@ -454,10 +453,10 @@ void BackgammonGameScreen::showDiceResult(int value, const std::string& side, co
 }
 
 void BackgammonGameScreen::playDadoSound() {
+    // One missing when the table was built plays nothing, and the player then mutes every sound for
+    // a second.
     const auto pick = static_cast<size_t>(random_.nextIndex(3));
-    if (pick >= dadoSounds_.size() || !dadoSounds_[pick]) return;
-    if (ExtensionManager::hasInitialized() && SoundMananger::isEnabled())
-        SoundMananger::playSound(dadoSounds_[pick]);
+    SoundMananger::playSound(pick < dadoSounds.size() ? dadoSounds[pick] : nullptr);
 }
 
 // ---------------------------------------------------------------------- the dice of a restored match

@@ -4,7 +4,6 @@
 
 #include "backgammon/BackgammonGameScreen.h"
 #include "backgammon/system/BackGammonLogger.h"
-#include "extension/ExtensionManager.h"
 #include "graphics/table/BuracoScoreboard.h"
 #include "graphics/table/TableSound.h"
 #include "graphics/table/TableText.h"
@@ -178,17 +177,17 @@ void BackgammonGameScreen::createPiece(const std::string& color, int tile, const
         auto& tray = side == "SOUTH" ? bearOffSouth : bearOffNorth;
         const int index = static_cast<int>(tray.size());
         tray.push_back(piece);
-        animatePiece(piece, -1, side, index, true, true);
+        animatePiece(piece, -1, side, index, false, true, true);
         return;
     }
     auto& column = piecesOnBoard[static_cast<size_t>(tile)];
     const int index = static_cast<int>(column.size());
     column.push_back(piece);
-    animatePiece(piece, tile, side, index, false, true);
+    animatePiece(piece, tile, side, index, false, false, true);
 }
 
 pf::TweenPtr BackgammonGameScreen::animatePiece(const Clip& piece, int tile, const std::string& side,
-                                                int index, bool bearOff, bool creation) {
+                                                int index, bool append, bool bearOff, bool creation) {
     const double x = getPieceX(tile, bearOff, index, side);
     const double y = getPieceY(tile, index, side, bearOff);
     const bool toBar = !bearOff && (tile == 0 || tile == 25);
@@ -217,8 +216,10 @@ pf::TweenPtr BackgammonGameScreen::animatePiece(const Clip& piece, int tile, con
         moveInterfaceToTop();
         for (int n = 1; n <= 2; ++n) moveToTop(dice(n));
     };
-    return pf::Tween::to(*piece, gameSpeed == 1 ? 0.75 : 0.25, {{"x", x}, {"y", y}, {"rotation", rotation}},
-                         {.delay = delay, .onStart = started, .onComplete = done, .owner = alive});
+    auto tween =
+        pf::Tween::to(*piece, gameSpeed == 1 ? 0.75 : 0.25, {{"x", x}, {"y", y}, {"rotation", rotation}},
+                      {.delay = delay, .onStart = started, .onComplete = done, .owner = alive});
+    return append ? tween : nullptr;
 }
 
 void BackgammonGameScreen::movePiece(int piecePos, int newTile, int diceId,
@@ -250,24 +251,27 @@ void BackgammonGameScreen::movePiece(int piecePos, int newTile, int diceId,
         destination.push_back(mover);
         auto& barColumn = piecesOnBoard[static_cast<size_t>(bar)];
         barColumn.push_back(hit);
-        animatePiece(hit, bar, sideOf(hit), static_cast<int>(barColumn.size()) - 1, false, false);
+        animatePiece(hit, bar, sideOf(hit), static_cast<int>(barColumn.size()) - 1);
         k = 0;
     } else {
         destination.push_back(mover);
     }
-    animatePiece(mover, newTile, side, k, toTray, false);
+    animatePiece(mover, newTile, side, k, true, toTray);
     std::vector<pf::AnimationPtr> steps;
     consumeDie(diceId, steps, 0);
     if (usedDice1 && usedDice2) {
         lastMovedPiece.reset();
         const bool south = side == "SOUTH";
         pf::OwnerRef alive = owner();
-        steps.push_back(pf::Tween::delayedCall(0.5,
-                                               [this, alive, south] {
-                                                   if (alive.alive() && south)
-                                                       showLoadingIcon(nullptr, 567, 316);
-                                               },
-                                               {.owner = alive}));
+        // A step of its own, 0.1 s long: what is queued after the move waits for it too.
+        steps.push_back(pf::Tween::to(*this, 0.1, {},
+                                      {.delay = 0.5,
+                                       .onStart =
+                                           [this, alive, south] {
+                                               if (alive.alive() && south) showLoadingIcon(nullptr, 567, 316);
+                                           },
+                                       .owner = alive,
+                                       .overwrite = pf::Overwrite::None}));
     } else {
         lastMovedPiece = mover;
     }
@@ -311,7 +315,7 @@ void BackgammonGameScreen::noLegalMoves(const std::string& forcedPosition) {
                  if (!alive.alive()) return;
                  const std::string side = forcedPosition.empty() ? currentPlayerPosition : forcedPosition;
                  showPanel(side == "SOUTH" ? "youNoPlaysPossible" : "oppNoPlaysPossible");
-                 TableSound::play(GameSoundsFiles::DUCK_SFX);
+                 playQuackSound();
              },
          .onComplete = [panel] { panel->setVisible(false); },
          .owner = alive}));
@@ -406,21 +410,31 @@ void BackgammonGameScreen::playSound(const std::string& id) {
 
 void BackgammonGameScreen::prepareSounds() {
     const auto& store = AudiosDownloader::getIntance();
-    pieceSounds_.clear();
+    pieceSounds.clear();
     for (const char* file : {GameSoundsFiles::TRILHA_PIECE_1_SFX, GameSoundsFiles::TRILHA_PIECE_2_SFX,
                              GameSoundsFiles::TRILHA_PIECE_3_SFX})
-        pieceSounds_.push_back(store.getSoundByFileName(file));
-    dadoSounds_.clear();
+        pieceSounds.push_back(store.getSoundByFileName(file));
+    dadoSounds.clear();
     for (const char* file : {GameSoundsFiles::DICE_SOUND_1_SFX, GameSoundsFiles::DICE_SOUND_2_SFX,
                              GameSoundsFiles::DICE_SOUND_3_SFX})
-        dadoSounds_.push_back(store.getSoundByFileName(file));
+        dadoSounds.push_back(store.getSoundByFileName(file));
+    capturaSound1 = store.getSoundByFileName(GameSoundsFiles::TRILHA_CAPTURE_1_SFX);
+    capturaSound2 = store.getSoundByFileName(GameSoundsFiles::TRILHA_CAPTURE_2_SFX);
 }
 
 void BackgammonGameScreen::playPieceSound() {
+    // One missing when the table was built plays nothing, and the player then mutes every sound for
+    // a second.
     const auto pick = static_cast<size_t>(random_.nextIndex(3));
-    if (pick >= pieceSounds_.size() || !pieceSounds_[pick]) return;
-    if (ExtensionManager::hasInitialized() && SoundMananger::isEnabled())
-        SoundMananger::playSound(pieceSounds_[pick]);
+    SoundMananger::playSound(pick < pieceSounds.size() ? pieceSounds[pick] : nullptr);
+}
+
+void BackgammonGameScreen::playQuackSound() {
+    TableSound::play(GameSoundsFiles::DUCK_SFX);
+}
+
+void BackgammonGameScreen::playCapturaSound(const std::string& side) {
+    SoundMananger::playSound(side == "SOUTH" ? capturaSound2 : capturaSound1);
 }
 
 }  // namespace zt

@@ -128,7 +128,10 @@ std::vector<std::string> BackgammonGameScreen::highlightPossibleMovements(int po
                     if (alive.alive()) highlightClicked(e);
                 },
                 alive);
-        if (t.hasTile) enableDragEvent(t.destination);
+        if (t.hasTile) {
+            tiles_[marker->name()] = t.destination;
+            enableDragEvent(t.destination);
+        }
         if (auto label = std::dynamic_pointer_cast<pf::TextField>(marker->getChildByName("numero"))) {
             label->setText(t.label);
             label->setVisible(t.labelShown);
@@ -146,8 +149,7 @@ std::vector<std::string> BackgammonGameScreen::highlightPossibleMovements(int po
 
 void BackgammonGameScreen::enableDragEvent(int destination) {
     if (destination < 0 || destination > 25) return;
-    const int zone = userMovesDown() ? 25 - destination : destination;
-    if (auto z = getObj("clique" + std::to_string(zone))) z->setVisible(true);
+    if (auto z = getObj("clique" + std::to_string(checkIfInvertTile(destination)))) z->setVisible(true);
 }
 
 void BackgammonGameScreen::clearHighlights() {
@@ -160,6 +162,7 @@ void BackgammonGameScreen::clearHighlights() {
     for (int k = 1; k <= 25; ++k)
         if (auto z = getObj("clique" + std::to_string(k))) z->setVisible(false);
     targets_.clear();
+    tiles_.clear();
     targetsPoint_ = -1;
 }
 
@@ -181,16 +184,26 @@ void BackgammonGameScreen::chooseEntry(int entry, pf::Event* e) {
     if (const int waiting = movesFor().waitingMovements(entry); waiting > 0) waitingMovements = waiting;
     showLoadingIcon(e);
     disableSouthPieces();
-    propagatePlay(nullptr, entry, -1);
+    auto marker = markerOf("highlight", entry);
+    if (!marker || !marker->visible()) marker = markerOf("captura", entry);
+    propagatePlay(marker);
 }
 
-void BackgammonGameScreen::propagatePlay(const pf::DisplayObjectPtr&, int entry, int zonePoint) {
+int BackgammonGameScreen::tileOf(const pf::DisplayObject& markerOrZone) const {
+    const auto it = tiles_.find(markerOrZone.name());
+    return it == tiles_.end() ? -100 : it->second;
+}
+
+void BackgammonGameScreen::propagatePlay(const pf::DisplayObjectPtr& target) {
     const int from = getTileIndex(selectedPiece);
     const auto moves = movesFor();
     std::vector<std::pair<int, int>> steps;
-    if (from >= 0)
-        steps = entry > 0 ? moves.stepsForEntry(targets_, from, entry)
-                          : moves.stepsForPoint(targets_, from, zonePoint);
+    if (from >= 0 && target) {
+        const std::string& name = target->name();
+        const bool marker = name.rfind("highlight", 0) == 0 || name.rfind("captura", 0) == 0;
+        steps = marker ? moves.stepsForEntry(targets_, from, name.back() - '0')
+                       : moves.stepsForPoint(targets_, from, tileOf(*target));
+    }
     clearHighlights();
     if (auto ring = getObj("selected")) ring->setVisible(false);
     if (steps.empty()) {
@@ -265,7 +278,7 @@ void BackgammonGameScreen::checkHighlightMovement(const Clip& piece) {
     for (int k = 1; k <= 25 && hit && !over; ++k) {
         auto zone = getObj("clique" + std::to_string(k));
         if (!zone || !zone->visible() || !overlaps(*hit, *zone, gameScreen.get())) continue;
-        const int point = userMovesDown() ? 25 - k : k;
+        const int point = checkIfInvertTile(k);
         for (int n = 1; n <= 4 && !over; ++n)
             for (const char* kind : {"highlight", "captura"})
                 if (auto m = markerOf(kind, n); m && m->visible() && markerTile(n) == point) over = true;
@@ -281,8 +294,8 @@ void BackgammonGameScreen::mouseUpHandler(pf::MouseEvent& e) {
 }
 
 int BackgammonGameScreen::markerTile(int entry) const {
-    for (const auto& t : targets_)
-        if (t.entry == entry && t.hasTile) return t.destination;
+    for (const char* kind : KINDS)
+        if (auto m = markerOf(kind, entry); m && tileOf(*m) != -100) return tileOf(*m);
     return -100;
 }
 
@@ -314,7 +327,7 @@ void BackgammonGameScreen::dropChecker(const Clip& piece, pf::MouseEvent& e) {
     for (int k = 1; k <= 25 && hit; ++k) {
         auto zone = getObj("clique" + std::to_string(k));
         if (!zone || !zone->visible() || !overlaps(*hit, *zone, space)) continue;
-        const int point = userMovesDown() ? 25 - k : k;
+        const int point = checkIfInvertTile(k);
         for (int n = 1; n <= 4; ++n) {
             auto m = markerOf("highlight", n);
             if (!m || !m->visible()) m = markerOf("captura", n);
@@ -323,7 +336,8 @@ void BackgammonGameScreen::dropChecker(const Clip& piece, pf::MouseEvent& e) {
             if (const int waiting = movesFor().waitingMovements(n); waiting > 0) waitingMovements = waiting;
             showLoadingIcon(&e);
             disableSouthPieces();
-            propagatePlay(zone, 0, point);
+            tiles_[zone->name()] = point;
+            propagatePlay(zone);
             return;
         }
     }
@@ -341,9 +355,9 @@ void BackgammonGameScreen::onStageMouseUp(pf::MouseEvent& e) {
     if (startedDraggingDice) diceClickedNoEvent();
 }
 
-void BackgammonGameScreen::returnPieceToPlace(const Clip& piece, bool queued) {
+pf::TweenPtr BackgammonGameScreen::returnPieceToPlace(const Clip& piece, bool queued) {
     const auto at = getTileAndIndexOfPiece(piece);
-    if (at.empty() || at[0] < 0 || at[0] > 25) return;
+    if (at.empty() || at[0] < 0 || at[0] > 25) return nullptr;
     pf::OwnerRef alive = owner();
     auto tween = pf::Tween::to(
         *piece, 0.25,
@@ -356,6 +370,7 @@ void BackgammonGameScreen::returnPieceToPlace(const Clip& piece, bool queued) {
              },
          .owner = alive});
     if (queued) animTimeline->append(tween);
+    return tween;
 }
 
 // ---------------------------------------------------------------------- faces

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-
 namespace zt {
 
 std::vector<int> BackgammonMoveTargets::unusedDice() const {
@@ -39,7 +38,7 @@ bool BackgammonMoveTargets::canBearOff() const {
     return true;
 }
 
-bool BackgammonMoveTargets::canBearOffFrom(int point, int target) const {
+bool BackgammonMoveTargets::checkIfCanBearOffPossibleTile(int point, int target) const {
     const auto holdsMine = [this](int p) {
         const Column& c = board_[static_cast<size_t>(p)];
         return c.count > 0 && c.mine;
@@ -89,7 +88,7 @@ std::vector<BackgammonMoveTargets::Target> BackgammonMoveTargets::targets(int po
         const bool atOrBeyond = t.destination <= 0 || t.destination >= 25;
         const bool refused = (entries.size() == 3 && blocked >= 2) || (isDouble && blocked > 0) || barRule ||
                              (beyond && (t.entry == 3 || (isDouble && t.entry > 1) ||
-                                         !canBearOffFrom(point, t.destination))) ||
+                                         !checkIfCanBearOffPossibleTile(point, t.destination))) ||
                              (atOrBeyond && !bearOff);
         if (refused) {
             t.kind = Kind::Invalid;

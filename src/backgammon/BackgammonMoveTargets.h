@@ -63,7 +63,7 @@ class BackgammonMoveTargets {
     std::vector<int> unusedDice() const;
     bool canBearOff() const;
     /// Whether a die larger than needed may bear off from the point (its rearmost checker only).
-    bool canBearOffFrom(int point, int target) const;
+    bool checkIfCanBearOffPossibleTile(int point, int target) const;
     /// The entries of the checker on the point.
     std::vector<Target> targets(int point) const;
     /// The result list of the entries: each entry's class word, then "hig", "cap" or "inv".

@@ -182,11 +182,11 @@ int ParchisBoardGeometry::value(int tile, int slot, Axis axis) const {
     return runValue(tile, slot, axis);
 }
 
-int ParchisBoardGeometry::tileX(int tile, int slot) const {
+int ParchisBoardGeometry::calculateTileIdPieceX(int tile, int slot) const {
     return value(tile, slot, ACROSS_X);
 }
 
-int ParchisBoardGeometry::tileY(int tile, int slot) const {
+int ParchisBoardGeometry::calculateTileIdPieceY(int tile, int slot) const {
     return value(tile, slot, ACROSS_Y);
 }
 
@@ -213,15 +213,15 @@ int ParchisBoardGeometry::crowd(int tile, int s, int n, Axis axis) const {
     return whole(lo + (hi - lo) / (l2 - 1) * j);
 }
 
-int ParchisBoardGeometry::pieceX(int tile, int slot, int count) const {
+int ParchisBoardGeometry::getPieceX(int tile, int slot, int count) const {
     if (isFinalTile(tile)) return 0;
-    if (parchis_ || count < 3) return tileX(tile, slot);
+    if (parchis_ || count < 3) return calculateTileIdPieceX(tile, slot);
     return crowd(tile, slot, count, ACROSS_X);
 }
 
-int ParchisBoardGeometry::pieceY(int tile, int slot, int count) const {
+int ParchisBoardGeometry::getPieceY(int tile, int slot, int count) const {
     if (isFinalTile(tile)) return 0;
-    if (parchis_ || count < 3) return tileY(tile, slot);
+    if (parchis_ || count < 3) return calculateTileIdPieceY(tile, slot);
     return crowd(tile, slot, count, ACROSS_Y);
 }
 
@@ -279,12 +279,12 @@ bool ParchisBoardGeometry::isDoublePieceTile(int t) const {
     return false;
 }
 
-std::string ParchisBoardGeometry::finalTileDirection(int t) const {
+std::string ParchisBoardGeometry::getFinalTileDirection(int t) const {
     if (parchis_) return t == 100 ? "up" : t == 92 ? "right" : t == 84 ? "down" : t == 76 ? "left" : "";
     return t == 76 ? "up" : t == 58 ? "right" : t == 64 ? "down" : t == 70 ? "left" : "";
 }
 
-std::string ParchisBoardGeometry::captureDirection(int t, const ParchisTileMap& map) const {
+std::string ParchisBoardGeometry::getCaptureDirection(int t, const ParchisTileMap& map) const {
     if (parchis_) {
         if (t == 9) return "right";
         if (t == 26) return "up";
@@ -297,8 +297,8 @@ std::string ParchisBoardGeometry::captureDirection(int t, const ParchisTileMap& 
         if (t == 46) return "down";
     }
     const int prev = t - 1 == 0 ? ringSize() : t - 1;
-    const int px = pieceX(prev, 0, map.count(prev)), py = pieceY(prev, 0, map.count(prev));
-    const int x = pieceX(t, 0, map.count(t)), y = pieceY(t, 0, map.count(t));
+    const int px = getPieceX(prev, 0, map.count(prev)), py = getPieceY(prev, 0, map.count(prev));
+    const int x = getPieceX(t, 0, map.count(t)), y = getPieceY(t, 0, map.count(t));
     if (px > x) return "right";
     if (px < x) return "left";
     if (py < y) return "up";
@@ -306,11 +306,11 @@ std::string ParchisBoardGeometry::captureDirection(int t, const ParchisTileMap& 
     return "";
 }
 
-double ParchisBoardGeometry::selectionOffsetX(bool horizontal) const {
+double ParchisBoardGeometry::getSelectionOffsetX(bool horizontal) const {
     return parchis_ ? (horizontal ? 11.9 : 12.25) : (horizontal ? 14.9 : 14.25);
 }
 
-double ParchisBoardGeometry::selectionOffsetY(bool horizontal) const {
+double ParchisBoardGeometry::getSelectionOffsetY(bool horizontal) const {
     return parchis_ ? (horizontal ? 13.25 : 14.25) : (horizontal ? 18.25 : 15.25);
 }
 
@@ -321,8 +321,8 @@ int ParchisBoardGeometry::exitTile(int player) const {
     return parchis_ ? PARCHIS_EXITS[player - 1] : LUDO_EXITS[player - 1];
 }
 
-ParchisBoardGeometry::Path ParchisBoardGeometry::movementPath(int current, int dest,
-                                                              const ParchisTileMap& map) const {
+ParchisBoardGeometry::Path ParchisBoardGeometry::getPieceMovementPath(int current, int dest,
+                                                                      const ParchisTileMap& map) const {
     Path path;
     const int ring = ringSize();
     int entryFirst = 0, rowCount = 0;

@@ -35,15 +35,16 @@ class ParchisBoardGeometry {
     ParchisBoardGeometry(bool parchis, const Refs& refs);
 
     bool isParchis() const { return parchis_; }
+    const Refs& refs() const { return refs_; }
     int ringSize() const { return parchis_ ? 68 : 52; }
     int lastTile() const { return parchis_ ? 100 : 76; }
     /// The table value of a slot (0 for the goals).
-    int tileX(int tile, int slot) const;
-    int tileY(int tile, int slot) const;
+    int calculateTileIdPieceX(int tile, int slot) const;
+    int calculateTileIdPieceY(int tile, int slot) const;
     /// The place of a slot on a tile holding `count` pieces (the Ludo crowd layout from three on);
     /// 0 for a goal tile.
-    int pieceX(int tile, int slot, int count) const;
-    int pieceY(int tile, int slot, int count) const;
+    int getPieceX(int tile, int slot, int count) const;
+    int getPieceY(int tile, int slot, int count) const;
     /// A piece's place on a goal: its index among `count` pieces there.
     int goalX(int tile, int index, int count) const;
     int goalY(int tile, int index, int count) const;
@@ -52,18 +53,18 @@ class ParchisBoardGeometry {
     bool isTileHorizontal(int tile) const;
     bool isDoublePieceTile(int tile) const;
     /// "up", "right", "down", "left" for a goal; "" for any other tile.
-    std::string finalTileDirection(int tile) const;
+    std::string getFinalTileDirection(int tile) const;
     /// The direction of the capture animations on the tile, from where the previous tile's and the
     /// tile's lone places stand with the pieces now on them; "" when it cannot tell.
-    std::string captureDirection(int tile, const ParchisTileMap& map = {}) const;
-    double pieceScale(bool reduced) const { return parchis_ ? 1 : (reduced ? 0.8 : 1.2); }
-    double selectionOffsetX(bool horizontal) const;
-    double selectionOffsetY(bool horizontal) const;
+    std::string getCaptureDirection(int tile, const ParchisTileMap& map = {}) const;
+    double getPieceScale(bool reduced) const { return parchis_ ? 1 : (reduced ? 0.8 : 1.2); }
+    double getSelectionOffsetX(bool horizontal) const;
+    double getSelectionOffsetY(bool horizontal) const;
     /// The offset from a tile's slot-0 place to the middle of the tile (the path dots).
     pf::Point centreOffset() const { return parchis_ ? pf::Point{12, 14} : pf::Point{14.5, 18}; }
 
     /// The tiles a piece on `current` (-1 at home) walks to `dest`, and what stands in the way.
-    Path movementPath(int current, int dest, const ParchisTileMap& map) const;
+    Path getPieceMovementPath(int current, int dest, const ParchisTileMap& map) const;
     /// The exit tile of screen player 1..4.
     int exitTile(int player) const;
 

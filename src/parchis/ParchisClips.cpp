@@ -90,7 +90,7 @@ std::shared_ptr<Sprite> boardArt(const ParchisLayout& l, const std::vector<std::
     const int ring = geo.ringSize();
     for (int tile = 1; tile <= geo.lastTile(); ++tile) {
         if (geo.isFinalTile(tile)) continue;
-        const double x = geo.tileX(tile, 0), y = geo.tileY(tile, 0);
+        const double x = geo.calculateTileIdPieceX(tile, 0), y = geo.calculateTileIdPieceY(tile, 0);
         uint32_t fill = 0xFFFFFF;
         if (tile > ring) {
             // A final row takes its player's colour: rows follow the players 4, 3, 2, 1 in Parchís
@@ -325,15 +325,74 @@ MovieClipPtr tileMark(const std::string& name, double w, double h, uint32_t colo
     return mc;
 }
 
+constexpr double PI = 3.14159265358979;
+
+/// A dot of the path to the destination: it swells and brightens over its last twenty frames, so
+/// dots started five frames apart send a pulse along the path.
 MovieClipPtr pathDot(const std::string& name, uint32_t colour) {
     auto mc = std::make_shared<MovieClip>();
     mc->setName(name);
     mc->setTotalFrames(60);
-    mc->placeChild(disc(0, 0, 4, colour, 0xFFFFFF, 1.5), 1, 60);
+    auto dot = disc(0, 0, 4, colour, 0xFFFFFF, 1.5);
+    mc->placeChild(dot, 1, 60);
+    for (int f = 1; f <= 60; ++f) {
+        const double bump = f > 40 ? std::sin(PI * (f - 40) / 20.0) : 0;
+        mc->setKeyframe(dot.get(), f,
+                        {.scaleX = 1 + 0.6 * bump, .scaleY = 1 + 0.6 * bump, .alpha = 0.6 + 0.4 * bump});
+    }
     mc->setVisible(false);
     mc->setMouseEnabled(false);
     mc->stop();
     return mc;
+}
+
+/// The arrow over the selected piece: it bobs up and down, and the tenth time it reaches frame 24 it
+/// stops; the count is never reset, so played again later it runs until it is stopped.
+MovieClipPtr selectionArrow() {
+    auto arrow = std::make_shared<MovieClip>();
+    arrow->setName("selection_seta");
+    arrow->setTotalFrames(30);
+    auto art = std::make_shared<Shape>();
+    art->graphics().lineStyle(2, 0x5D4037);
+    art->graphics().beginFill(0xFFEB3B);
+    art->graphics().moveTo(-9, -12);
+    art->graphics().lineTo(9, -12);
+    art->graphics().lineTo(0, 0);
+    art->graphics().lineTo(-9, -12);
+    art->graphics().endFill();
+    arrow->placeChild(art, 1, 30);
+    for (int f = 1; f <= 30; ++f)
+        arrow->setKeyframe(art.get(), f, {.y = -5 * std::sin(2 * PI * (f - 1) / 30.0)});
+    auto count = std::make_shared<int>(0);
+    std::weak_ptr<MovieClip> weak = arrow;
+    arrow->addFrameScript(24, [weak, count] {
+        if (++*count == 10)
+            if (auto a = weak.lock()) a->stop();
+    });
+    arrow->gotoAndStop(1);
+    arrow->setVisible(false);
+    arrow->setMouseEnabled(false);
+    return arrow;
+}
+
+/// The ball under the selected piece: it breathes while it plays.
+MovieClipPtr selectionBall() {
+    auto ball = std::make_shared<MovieClip>();
+    ball->setName("selection_bola");
+    ball->setTotalFrames(30);
+    auto art = std::make_shared<Shape>();
+    art->graphics().beginFill(0xFFEB3B, 0.7);
+    art->graphics().drawEllipse(-14, -6, 28, 12);
+    art->graphics().endFill();
+    ball->placeChild(art, 1, 30);
+    for (int f = 1; f <= 30; ++f) {
+        const double s = 1 + 0.15 * std::sin(2 * PI * (f - 1) / 30.0);
+        ball->setKeyframe(art.get(), f, {.scaleX = s, .scaleY = s});
+    }
+    ball->gotoAndStop(1);
+    ball->setVisible(false);
+    ball->setMouseEnabled(false);
+    return ball;
 }
 
 /// The frames on which the clip stops, and those on which it stops and hides.
@@ -541,32 +600,10 @@ MovieClipPtr ParchisClips::parchisScreen(bool landscape, bool parchis) {
         mc->addChild(pathDot("aerobola" + std::to_string(i), 0xFFEB3B));
         mc->addChild(pathDot("aerobola_verm" + std::to_string(i), 0xE53935));
     }
-    auto ball = std::make_shared<MovieClip>();
-    ball->setName("selection_bola");
-    auto ballArt = std::make_shared<Shape>();
-    ballArt->graphics().beginFill(0xFFEB3B, 0.7);
-    ballArt->graphics().drawEllipse(-14, -6, 28, 12);
-    ballArt->graphics().endFill();
-    ball->addChild(ballArt);
-    ball->setVisible(false);
-    ball->setMouseEnabled(false);
-    mc->addChild(ball);
+    mc->addChild(selectionBall());
     for (int p = 1; p <= 4; ++p)
         for (int n = 1; n <= 4; ++n) mc->addChild(piece(l, p, n));
-    auto arrow = std::make_shared<MovieClip>();
-    arrow->setName("selection_seta");
-    auto arrowArt = std::make_shared<Shape>();
-    arrowArt->graphics().lineStyle(2, 0x5D4037);
-    arrowArt->graphics().beginFill(0xFFEB3B);
-    arrowArt->graphics().moveTo(-9, -12);
-    arrowArt->graphics().lineTo(9, -12);
-    arrowArt->graphics().lineTo(0, 0);
-    arrowArt->graphics().lineTo(-9, -12);
-    arrowArt->graphics().endFill();
-    arrow->addChild(arrowArt);
-    arrow->setVisible(false);
-    arrow->setMouseEnabled(false);
-    mc->addChild(arrow);
+    mc->addChild(selectionArrow());
 
     for (const auto& seat : seats) {
         const std::string s(1, static_cast<char>(seat[0] - 'A' + 'a'));

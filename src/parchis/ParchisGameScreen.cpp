@@ -42,6 +42,7 @@ ParchisGameScreen::ParchisGameScreen(const std::string& gameTypeP, const std::st
     ids = ParchisIdRotation(isParchis(), 0);
     // Without its end screen the board's match still leaves its table, a little later than others.
     matchEnd().endWithoutFinalScreenS = 7;
+    prepareSounds();
 }
 
 ParchisGameScreen::~ParchisGameScreen() {
@@ -126,7 +127,7 @@ pf::MovieClipPtr ParchisGameScreen::pieceClip(const std::string& id) const {
     return id.size() == 3 ? clip("peca_p" + id.substr(1)) : nullptr;
 }
 
-std::string ParchisGameScreen::pieceIdOf(const pf::MovieClip& piece) {
+std::string ParchisGameScreen::getPieceId(const pf::MovieClip& piece) {
     std::string id = piece.name().size() > 5 ? piece.name().substr(5) : std::string();
     for (auto& c : id) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return id;
@@ -266,18 +267,6 @@ void ParchisGameScreen::initScreen() {
             pf::MouseEvent::CLICK, [this](pf::Event&) { hideHintMsg(true); }, owner());
     }
     checkHints();
-}
-
-void ParchisGameScreen::initializePositionArrays() {
-    ParchisBoardGeometry::Refs refs;
-    for (int k = 0; k < 8; ++k)
-        if (auto r = getObj("peca_ref_x" + std::to_string(k + 1)))
-            refs.lanes[static_cast<size_t>(k)] = {r->x(), r->y()};
-    for (int p = 0; p < 4; ++p)
-        for (int k = 0; k < 4; ++k)
-            if (auto r = getObj("peca_ref_f" + std::to_string(p + 1) + std::to_string(k + 1)))
-                refs.goals[static_cast<size_t>(p)][static_cast<size_t>(k)] = {r->x(), r->y()};
-    geometry = ParchisBoardGeometry(isParchis(), refs);
 }
 
 // ---------------------------------------------------------------------- the local referee

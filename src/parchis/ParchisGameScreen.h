@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <deque>
 #include <map>
 #include <memory>
@@ -14,6 +15,10 @@
 #include "parchis/ParchisMoveRule.h"
 #include "parchis/ParchisTileMap.h"
 #include "platform/display/MovieClip.h"
+
+namespace pf {
+class Sound;
+}
 
 namespace zt {
 
@@ -97,8 +102,6 @@ class ParchisGameScreen : public GameScreen {
     int getPositionOnTile(int index, const std::vector<std::string>& list, const std::string& tile) const;
     /// A piece's index among the pieces on a goal and their number.
     std::pair<int, int> goalPlace(int tile, const std::string& pieceId, bool adding) const;
-    int goalIndexX(int tile, const std::string& pieceId, bool adding) const;
-    int goalIndexY(int tile, const std::string& pieceId, bool adding) const;
     void movePieceToDestination(const std::string& clipName, const std::string& tile, int slot);
     void saveCaptureForLater(const std::string& clipName, const std::string& tile);
     void updateLayersOnTile(const std::string& tile);
@@ -107,6 +110,37 @@ class ParchisGameScreen : public GameScreen {
     void adjustPiecesLayers();
     /// The pieces' drawing order: higher on the screen first, then further left; -1, 0 or 1.
     static int orderPiece(const pf::DisplayObject& a, const pf::DisplayObject& b);
+
+    // ---------------------------------------------------------------- board geometry (Moves.cpp)
+    /// The slot coordinates of every tile, from the board's lane and goal marks as they stand now.
+    void initializePositionArrays();
+    /// A slot's table value on a tile of each board (0 where the tile has none).
+    int calculateTileIdPieceX(int tileId, int positionOnTile) const;
+    int calculateTileIdPieceY(int tileId, int positionOnTile) const;
+    int calculateTileIdPieceXLudo(int tileId, int positionOnTile) const;
+    int calculateTileIdPieceYLudo(int tileId, int positionOnTile) const;
+    /// Where a slot of a tile holding `forcedLength` pieces (-1: as many as it holds) stands; 0 on a goal.
+    int getPieceX(int tileId, int positionOnTile, int forcedLength = -1) const;
+    int getPieceY(int tileId, int positionOnTile, int forcedLength = -1) const;
+    /// A piece's place on a goal (0 on any other tile): without an id the only piece there; with
+    /// `addingPiece` one more than the goal holds.
+    int getPieceXOnFinalTile(int tile, const std::string& pieceId = "", bool addingPiece = false) const;
+    int getPieceYOnFinalTile(int tile, const std::string& pieceId = "", bool addingPiece = false) const;
+    /// The tweens that make room on a goal for one piece more.
+    std::vector<pf::TweenPtr> moveOtherFinalPieces(int finalTile, double delay);
+    /// The screen tiles the piece walks to the tile; sets showHighlight and barrierOnTile.
+    std::vector<int> getPieceMovementPath(const std::string& pieceId, const std::string& tileId);
+    std::string getFinalTileDirection(int tile) const { return geometry.getFinalTileDirection(tile); }
+    std::string getCaptureDirection(int tile) const {
+        return geometry.getCaptureDirection(tile, piecesOnTiles);
+    }
+    bool isTileHorizontal(int tile) const { return geometry.isTileHorizontal(tile); }
+    bool isFinalTile(int tile) const { return geometry.isFinalTile(tile); }
+    double getPieceScale(bool isReduced) const { return geometry.getPieceScale(isReduced); }
+    double getSelectionOffsetX(bool horizontal) const { return geometry.getSelectionOffsetX(horizontal); }
+    double getSelectionOffsetY(bool horizontal) const { return geometry.getSelectionOffsetY(horizontal); }
+    /// The screen piece id of a piece clip: its name's characters after "peca_", upper-cased.
+    static std::string getPieceId(const pf::MovieClip& piece);
 
     // ---------------------------------------------------------------- selection and hints (Selection.cpp)
     void selectPiece(const pf::MovieClipPtr& piece);
@@ -128,6 +162,13 @@ class ParchisGameScreen : public GameScreen {
     void updateBoardOnStartTurn();
     void refreshCurrentPlayer(const std::string& seat);
     void refreshPieces(const pf::ListPtr& board, const std::string& seat);
+    /// A piece put in place at once: on its house (a tile id beginning "P"), or on the tile in the
+    /// slot its count there gives.
+    void refreshPiece(const std::string& pieceId, const std::string& tileId, int count);
+    /// The tile map made again from the last board received.
+    void updatePiecesOnTileArray();
+    /// The tile map to the log.
+    void printTileArray() const;
     void refreshRolledDice(int roll);
     void mustRoll(const std::string& seat);
     void mustRollRefresh(const std::string& seat);
@@ -142,6 +183,8 @@ class ParchisGameScreen : public GameScreen {
     void onNoMoves(const std::vector<std::string>& reasons);
     void endGameParchis(int a, int b, int c, int d);
     void onGameEnded() override;
+    /// The board builds and shows its own end screen; without one the match ends all the same.
+    bool endsWithOwnResult() const override { return true; }
     /// One of the board's sounds by its id ("dado5", "quack" ...); an unknown id plays nothing.
     void playSound(const std::string& id);
 
@@ -175,8 +218,15 @@ class ParchisGameScreen : public GameScreen {
     std::vector<std::string> colors;
     ParchisIdRotation ids;
     ParchisBoardGeometry geometry;
+    /// The eight lane marks "peca_ref_x1" .. "peca_ref_x8".
+    std::vector<pf::DisplayObjectPtr> referencePieces;
+    /// Row t - 1: the x (y) of slots 0, 1 and 2 of tile t, whole numbers; the goals' rows are 0.
+    std::vector<std::array<int, 3>> tilesPositionsX, tilesPositionsY;
     /// The seat whose turn it was before the current one ("" at first).
     std::string previousPlayer;
+    /// The four dice sounds and the five piece sounds, looked up in the sound store when the table is
+    /// built (null for one not downloaded then).
+    std::vector<std::shared_ptr<pf::Sound>> dadoSounds, pieceSounds;
     /// Kept up to date with the seats' pictures, never shown.
     ParchisGameMatchScreen matchScreen;
 
@@ -189,7 +239,6 @@ class ParchisGameScreen : public GameScreen {
     void createLocalSystem();
     bool restoreLocalSystem();
     void attachEngine(const std::shared_ptr<ParchisSystem>& made);
-    void initializePositionArrays();
     void showVipBadge(const std::string& seat, bool shown);
     void wireControls();
     pf::MovieClipPtr clip(const std::string& name) const { return getObjAs<pf::MovieClip>(name); }
@@ -197,7 +246,6 @@ class ParchisGameScreen : public GameScreen {
     /// The seat's small dice beside its avatar.
     std::shared_ptr<ParchisDiceCorner> diceCorner(const std::string& seat) const;
     pf::MovieClipPtr pieceClip(const std::string& screenPieceId) const;
-    static std::string pieceIdOf(const pf::MovieClip& piece);
     bool myTurn() const { return turns().myTurn; }
     /// Screen player 1..4 of a seat "A".."D".
     static int playerOf(const std::string& seat);
@@ -222,14 +270,13 @@ class ParchisGameScreen : public GameScreen {
     bool canMoveFor(const std::string& screenPieceId, int roll);
 
     // moves (Moves.cpp)
-    int pieceX(int tile, int slot, int count = -1) const;
-    int pieceY(int tile, int slot, int count = -1) const;
-    void moveOtherFinalPieces(int goal, double delay);
     void placeOnHome(const pf::MovieClipPtr& piece);
 
     // selection (Selection.cpp)
     void showHighlightOnBarrier();
     void checkHints();
+    /// Hints off: the hint showing goes.
+    void updateHints();
 
     // board (Board.cpp)
     void initFinalScreen(int a, int b, int c, int d);
@@ -242,6 +289,7 @@ class ParchisGameScreen : public GameScreen {
     /// twice on top of the GUI layer, then hidden.
     void playFireworks(const std::string& colour, int tile);
     void playDadoSound();
+    void prepareSounds();
     void placeDiceAt(const std::string& seat);
 
     bool loadGame_ = false;

@@ -4,10 +4,12 @@
 #include <algorithm>
 
 #include "avatar/Avatar.h"
-#include "extension/ExtensionManager.h"
+#include "graphics/screen/ScreenHooks.h"
+#include "graphics/table/FinalScreenView.h"
 #include "graphics/table/TableLooks.h"
 #include "graphics/table/TableSound.h"
 #include "graphics/table/TableStakes.h"
+#include "graphics/table/TableText.h"
 #include "parchis/ParchisGameScreen.h"
 #include "parchis/system/ParchisBoard.h"
 #include "platform/display/TextField.h"
@@ -16,6 +18,7 @@
 #include "sound/GameSoundsFiles.h"
 #include "sound/SoundMananger.h"
 #include "utils/Logger.h"
+#include "utils/Random.h"
 #include "utils/Register.h"
 #include "utils/ResourceBundle.h"
 
@@ -49,34 +52,13 @@ void ParchisGameScreen::updateBoard(const pf::ListPtr& board, bool refresh) {
 
 void ParchisGameScreen::updateBoardOnStartTurn() {
     if (!updatedBoard) return;
-    const ParchisTileMap before = piecesOnTiles;
-    piecesOnTiles.clear();
-    std::vector<std::pair<std::string, int>> places;  // screen piece, screen tile (-1 home)
-    for (size_t i = 0; i < updatedBoard->size() && i < 16; ++i) {
-        const std::string piece = ids.toScreen(ParchisBoard::allPieces()[i]);
-        const std::string at = (*updatedBoard)[i].toText();
-        int tile = -1;
-        if (!at.empty() && at[0] != 'P') {
-            std::string screen = ids.toScreen(at);
-            if (screen.size() == 3 && !std::isdigit(static_cast<unsigned char>(screen[2])))
-                screen = ids.convertFinalTileId(screen);
-            if (digitsOnly(screen) && std::stoi(screen) >= 1 && std::stoi(screen) <= geometry.lastTile())
-                tile = std::stoi(screen);
-            else
-                boardLog().warn("A board position off the board, laid at home: " + at);
-        }
-        places.emplace_back(piece, tile);
-        if (tile > 0) piecesOnTiles.append(tile, piece);
-    }
-    // Ludo's goals keep their arrival order while their count stands.
-    if (!isParchis())
-        for (int goal : {58, 64, 70, 76})
-            if (before.count(goal) > 0 && before.count(goal) == piecesOnTiles.count(goal))
-                piecesOnTiles.setContent(goal, before.at(goal));
+    updatePiecesOnTileArray();
     beginBatch();
-    for (const auto& [id, tile] : places) {
+    for (size_t i = 0; i < updatedBoard->size() && i < 16; ++i) {
+        const std::string id = ids.toScreen(ParchisBoard::allPieces()[i]);
         auto piece = pieceClip(id);
         if (!piece) continue;
+        const int tile = getTileOfPiece(id);
         if (tile < 0) {
             if (auto home = getObj("peca_ref_p" + id.substr(1)))
                 tweenAt(0.1, piece, 0.5, {{"x", home->x()}, {"y", home->y()}});
@@ -85,16 +67,50 @@ void ParchisGameScreen::updateBoardOnStartTurn() {
         const auto& list = piecesOnTiles.at(tile);
         const int index = static_cast<int>(std::find(list.begin(), list.end(), id) - list.begin());
         const int slot = getPositionOnTile(index, list, std::to_string(tile));
-        double x = pieceX(tile, slot), y = pieceY(tile, slot);
-        if (geometry.isFinalTile(tile)) {
-            x = goalIndexX(tile, id, false);
-            y = goalIndexY(tile, id, false);
+        double x = getPieceX(tile, slot), y = getPieceY(tile, slot);
+        if (isFinalTile(tile)) {
+            x = getPieceXOnFinalTile(tile, id, false);
+            y = getPieceYOnFinalTile(tile, id, false);
         }
-        const double scale = geometry.pieceScale(list.size() > 2 && !geometry.isFinalTile(tile));
+        const double scale = getPieceScale(list.size() > 2 && !isFinalTile(tile));
         tweenAt(0.1, piece, 0.5, {{"x", x}, {"y", y}, {"scale", scale}});
     }
+    printTileArray();
     at(0.6, [this] { adjustPiecesLayers(); });
     appendBatch();
+}
+
+void ParchisGameScreen::updatePiecesOnTileArray() {
+    if (!updatedBoard) return;
+    const ParchisTileMap before = piecesOnTiles;
+    piecesOnTiles.clear();
+    for (size_t i = 0; i < updatedBoard->size() && i < 16; ++i) {
+        const std::string at = (*updatedBoard)[i].toText();
+        if (at.empty() || at[0] == 'P') continue;
+        std::string screen = ids.toScreen(at);
+        if (screen.size() == 3 && !std::isdigit(static_cast<unsigned char>(screen[2])))
+            screen = ids.convertFinalTileId(screen);
+        if (!digitsOnly(screen) || std::stoi(screen) < 1 || std::stoi(screen) > geometry.lastTile()) {
+            boardLog().warn("A board position off the board, laid at home: " + at);
+            continue;
+        }
+        piecesOnTiles.append(std::stoi(screen), ids.toScreen(ParchisBoard::allPieces()[i]));
+    }
+    // Ludo's goals keep their arrival order while their count stands.
+    if (!isParchis())
+        for (int goal : {58, 64, 70, 76})
+            if (before.count(goal) > 0 && before.count(goal) == piecesOnTiles.count(goal))
+                piecesOnTiles.setContent(goal, before.at(goal));
+}
+
+void ParchisGameScreen::printTileArray() const {
+    std::string line;
+    for (int t = 1; t <= ParchisTileMap::TILES; ++t) {
+        if (piecesOnTiles.count(t) == 0) continue;
+        line += " " + std::to_string(t) + ":";
+        for (const auto& id : piecesOnTiles.at(t)) line += " " + id;
+    }
+    boardLog().debug("tiles" + line);
 }
 
 void ParchisGameScreen::refreshCurrentPlayer(const std::string& seat) {
@@ -108,41 +124,52 @@ void ParchisGameScreen::refreshPieces(const pf::ListPtr& board, const std::strin
         boardLog().warn("refreshPieces without sixteen positions was ignored");
         return;
     }
-    // The list is the whole board: what the tile map held before is no longer there.
+    // The list is the whole board: what the tile map held before is no longer there, or a refresh
+    // with no dice made before it would list every piece twice
+    // (ParchisOnlineTest.AnOpponentsCaptureSendsTheUsersPieceHomeAndItsBonusOfTwentyFollows).
     piecesOnTiles.clear();
     for (size_t i = 0; i < 16; ++i) {
         const std::string at = (*board)[i].toText();
-        const std::string id = ids.toScreen(ParchisBoard::allPieces()[i]);
-        auto piece = pieceClip(id);
-        if (!piece) continue;
         const auto count =
             std::count_if(board->begin(), board->end(), [&](const pf::Value& v) { return v.toText() == at; });
-        std::string tile = at.empty() || at[0] == 'P' ? std::string() : ids.toScreen(at);
-        if (tile.size() == 3 && !std::isdigit(static_cast<unsigned char>(tile[2])))
-            tile = ids.convertFinalTileId(tile);
-        if (!digitsOnly(tile)) {
-            placeOnHome(piece);
-            piece->setVisible(true);
-            continue;
-        }
-        const int t = std::stoi(tile);
-        const int slot = count <= 1 ? 0 : piecesOnTiles.count(t) + 1;
-        piecesOnTiles.append(t, id);
-        double x = pieceX(t, slot), y = pieceY(t, slot);
-        if (geometry.isFinalTile(t)) {
-            x = goalIndexX(t, id, false);
-            y = goalIndexY(t, id, false);
-        }
-        piece->setX(x);
-        piece->setY(y);
-        piece->setVisible(true);
+        refreshPiece(ids.toScreen(ParchisBoard::allPieces()[i]), ids.toScreen(at), static_cast<int>(count));
     }
+}
+
+void ParchisGameScreen::refreshPiece(const std::string& id, const std::string& tileId, int count) {
+    auto piece = pieceClip(id);
+    if (!piece) return;
+    std::string tile = tileId;
+    if (tile.size() == 3 && tile[0] != 'P' && !std::isdigit(static_cast<unsigned char>(tile[2])))
+        tile = ids.convertFinalTileId(tile);
+    if (tile.empty() || tile[0] == 'P' || !digitsOnly(tile) || std::stoi(tile) < 1 ||
+        std::stoi(tile) > geometry.lastTile()) {
+        if (!tile.empty() && tile[0] != 'P')
+            boardLog().warn("A refreshed position off the board, laid at home: " + tile);
+        placeOnHome(piece);
+        piece->setVisible(true);
+        return;
+    }
+    const int t = std::stoi(tile);
+    const int slot = count <= 1 ? 0 : piecesOnTiles.count(t) + 1;
+    piecesOnTiles.append(t, id);
+    double x = getPieceX(t, slot), y = getPieceY(t, slot);
+    if (isFinalTile(t)) {
+        x = getPieceXOnFinalTile(t, id, false);
+        y = getPieceYOnFinalTile(t, id, false);
+    }
+    piece->setX(x);
+    piece->setY(y);
+    piece->setVisible(true);
 }
 
 void ParchisGameScreen::refreshRolledDice(int roll) {
     currentRoll = roll;
     canRoll = false;
     const std::string seat = currentPlayerPosition;
+    // The restored roll is the user's last and the die's face as a thrown one is: else the suggestion
+    // would judge the user's pieces by an older roll
+    // (ParchisTableBehaviourTest.ARestoredSixOpensTheUsersBarrier).
     if (seat == "A") lastDiceResultSouth = roll;
     if (roll <= 7) currentDice = roll == 7 ? 6 : roll;
     beginBatch();
@@ -202,8 +229,13 @@ void ParchisGameScreen::mustRoll(const std::string& seat) {
             corner->gotoAndPlay("animDadoShow");
         }
         if (seat == "A") {
-            // A roll again in the same turn only buzzes; a new turn is signalled just after.
-            if (again) Screen::vibrate(300);
+            // A roll again in the same turn only buzzes; a new turn is signalled just after, behind
+            // whatever the queue holds by then.
+            if (again)
+                Screen::vibrate(300);
+            else
+                animTimeline->append(
+                    pf::Tween::delayedCall(0.1, [this] { vibrateAndSound(); }, {.owner = owner()}));
             canRoll = true;
             throwSent_ = false;
             if (botaoGo) botaoGo->gotoAndStop("dice_up");
@@ -229,7 +261,6 @@ void ParchisGameScreen::mustRoll(const std::string& seat) {
             if (a) a->gotoAndStop("disabled");
         if (again) TableSound::play(GameSoundsFiles::PARCHIS_DICE_AGAIN_SFX);
     });
-    if (seat == "A" && !again) at(main + 0.1, [this] { vibrateAndSound(); });
     at(main + 0.2, [this, seat] { placeDiceAt(seat); });
     appendBatch();
 }
@@ -324,8 +355,7 @@ void ParchisGameScreen::onNoMoves(const std::vector<std::string>& reasons) {
         {"UNKNOWN_FAILURE", "parchisCantMovePiecesOnStart"}};
     for (const auto& [reason, key] : explanations)
         if (std::find(reasons.begin(), reasons.end(), reason) != reasons.end()) {
-            const bool onGoal =
-                !lastMovedPiece.empty() && geometry.isFinalTile(getTileOfPiece(lastMovedPiece));
+            const bool onGoal = !lastMovedPiece.empty() && isFinalTile(getTileOfPiece(lastMovedPiece));
             showHintMsg(getString("parchisCantMoveMessage") + " " + getString(key), onGoal ? 2 : 0.5, 3,
                         true);
             return;
@@ -354,13 +384,16 @@ void ParchisGameScreen::endGameParchis(int a, int b, int c, int d) {
 }
 
 void ParchisGameScreen::initFinalScreen(int a, int b, int c, int d) {
+    // The seats' names as they entered last, and their points, seat A at SOUTH.
     auto names = pf::Map::make();
     auto points = pf::Map::make();
     const std::pair<const char*, const char*> sides[4] = {
         {"SOUTH", "A"}, {"WEST", "B"}, {"NORTH", "C"}, {"EAST", "D"}};
     const int values[4] = {a, b, c, d};
+    const pf::MapPtr& entered = seats().finalScreenNames;
     for (int i = 0; i < 4; ++i) {
-        names->put(sides[i].first, getNickByPosition(sides[i].second));
+        names->put(sides[i].first,
+                   entered->hasValue(sides[i].second) ? entered->get(sides[i].second) : pf::Value(""));
         points->put(sides[i].first, values[i]);
     }
     // The seats' avatars as they stand now, in the end screen's order south, north, west, east.
@@ -372,9 +405,31 @@ void ParchisGameScreen::initFinalScreen(int a, int b, int c, int d) {
     auto info = pf::Map::make({{"SINGLE_NAMES", pf::Value(names)},
                                {"SINGLE_POINTS", pf::Value(points)},
                                {"AVATARS", pf::Value(avatars)}});
-    owner().delayedCall(3, [this, info] {
+    ScreenPtr screen;
+    try {
+        const auto& make = ScreenHooks::hooks().newFinalScreen;
+        if (!make) throw std::runtime_error("no end screen in this app");
+        screen = make(*this, info);
+        if (!screen) throw std::runtime_error("no end screen was made");
+    } catch (const std::exception& e) {
+        // The match still ends: at once, and the table leaves it 7 s later.
+        boardLog().error("The end-of-game screen cannot be built: {}", e.what());
+        GameScreen::endGame(nullptr);
+        return;
+    }
+    matchEnd().finalScreen = screen;
+    std::weak_ptr<Screen> made = screen;
+    owner().delayedCall(3, [this, made] {
+        auto shown = made.lock();
+        if (!shown || matchEnd().finalScreen != shown) return;
+        // The ranking data last received; the avatars came with the screen.
+        if (auto* view = dynamic_cast<FinalScreenView*>(shown.get()))
+            view->setRankingData(matchEnd().rankingData, matchEnd().myPoints);
         clearBoard();
-        GameScreen::endGame(info);
+        // A tournament's end screen starts its round on its own; elsewhere the table starts it.
+        addScreen(shown, false, -1, false, TableText::upperKey(roomType) != "TORNEIO");
+        Screen::scaleObj(shown);
+        GameScreen::endGame(nullptr);
     });
 }
 
@@ -382,7 +437,6 @@ void ParchisGameScreen::onGameEnded() {
     GameScreen::onGameEnded();
     canRoll = false;
     selectedPiece.reset();
-    updatedBoard.reset();
 }
 
 // ---------------------------------------------------------------------- sounds
@@ -404,21 +458,39 @@ void ParchisGameScreen::playSound(const std::string& id) {
         if (name == id) TableSound::play(file);
 }
 
+void ParchisGameScreen::prepareSounds() {
+    // The dice and piece sounds are those the sound store holds as the table is built.
+    const auto& store = AudiosDownloader::getIntance();
+    dadoSounds.clear();
+    for (const char* file : {GameSoundsFiles::DICE_SOUND_1_SFX, GameSoundsFiles::DICE_SOUND_2_SFX,
+                             GameSoundsFiles::DICE_SOUND_3_SFX, GameSoundsFiles::DICE_SOUND_4_SFX})
+        dadoSounds.push_back(store.getSoundByFileName(file));
+    pieceSounds.clear();
+    for (const char* file : {GameSoundsFiles::PARCHIS_PIECE_1_SFX, GameSoundsFiles::PARCHIS_PIECE_2_SFX,
+                             GameSoundsFiles::PARCHIS_PIECE_3_SFX, GameSoundsFiles::PARCHIS_PIECE_4_SFX,
+                             GameSoundsFiles::PARCHIS_PIECE_5_SFX})
+        pieceSounds.push_back(store.getSoundByFileName(file));
+}
+
+namespace {
+
+std::shared_ptr<pf::Sound> anyOf(const std::vector<std::shared_ptr<pf::Sound>>& sounds) {
+    if (sounds.empty()) return nullptr;
+    Random r(0);
+    return sounds[static_cast<size_t>(r.nextIndex(static_cast<int>(sounds.size())))];
+}
+
+}  // namespace
+
 void ParchisGameScreen::playDadoSound() {
-    TableSound::play(
-        getRandomElement({GameSoundsFiles::DICE_SOUND_1_SFX, GameSoundsFiles::DICE_SOUND_2_SFX,
-                          GameSoundsFiles::DICE_SOUND_3_SFX, GameSoundsFiles::DICE_SOUND_4_SFX}));
+    // One missing when the table was built plays nothing, and the player then mutes every sound for
+    // a second.
+    SoundMananger::playSound(anyOf(dadoSounds));
 }
 
 void ParchisGameScreen::playPieceSound() {
     // The steps of a piece sound at half the effects' volume.
-    const std::string file =
-        getRandomElement({GameSoundsFiles::PARCHIS_PIECE_1_SFX, GameSoundsFiles::PARCHIS_PIECE_2_SFX,
-                          GameSoundsFiles::PARCHIS_PIECE_3_SFX, GameSoundsFiles::PARCHIS_PIECE_4_SFX,
-                          GameSoundsFiles::PARCHIS_PIECE_5_SFX});
-    if (!ExtensionManager::hasInitialized() || !SoundMananger::isEnabled()) return;
-    if (auto sound = AudiosDownloader::getIntance().getSoundByFileName(file))
-        SoundMananger::playSound(sound, 0.5);
+    SoundMananger::playSound(anyOf(pieceSounds), 0.5);
 }
 
 }  // namespace zt

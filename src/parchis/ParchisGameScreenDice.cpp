@@ -125,19 +125,20 @@ void ParchisGameScreen::pieceTapped(pf::Event& e) {
 
 void ParchisGameScreen::goButtonActivate(bool selectionMark) {
     if (!selectedPiece) return;
-    const std::string id = pieceIdOf(*selectedPiece);
+    const std::string id = getPieceId(*selectedPiece);
     const std::string dest = getMoveDestinyTile(selectedPiece);
     if (isParchis() && selectionMark) {
         // A tap on the barrier's tile moves the barrier's other piece.
         if (auto barrier = getMyPieceOnBarrier();
-            barrier && getTileOfPiece(pieceIdOf(*barrier)) == std::stoi(dest)) {
+            barrier && getTileOfPiece(getPieceId(*barrier)) == std::stoi(dest)) {
             selectPiece(barrier);
             return;
         }
     }
     const std::string wire = ids.ownFinalRowLettered(std::stoi(dest));
     // A move sent from the destination's highlight ends the hint as the go button does: a hint of
-    // the bonus still on its way would ask for a move already made.
+    // the bonus still on its way would ask for a move already made
+    // (ParchisBonusHintTest.TheHintOfTheBonusOf20ShowsOnlyWhileTheBonusWaits/MovedAtOnceByTheHighlight).
     if (selectionMark) hideHintMsg();
     propagateMethod("onPlayMobile",
                     pf::List::make({pf::Value(ids.pieceToServer(id)), pf::Value(ids.tileToServer(wire))}));
@@ -146,7 +147,7 @@ void ParchisGameScreen::goButtonActivate(bool selectionMark) {
 std::string ParchisGameScreen::getMoveDestinyTile(const pf::MovieClipPtr& pieceArg, int roll) const {
     const auto& piece = pieceArg ? pieceArg : selectedPiece;
     if (!piece) return "-1";
-    const std::string id = pieceIdOf(*piece);
+    const std::string id = getPieceId(*piece);
     const int tile = getTileOfPiece(id);
     const int player = id.size() == 3 ? id[1] - '0' : 1;
     if (tile < 0) return std::to_string(geometry.exitTile(player));
@@ -168,16 +169,17 @@ bool ParchisGameScreen::checkIfCanMovePiece(int n, const std::string& seat) {
     auto piece = pieceClip(id);
     if (!piece) return false;
     const int tile = getTileOfPiece(id);
-    const int dest = std::stoi(getMoveDestinyTile(piece, roll));
-    const auto path = geometry.movementPath(tile, dest, piecesOnTiles);
-    showHighlight = path.showHighlight;
-    barrierOnTile = path.barrierOnTile;
+    const auto path = getPieceMovementPath(id, getMoveDestinyTile(piece, roll));
     // A cue only (the dice, the duck): the referee or the server judges the move itself.
-    if (path.tiles.size() == 1 && path.tiles.front() == tile) return false;
-    if (tile < 0) return roll == (isParchis() ? 5 : 6);
+    if (path.size() == 1 && path.front() == tile) return false;
+    if (tile < 0 && roll != (isParchis() ? 5 : 6)) return false;
     if (isParchis())
-        for (int t : path.tiles)
+        for (int t : path)
             if (t < 69 && piecesOnTiles.pairOfOnePlayer(t)) return false;
+    // A full start tile keeps its house's pieces in whoever's two pieces fill it: the referee counts
+    // that exit out and passes the turn when it is the only one, so the screen must not promise it
+    // (ParchisMarksTest.AFiveOntoAFullStartTileWithNothingElseToMoveSoundsTheDuck).
+    if (isParchis() && tile < 0 && piecesOnTiles.count(path.front()) >= 2) return false;
     return true;
 }
 
@@ -215,7 +217,8 @@ void ParchisGameScreen::onDiceRoll(int roll, const std::string& seatArg) {
         at(0.2, [this, seat] {
             stopTimers();
             // The small dice beside the seat lets the big one show the throw, on both boards: its
-            // face is an earlier throw's until the seat's die leaves with this one.
+            // face is an earlier throw's until the seat's die leaves with this one
+            // (ParchisBothBoardsTest.TheSmallDiceBesideASeatNeverShowsAnotherNumberThanTheBoardsDice/ludo).
             if (auto corner = diceCorner(seat)) corner->hideFace();
             if (auto dado = clip("dado")) {
                 dado->setVisible(true);
@@ -290,7 +293,8 @@ void ParchisGameScreen::hideDiceOnThrow(const std::string& seat, int face) {
     auto d = diceCorner(seat);
     if (!d) return;
     // The die's way out shows its face: the throw just made, which the board's dice showed while
-    // the seat's die hid, not an earlier one of the seat's.
+    // the seat's die hid, not an earlier one of the seat's
+    // (ParchisBothBoardsTest.TheSmallDiceBesideASeatNeverShowsAnotherNumberThanTheBoardsDice/parchis).
     d->setFace(face);
     d->gotoAndPlay("animDadoHide");
 }
@@ -307,16 +311,17 @@ void ParchisGameScreen::consecutiveSixes(const std::string& seat) {
         TableSound::play(GameSoundsFiles::PARCHIS_CAPTURED_SFX);
         return;
     }
-    // A piece already back in its house has no way to the goal: it stays, silent.
+    // A piece within 7 tiles of its goal (in its final row) stays; one already sent home by a capture
+    // counts as far from it and goes home again, with its sound.
     if (lastMovedPiece.empty() || !playerHasPiece(seat, lastMovedPiece) ||
-        getTileOfPiece(lastMovedPiece) < 0 || getPieceDistanceToGoal(lastMovedPiece) <= 7)
+        getPieceDistanceToGoal(lastMovedPiece) <= 7)
         return;
     auto piece = pieceClip(lastMovedPiece);
     auto home = getObj("peca_ref_p" + lastMovedPiece.substr(1));
     if (!piece || !home) return;
     TableSound::play(lastMovedPiece[1] == '1' ? GameSoundsFiles::PARCHIS_CAPTURED_SFX
                                               : GameSoundsFiles::PARCHIS_CAPTURE_SFX);
-    pf::Tween::to(*piece, 0.5, {{"x", home->x()}, {"y", home->y()}, {"scale", geometry.pieceScale(false)}},
+    pf::Tween::to(*piece, 0.5, {{"x", home->x()}, {"y", home->y()}, {"scale", getPieceScale(false)}},
                   {.owner = owner()});
 }
 

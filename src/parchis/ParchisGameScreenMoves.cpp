@@ -34,12 +34,86 @@ bool isNumber(const std::string& s) {
 
 }  // namespace
 
-int ParchisGameScreen::pieceX(int tile, int slot, int count) const {
-    return geometry.pieceX(tile, slot, count < 0 ? piecesOnTiles.count(tile) : count);
+// ---------------------------------------------------------------------- board geometry
+
+void ParchisGameScreen::initializePositionArrays() {
+    ParchisBoardGeometry::Refs refs;
+    referencePieces.clear();
+    for (int k = 0; k < 8; ++k) {
+        auto r = getObj("peca_ref_x" + std::to_string(k + 1));
+        referencePieces.push_back(r);
+        if (r) refs.lanes[static_cast<size_t>(k)] = {r->x(), r->y()};
+    }
+    for (int p = 0; p < 4; ++p)
+        for (int k = 0; k < 4; ++k)
+            if (auto r = getObj("peca_ref_f" + std::to_string(p + 1) + std::to_string(k + 1)))
+                refs.goals[static_cast<size_t>(p)][static_cast<size_t>(k)] = {r->x(), r->y()};
+    geometry = ParchisBoardGeometry(isParchis(), refs);
+    const int tiles = geometry.lastTile();
+    tilesPositionsX.assign(static_cast<size_t>(tiles), {0, 0, 0});
+    tilesPositionsY.assign(static_cast<size_t>(tiles), {0, 0, 0});
+    for (int t = 1; t <= tiles; ++t)
+        for (int slot = 0; slot < 3; ++slot) {
+            const auto row = static_cast<size_t>(t - 1);
+            const auto col = static_cast<size_t>(slot);
+            tilesPositionsX[row][col] =
+                isParchis() ? calculateTileIdPieceX(t, slot) : calculateTileIdPieceXLudo(t, slot);
+            tilesPositionsY[row][col] =
+                isParchis() ? calculateTileIdPieceY(t, slot) : calculateTileIdPieceYLudo(t, slot);
+        }
 }
 
-int ParchisGameScreen::pieceY(int tile, int slot, int count) const {
-    return geometry.pieceY(tile, slot, count < 0 ? piecesOnTiles.count(tile) : count);
+namespace {
+
+/// The board's geometry drawn from the marks the screen's own geometry holds, for either board.
+ParchisBoardGeometry boardOf(const ParchisBoardGeometry& current, bool parchis) {
+    return current.isParchis() == parchis ? current : ParchisBoardGeometry(parchis, current.refs());
+}
+
+}  // namespace
+
+int ParchisGameScreen::calculateTileIdPieceX(int tileId, int positionOnTile) const {
+    return boardOf(geometry, true).calculateTileIdPieceX(tileId, positionOnTile);
+}
+
+int ParchisGameScreen::calculateTileIdPieceY(int tileId, int positionOnTile) const {
+    return boardOf(geometry, true).calculateTileIdPieceY(tileId, positionOnTile);
+}
+
+int ParchisGameScreen::calculateTileIdPieceXLudo(int tileId, int positionOnTile) const {
+    return boardOf(geometry, false).calculateTileIdPieceX(tileId, positionOnTile);
+}
+
+int ParchisGameScreen::calculateTileIdPieceYLudo(int tileId, int positionOnTile) const {
+    return boardOf(geometry, false).calculateTileIdPieceY(tileId, positionOnTile);
+}
+
+int ParchisGameScreen::getPieceX(int tile, int slot, int forcedLength) const {
+    if (tile < 1 || tile > static_cast<int>(tilesPositionsX.size()) || slot < 0 || slot > 2 ||
+        isFinalTile(tile))
+        return 0;
+    const int count = forcedLength < 0 ? piecesOnTiles.count(tile) : forcedLength;
+    // Three Ludo pieces and more on one tile stand in the crowd's rows.
+    if (!isParchis() && count >= 3) return geometry.getPieceX(tile, slot, count);
+    return tilesPositionsX[static_cast<size_t>(tile - 1)][static_cast<size_t>(slot)];
+}
+
+int ParchisGameScreen::getPieceY(int tile, int slot, int forcedLength) const {
+    if (tile < 1 || tile > static_cast<int>(tilesPositionsY.size()) || slot < 0 || slot > 2 ||
+        isFinalTile(tile))
+        return 0;
+    const int count = forcedLength < 0 ? piecesOnTiles.count(tile) : forcedLength;
+    if (!isParchis() && count >= 3) return geometry.getPieceY(tile, slot, count);
+    return tilesPositionsY[static_cast<size_t>(tile - 1)][static_cast<size_t>(slot)];
+}
+
+std::vector<int> ParchisGameScreen::getPieceMovementPath(const std::string& pieceId,
+                                                         const std::string& tileId) {
+    const int dest = isNumber(tileId) ? std::stoi(tileId) : -1;
+    const auto path = geometry.getPieceMovementPath(getTileOfPiece(pieceId), dest, piecesOnTiles);
+    showHighlight = path.showHighlight;
+    barrierOnTile = path.barrierOnTile;
+    return path.tiles;
 }
 
 std::pair<int, int> ParchisGameScreen::goalPlace(int tile, const std::string& id, bool adding) const {
@@ -58,19 +132,19 @@ std::pair<int, int> ParchisGameScreen::goalPlace(int tile, const std::string& id
     return {index, count};
 }
 
-int ParchisGameScreen::goalIndexX(int tile, const std::string& id, bool adding) const {
+int ParchisGameScreen::getPieceXOnFinalTile(int tile, const std::string& id, bool adding) const {
     const auto [index, count] = goalPlace(tile, id, adding);
     return geometry.goalX(tile, index, count);
 }
 
-int ParchisGameScreen::goalIndexY(int tile, const std::string& id, bool adding) const {
+int ParchisGameScreen::getPieceYOnFinalTile(int tile, const std::string& id, bool adding) const {
     const auto [index, count] = goalPlace(tile, id, adding);
     return geometry.goalY(tile, index, count);
 }
 
 void ParchisGameScreen::placeOnHome(const pf::MovieClipPtr& piece) {
     if (!piece) return;
-    if (auto home = getObj("peca_ref_p" + pieceIdOf(*piece).substr(1))) {
+    if (auto home = getObj("peca_ref_p" + getPieceId(*piece).substr(1))) {
         piece->setX(home->x());
         piece->setY(home->y());
     }
@@ -155,15 +229,21 @@ void ParchisGameScreen::updatePiecesInHouse(const std::vector<std::string>& serv
     piecesOnTiles.setContent(T, list);
 }
 
-void ParchisGameScreen::moveOtherFinalPieces(int goal, double delay) {
+std::vector<pf::TweenPtr> ParchisGameScreen::moveOtherFinalPieces(int goal, double delay) {
+    std::vector<pf::TweenPtr> tweens;
     const auto list = piecesOnTiles.at(goal);
     for (size_t i = 0; i < list.size(); ++i) {
         auto piece = pieceClip(list[i]);
         if (!piece) continue;
-        const double x = goalIndexX(goal, list[i], true), y = goalIndexY(goal, list[i], true);
-        tweenAt(delay + 0.3 + 0.2 * static_cast<double>(i), piece, list.size() == 1 ? 0.5 : 0.3,
-                {{"x", x}, {"y", y}}, pf::Ease::strongOut);
+        tweens.push_back(pf::Tween::to(*piece, list.size() == 1 ? 0.5 : 0.3,
+                                       {{"x", getPieceXOnFinalTile(goal, list[i], true)},
+                                        {"y", getPieceYOnFinalTile(goal, list[i], true)}},
+                                       {.delay = delay + 0.3 + 0.2 * static_cast<double>(i),
+                                        .ease = pf::Ease::strongOut,
+                                        .owner = owner(),
+                                        .overwrite = pf::Overwrite::None}));
     }
+    return tweens;
 }
 
 void ParchisGameScreen::movePieceToDestination(const std::string& clipName, const std::string& tileText,
@@ -175,39 +255,39 @@ void ParchisGameScreen::movePieceToDestination(const std::string& clipName, cons
     for (auto& c : id) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     const int current = getTileOfPiece(id);
     const int dest = std::stoi(tileText);
-    const bool wasOnGoal = geometry.isFinalTile(current);
-    const auto path = geometry.movementPath(current, dest, piecesOnTiles);
+    const bool wasOnGoal = isFinalTile(current);
+    const auto path = getPieceMovementPath(id, tileText);
     double stepLength = 0.15;
-    if (path.tiles.size() > 1 && current >= 1) {
-        if (path.tiles.back() != current) lastMovedPiece = id;
-        if (path.tiles.size() > 10)
+    if (path.size() > 1 && current >= 1) {
+        if (path.back() != current) lastMovedPiece = id;
+        if (path.size() > 10)
             stepLength = 0.1;
-        else if (path.tiles.size() > 7)
+        else if (path.size() > 7)
             stepLength = 0.12;
     }
     const std::string colour = getCurrentPlayerColor();
     double delay = 0;
-    const bool still = path.tiles.size() == 1 && path.tiles[0] == current;
-    for (size_t k = 0; k < path.tiles.size() && !still; ++k) {
-        const int tile = path.tiles[k];
-        const bool last = k + 1 == path.tiles.size();
+    const bool still = path.size() == 1 && path[0] == current;
+    for (size_t k = 0; k < path.size() && !still; ++k) {
+        const int tile = path[k];
+        const bool last = k + 1 == path.size();
         const int count = piecesOnTiles.count(tile);
-        const bool goal = geometry.isFinalTile(tile);
-        double x = pieceX(tile, last ? slot : 0, last ? count + 1 : count);
-        double y = pieceY(tile, last ? slot : 0, last ? count + 1 : count);
+        const bool goal = isFinalTile(tile);
+        double x = getPieceX(tile, last ? slot : 0, last ? count + 1 : count);
+        double y = getPieceY(tile, last ? slot : 0, last ? count + 1 : count);
         if (goal) {
-            x = goalIndexX(tile, id, true);
-            y = goalIndexY(tile, id, true);
-            moveOtherFinalPieces(tile, delay);
+            x = getPieceXOnFinalTile(tile, id, true);
+            y = getPieceYOnFinalTile(tile, id, true);
+            for (auto& tween : moveOtherFinalPieces(tile, delay)) batch_.push_back(tween);
         }
-        const double scale = geometry.pieceScale(last && count > 1 && !goal);
+        const double scale = getPieceScale(last && count > 1 && !goal);
         double duration = stepLength;
         pf::EaseFunction ease = pf::Ease::linear;
         const bool captureHere = last && !nextPiecesCapturedTile.empty();
         if (captureHere) {
             duration = 1.1;
         } else if (goal) {
-            const std::string dir = geometry.finalTileDirection(tile);
+            const std::string dir = getFinalTileDirection(tile);
             duration = dir == "up" || dir == "down" ? 1 : 1.2;
             ease = circIn;
         }
@@ -227,10 +307,10 @@ void ParchisGameScreen::movePieceToDestination(const std::string& clipName, cons
         auto started = [this, piece, hop, tile, last, goal] {
             *hop = {piece->x(), piece->y()};
             if (goal) {
-                playPieceLabel(piece, "finalTile" + capitalised(geometry.finalTileDirection(tile)));
+                playPieceLabel(piece, "finalTile" + capitalised(getFinalTileDirection(tile)));
             } else if (last && !nextPiecesCapturedTile.empty() &&
                        nextPiecesCapturedTile.front() == std::to_string(tile)) {
-                playPieceLabel(piece, "capture_" + geometry.captureDirection(tile, piecesOnTiles));
+                playPieceLabel(piece, "capture_" + getCaptureDirection(tile));
                 nextPiecesCapturedTile.pop_front();
             }
             stopTimers();
@@ -276,8 +356,7 @@ void ParchisGameScreen::movePieceToDestination(const std::string& clipName, cons
                            .ease = ease,
                            .onStart =
                                [this, started, piece, dest] {
-                                   playPieceLabel(
-                                       piece, "capture_" + geometry.captureDirection(dest, piecesOnTiles));
+                                   playPieceLabel(piece, "capture_" + getCaptureDirection(dest));
                                    if (!nextPiecesCapturedTile.empty()) nextPiecesCapturedTile.pop_front();
                                    started();
                                },
@@ -297,7 +376,7 @@ void ParchisGameScreen::movePieceToDestination(const std::string& clipName, cons
         auto captured = clip(capturedName);
         if (captured) {
             const int t = isNumber(tile) ? std::stoi(tile) : dest;
-            const std::string dir = geometry.captureDirection(t, piecesOnTiles);
+            const std::string dir = getCaptureDirection(t);
             double kx = captured->x(), ky = captured->y();
             if (dir == "right") kx += 30;
             if (dir == "left") kx -= 30;
@@ -387,7 +466,9 @@ void ParchisGameScreen::adjustPiecesLayers() {
     });
     for (const auto& p : order) moveToTop(p);
     // The board is laid again at each start of a turn, also while the bonus move after a capture is
-    // chosen: the selection's arrow and destination mark stay over the pieces.
+    // chosen: the selection's arrow and destination mark stay over the pieces, or a mark on a tile
+    // another piece stands on could not be tapped
+    // (ParchisMarksTest.TheBonusMovesMarkOverAnotherPieceTakesTheTap).
     for (const char* name : {"selection_seta", "selecao_casa_v", "selecao_casa_h"})
         if (auto o = getObj(name)) moveToTop(o);
 }
@@ -409,7 +490,7 @@ void ParchisGameScreen::playFireworks(const std::string& colour, int tile) {
     auto fireworks = getObjAs<pf::MovieClip>("fogos");
     if (!fireworks) fireworks = getObjAs<pf::MovieClip>("fogos", guiLayer.get());
     if (!fireworks) return;
-    const std::string direction = geometry.finalTileDirection(tile);
+    const std::string direction = getFinalTileDirection(tile);
     const std::string label = colour + (direction == "up" || direction == "down" ? "H" : "V");
     if (AnimationPlayer::getFrame(*fireworks, label) == 0) return;
     fireworks->setX(geometry.goalX(tile, 0, 1));

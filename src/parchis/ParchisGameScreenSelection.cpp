@@ -43,14 +43,12 @@ void ParchisGameScreen::selectPiece(const pf::MovieClipPtr& piece) {
         if (scoreboard) moveToTop(scoreboard);
     }
     selectedPiece = piece;
-    const std::string id = pieceIdOf(*piece);
+    const std::string id = getPieceId(*piece);
     const int tile = getTileOfPiece(id);
     const int dest = std::stoi(getMoveDestinyTile(piece));
     showAirportBalls(false);
-    const auto path = geometry.movementPath(tile, dest, piecesOnTiles);
     // The path's own verdict: open or not, and the barrier (any pair, the user's own too) that stops it.
-    showHighlight = path.showHighlight;
-    barrierOnTile = path.barrierOnTile;
+    const auto path = getPieceMovementPath(id, std::to_string(dest));
     hideTileSelections();
     const int goal = isParchis() ? 100 : 76;
     if (tile == goal) return;
@@ -70,17 +68,17 @@ void ParchisGameScreen::selectPiece(const pf::MovieClipPtr& piece) {
         }
         showHighlight = true;
     } else {
-        const bool horizontal = geometry.isTileHorizontal(dest);
+        const bool horizontal = isTileHorizontal(dest);
         mark = clip(horizontal ? "selecao_casa_h" : "selecao_casa_v");
         if (mark) {
-            mark->setX(geometry.tileX(dest, 0) + geometry.selectionOffsetX(horizontal));
-            mark->setY(geometry.tileY(dest, 0) + geometry.selectionOffsetY(horizontal));
+            mark->setX(getPieceX(dest, 0) + getSelectionOffsetX(horizontal));
+            mark->setY(getPieceY(dest, 0) + getSelectionOffsetY(horizontal));
         }
     }
     // A piece at home leaves only on the exit roll; a six must open the user's barrier.
     if (tile < 0 && currentRoll != (isParchis() ? 5 : 6)) showHighlight = false;
     if (isParchis() && (currentRoll == 6 || currentRoll == 7))
-        if (auto barrier = getMyPieceOnBarrier(); barrier && getTileOfPiece(pieceIdOf(*barrier)) != tile)
+        if (auto barrier = getMyPieceOnBarrier(); barrier && getTileOfPiece(getPieceId(*barrier)) != tile)
             showHighlight = false;
     // A mark is a promise: a move the rules refuse (the exit a five calls for, a full start tile) would
     // only lead the user's tap into an error, so it is not marked.
@@ -89,7 +87,7 @@ void ParchisGameScreen::selectPiece(const pf::MovieClipPtr& piece) {
         mark->setVisible(showHighlight);
         if (showHighlight) mark->play();
     }
-    showAirportBalls(showHighlight || barrierOnTile > 0, &path.tiles);
+    showAirportBalls(showHighlight || barrierOnTile > 0, &path);
     if (isParchis()) showHighlightOnBarrier();
 }
 
@@ -110,9 +108,9 @@ void ParchisGameScreen::showAirportBalls(bool show, const std::vector<int>* path
         if (tile == barrierOnTile) break;
         auto dot = clip((barrierOnTile > 0 ? "aerobola_verm" : "aerobola") + std::to_string(i + 1));
         if (!dot) continue;
-        double x = geometry.tileX(tile, 0), y = geometry.tileY(tile, 0);
+        double x = getPieceX(tile, 0), y = getPieceY(tile, 0);
         if (tile == goal) {
-            x = geometry.tileX(goal - 1, 0);
+            x = getPieceX(goal - 1, 0);
             auto ref = getObj("peca_ref_f11");
             y = ref ? ref->y() - 3 : y;
         }
@@ -125,10 +123,10 @@ void ParchisGameScreen::showAirportBalls(bool show, const std::vector<int>* path
 
 void ParchisGameScreen::showHighlightOnBarrier() {
     if (barrierOnTile > 0) {
-        const bool horizontal = geometry.isTileHorizontal(barrierOnTile);
+        const bool horizontal = isTileHorizontal(barrierOnTile);
         if (auto mark = clip(horizontal ? "selecao_casa_verm_h" : "selecao_casa_verm_v")) {
-            mark->setX(geometry.tileX(barrierOnTile, 0) + geometry.selectionOffsetX(horizontal));
-            mark->setY(geometry.tileY(barrierOnTile, 0) + geometry.selectionOffsetY(horizontal));
+            mark->setX(getPieceX(barrierOnTile, 0) + getSelectionOffsetX(horizontal));
+            mark->setY(getPieceY(barrierOnTile, 0) + getSelectionOffsetY(horizontal));
             mark->setVisible(true);
             mark->play();
         }
@@ -159,14 +157,19 @@ pf::MovieClipPtr ParchisGameScreen::getSuggestedPieceForSelection(int roll) {
         return piece;
     };
     if (roll == (isParchis() ? 5 : 6)) {
+        // A suggestion is a promise: the way out onto a start tile the user's own pair fills is
+        // refused, and the suggestion goes on to the pieces out
+        // (ParchisMarksTest.AFiveOntoTheUsersOwnPairOnTheStartTileSuggestsAPieceOut).
+        const ParchisMoveRule rules = moveRule(roll);
         for (int n = 1; n <= 4; ++n)
             if (getTileOfPiece("P1" + std::to_string(n)) < 0) {
+                if (!rules.allows("P1" + std::to_string(n))) break;
                 TableSound::play(GameSoundsFiles::PARCHIS_DICE_5_SFX);
                 return suggest(mine(n));
             }
     } else if (isParchis() && (roll == 6 || roll == 7)) {
         if (auto barrier = getMyPieceOnBarrier()) {
-            const std::string id = pieceIdOf(*barrier);
+            const std::string id = getPieceId(*barrier);
             if (checkIfCanMovePiece(id[2] - '0', currentPlayerPosition)) return suggest(barrier);
             owner().delayedCall(1, [] { TableSound::play(GameSoundsFiles::DUCK_SFX); });
             return nullptr;
@@ -192,10 +195,8 @@ pf::MovieClipPtr ParchisGameScreen::getSuggestedPieceForSelection(int roll) {
         const int tile = getTileOfPiece(id);
         if (tile < 0) continue;
         const int d = getPieceDistanceToGoal(id);
-        const auto path =
-            geometry.movementPath(tile, std::stoi(getMoveDestinyTile(mine(n), roll)), piecesOnTiles);
-        showHighlight = path.showHighlight;
-        if (!(d < best && d >= roll && path.showHighlight)) continue;
+        getPieceMovementPath(id, getMoveDestinyTile(mine(n), roll));
+        if (!(d < best && d >= roll && showHighlight)) continue;
         if (!isParchis() && d != roll && d < 6 && d > largest) {
             finalRow = mine(n);
             largest = d;
@@ -246,7 +247,7 @@ void ParchisGameScreen::selectNextPiece(bool right) {
         order.emplace_back(getPieceDistanceToGoal("P1" + std::to_string(n)), "P1" + std::to_string(n));
     std::stable_sort(order.begin(), order.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
-    const std::string current = pieceIdOf(*selectedPiece);
+    const std::string current = getPieceId(*selectedPiece);
     int at = 0;
     for (size_t i = 0; i < order.size(); ++i)
         if (order[i].second == current) at = static_cast<int>(i);
@@ -266,6 +267,10 @@ void ParchisGameScreen::checkHints() {
     auto& store = Register::getInstance();
     if (!store.hasKey(key)) store.setValue(key, pf::Value(true));
     hintsOn = store.getValue(key).toBoolean();
+    updateHints();
+}
+
+void ParchisGameScreen::updateHints() {
     if (!hintsOn) hideHintMsg();
 }
 
@@ -274,7 +279,7 @@ void ParchisGameScreen::toggleHints(bool) {
     std::string key = gameType + "_hintsOn";
     for (auto& c : key) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     Register::getInstance().setValue(key, pf::Value(hintsOn));
-    if (!hintsOn) hideHintMsg();
+    updateHints();
 }
 
 void ParchisGameScreen::showHintMsg(const std::string& text, double delay, int lines, bool noMove) {
@@ -285,7 +290,9 @@ void ParchisGameScreen::showHintMsg(const std::string& text, double delay, int l
     auto hint = clip("hint_msg");
     if (!hint) return;
     if (noMove) showingNoMoveHintMsg = true;
-    // The hide of the hint before this one is not this one's.
+    // The hide of the hint before this one is not this one's: left, it would take this hint away
+    // before it had been up its three seconds
+    // (ParchisBonusHintTest.TheHintOfTheBonusOf20ShowsOnlyWhileTheBonusWaits).
     hintHide_.cancel();
     hint->gotoAndStop(std::string(isLandscape() ? "land_" : "port_") + std::to_string(lines) + "lines");
     if (auto msg = getObjAs<pf::TextField>("msg", hint.get())) msg->setText(text);
@@ -293,6 +300,8 @@ void ParchisGameScreen::showHintMsg(const std::string& text, double delay, int l
     hint->setY(isLandscape() ? 400 : 900);
     hint->setAlpha(0);
     hint->setVisible(true);
+    // The bubble rests over the top homes: the pieces there, raised as each turn lays the board
+    // out, would be drawn over its text (ParchisHintInViewTest.TheHintToLeaveHomeCoversNoneOfTheUsersPieces).
     moveToTop(hint);
     pf::Tween::to(
         *hint, 0.5,

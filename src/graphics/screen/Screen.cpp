@@ -136,7 +136,8 @@ void Screen::resetSharedState() {
 
 // ------------------------------------------------------------------ stack and life cycle
 
-void Screen::addScreen(const ScreenPtr& added, bool keepParent, int index, bool forceKeepOnGameScreen) {
+void Screen::addScreen(const ScreenPtr& added, bool keepParent, int index, bool forceKeepOnGameScreen,
+                       bool initChild) {
     if (!added) return;
     // Our own hold: the caller's pointer may be a member that what init() does replaces.
     const ScreenPtr child = added;
@@ -161,7 +162,7 @@ void Screen::addScreen(const ScreenPtr& added, bool keepParent, int index, bool 
         }
     }
     try {
-        child->init();
+        if (initChild) child->init();
     } catch (const std::exception& e) {
         DIVUSharedController::log(
             "Error on " + child->toString() + ".init: " + e.what() + "\n" + Logger::stackTrace(),

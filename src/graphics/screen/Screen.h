@@ -87,8 +87,10 @@ class Screen : public pf::MovieClip, public SharedListener {
     static void translateAddedContent(pf::Event& e);
 
     // ------------------------------------------------------------ stack and life cycle
+    /// Puts the screen on the stack and the stage; `initChild` false leaves its start (init) to the
+    /// caller, as the board tables do for an end screen in a tournament.
     void addScreen(const ScreenPtr& child, bool keepParent = false, int index = -1,
-                   bool forceKeepOnGameScreen = false);
+                   bool forceKeepOnGameScreen = false, bool initChild = true);
     virtual void close(bool showParent = true);
     void removeScreen(Screen* child);
     Screen* getActiveScreen();

@@ -14,7 +14,6 @@ const pf::MethodTable& parchisCalls() {
     static const pf::MethodTable table =
         pf::MethodTable::of<ParchisSystem>()
             .add("onBeginConfirmation", &ParchisSystem::onBeginConfirmation)
-            .add("onFillWithBots", &ParchisSystem::onFillWithBots)
             .add("onReadyToPlay", &ParchisSystem::onReadyToPlay)
             .add("diceClicked", &ParchisSystem::diceClicked)
             .add("onPlayMobile", &ParchisSystem::onPlayMobile)

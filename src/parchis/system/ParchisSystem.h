@@ -59,9 +59,11 @@ class ParchisSystem : public pf::Record, public pf::Invocable {
     /// timers BOT_STEP_MS later.
     void setStepQueue(std::function<void(std::function<void()>)> queue) { stepQueue_ = std::move(queue); }
     /// Puts the bot difficulty dialog on the table's top layer; the chosen level comes to the given
-    /// callback. Without one the table is asked for its bots button, whose choice comes as
-    /// "onFillWithBots".
-    void setLevelDialog(std::function<void(std::function<void(int)>)> show) { levelDialog_ = std::move(show); }
+    /// callback. Without one the table is asked for its bots button ("drawBotsButton"), and whoever
+    /// answers it starts the game with onFillWithBots: it is no call the table makes by name.
+    void setLevelDialog(std::function<void(std::function<void(int)>)> show) {
+        levelDialog_ = std::move(show);
+    }
     bool hasGui() const { return !gui_.expired(); }
     /// Runs each bot decision through the meter (the self-play harness times them); none: at once.
     void setDecisionMeter(std::function<void(const std::function<void()>&)> meter) {
@@ -87,7 +89,7 @@ class ParchisSystem : public pf::Record, public pf::Invocable {
 
     // ------------------------------------------------------------------ the table's calls
     const pf::MethodTable& methodTable() const override;
-    /// Asks the table for its bot level dialog, whose choice comes as onFillWithBots.
+    /// Asks the table for its bot level dialog, whose choice starts the game (onFillWithBots).
     void onBeginConfirmation();
     void onFillWithBots(int level);
     void startGame(int level);

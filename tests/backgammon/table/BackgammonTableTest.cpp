@@ -379,6 +379,33 @@ TEST_F(BackgammonTableTest, ClosingATrainingTableStopsItsRefereeWithTheBotsStepK
     EXPECT_EQ(referee->pendingStep, "sweepstake");  // named still, its timer gone
 }
 
+// The user's last die used: 0.5 s into that move's steps the loading icon shows for a step of 0.1 s,
+// which what comes next on the queue waits for, in the fast game as well.
+TEST_F(BackgammonTableTest, TheLastDieUsedHoldsTheQueueForTheLoadingIconsStep) {
+    auto t = open();
+    const auto call = [&](const std::string& method, pf::List args) { t->call(method, args); };
+    call("enterPlayer", {"SOUTH", "ana", "av01"});
+    call("enterPlayer", {"NORTH", "caio", "av03"});
+    call("showBoardNumbers", {true});
+    call("refreshStuff", {false});
+    for (int p : WHITE_START) call("createPiece", {"WHITE", p, "WHITE"});
+    for (int p : BLACK_START) call("createPiece", {"BLACK", p, "WHITE"});
+    call("refreshCurrentPlayer", {"SOUTH"});
+    call("setCurrentPlayer", {"SOUTH"});
+    call("refreshDices", {true, 3, 5, false, false, false, false, "WHITE", true});
+    call("finishLoading", {false});
+    ml.advance(3000);
+    ASSERT_TRUE(t->animTimeline->empty());
+    t->gameSpeed = 2;
+    call("movePiece", {24, 21, 1});
+    call("movePiece", {24, 19, 2});
+    call("noLegalMoves", {"NORTH"});
+    int ms = 0;
+    for (; ms < 3000 && !(t->sorteioMsg && t->sorteioMsg->visible()); ms += 10) ml.advance(10);
+    // The first move's die step (0.25 s), then the last move's steps with the icon's (0.5 + 0.1 s).
+    EXPECT_NEAR(ms, 850, 30);
+}
+
 // The checker sounds are those the sound store held when the table was built: one downloaded later
 // stays silent at that table, and plays at the next.
 TEST_F(BackgammonTableTest, TheCheckerSoundsAreTheOnesHeldWhenTheTableWasBuilt) {
@@ -648,13 +675,14 @@ TEST_F(BackgammonTableTest, AnOnlineMatchPlayedToItsLastCheckerEndsOnTheFinalScr
          tap("the bear-off marker", [this] { return marker(1); }),
          expect("onBearOffPieceMobile", pf::List{pf::Value(1)}), send("bearOffPiece", {"WHITE", 1, 1}),
          wait(1500), check("fifteen in the tray", [this] { return table->bearOffSouth.size() == 15; }),
-         send("endGameBackgammon", {2, 0}), wait(200), check("the clock runs", [&] {
-             timeAtPoints = table->matchEnd().scoreboardMatchTime();
-             return timeAtPoints > 0;
-         }),
-         wait(2700), check("not before 3 s", [&] { return !finalInfo; }),
-         wait(400), check("the final screen", [&] { return finalInfo != nullptr; }),
-         check("the board emptied", [this] {
+         send("endGameBackgammon", {2, 0}), wait(200),
+         check("the clock runs",
+               [&] {
+                   timeAtPoints = table->matchEnd().scoreboardMatchTime();
+                   return timeAtPoints > 0;
+               }),
+         wait(2700), check("not before 3 s", [&] { return !finalInfo; }), wait(400),
+         check("the final screen", [&] { return finalInfo != nullptr; }), check("the board emptied", [this] {
              for (const auto& column : table->piecesOnBoard)
                  if (!column.empty()) return false;
              return table->piecesSouth.empty() && table->piecesNorth.empty();

@@ -30,7 +30,7 @@ pf::Value ParchisRefereeFixture::send(const std::string& method, pf::List args) 
 }
 
 void ParchisRefereeFixture::start(int level) {
-    send("onFillWithBots", {level});
+    referee->onFillWithBots(level);
     table->clear();
 }
 

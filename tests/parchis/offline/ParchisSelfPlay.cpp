@@ -61,7 +61,15 @@ void ParchisSelfPlay::onTableCall(const RecordingTable::Call& call) {
     const auto& m = call.method;
     const auto arg = [&](size_t i) { return i < call.args.size() ? call.args[i] : pf::Value(); };
     if (m == "drawBotsButton") {
-        dispatch("onFillWithBots", {config_.level}, USER_THINKS_MS);
+        // The level dialog's choice, which reaches the referee directly.
+        timers_->scheduleLate(USER_THINKS_MS, [this, gen = gen_] {
+            if (!referee_ || gen != gen_) return;
+            try {
+                referee_->onFillWithBots(config_.level);
+            } catch (const std::exception& e) {
+                fail(std::string("onFillWithBots: ") + e.what());
+            }
+        });
     } else if (m == "onCreateDice") {
         dispatch("onReadyToPlay", {}, DISPATCH_MS);
     } else if (m == "setCurrentPlayer") {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "ParchisRefereeFixture.h"
 #include "savegame/SaveGame.h"
 
@@ -13,7 +15,7 @@ std::vector<std::string> startCalls() {
 
 TEST(ParchisRefereeTest, AParchisGameStartsWithEachFirstPieceOnItsStartTile) {
     ParchisRefereeFixture f("PARCHIS");
-    f.send("onFillWithBots", {2});
+    f.referee->onFillWithBots(2);
     auto names = f.table->names();
     names.erase(names.begin());  // the table's draw of the bots
     std::vector<std::string> expected = startCalls();
@@ -35,9 +37,20 @@ TEST(ParchisRefereeTest, AParchisGameStartsWithEachFirstPieceOnItsStartTile) {
     f.expectSixteenPieces();
 }
 
+// The table reaches the referee by name only with the protocol's calls: the level chosen in the
+// dialog is no call of the table's.
+TEST(ParchisRefereeTest, TheTableCallsTheRefereeByTheProtocolsNamesOnly) {
+    ParchisRefereeFixture f("PARCHIS");
+    auto names = f.referee->methodTable().names();
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names,
+              (std::vector<std::string>{"diceClicked", "onBeginConfirmation", "onEndGame", "onPlayMobile",
+                                        "onPropagableAction", "onReadyToPlay", "onUserMessage"}));
+}
+
 TEST(ParchisRefereeTest, ALudoGameStartsWithEveryPieceAtHome) {
     ParchisRefereeFixture f("LUDO");
-    f.send("onFillWithBots", {1});
+    f.referee->onFillWithBots(1);
     EXPECT_EQ(f.table->count("updatePiecesInHouse"), 0u);
     EXPECT_EQ(f.table->last("updateBoard").text(),
               "updateBoard([P1,P1,P1,P1,P2,P2,P2,P2,P3,P3,P3,P3,P4,P4,P4,P4],false)");
@@ -402,7 +415,6 @@ TEST(ParchisRefereeTest, AfterQuitNothingReachesTheTable) {
     f.toRoll(0);
     const std::string before = f.state();
     for (const char* call : {"diceClicked", "onEndGame", "onBeginConfirmation"}) f.send(call);
-    f.send("onFillWithBots", {2});
     f.runAll();
     EXPECT_EQ(f.state(), before);
     EXPECT_TRUE(f.table->calls.empty());

@@ -1,15 +1,18 @@
 // The Parchís and Ludo training tables' marks are promises: for the piece the user taps after a roll,
 // a marked destination is a move the referee takes, every move it takes is marked (but behind the
-// user's own pair, which the board counts as a barrier), and a tap on the mark makes the move; checked over games of both boards the user plays by taps against the bots.
+// user's own pair, which the board counts as a barrier), and a tap on the mark makes the move; checked over
+// games of both boards the user plays by taps against the bots.
 #include <gtest/gtest.h>
 
 #include <map>
 
 #include "../../graphics/table/TableFixture.h"
+#include "../../sound/HeardSounds.h"
 #include "parchis/ParchisGameScreen.h"
 #include "parchis/system/ParchisSystem.h"
 #include "platform/display/TextField.h"
 #include "savegame/SaveGame.h"
+#include "sound/GameSoundsFiles.h"
 #include "support/AppTrainingTable.h"
 #include "support/TapWhereHit.h"
 
@@ -81,6 +84,13 @@ class ParchisMarksTest : public zt::test::TableTest {
     /// Lays the board out, each listed piece (player, piece) on its tile and every other one at home,
     /// and has the user throw `roll` with the go button; then waits for the user's move.
     void rollOn(const std::map<std::pair<int, int>, int>& tiles, int roll) {
+        ASSERT_NO_FATAL_FAILURE(throwOn(tiles, roll));
+        for (int t = 0; t < 100 && !(userToMove() && idle()); ++t) run(100);
+        ASSERT_TRUE(userToMove());
+        ASSERT_EQ(table->currentRoll, roll);
+    }
+    /// The same board and throw, without waiting for what the roll leads to.
+    void throwOn(const std::map<std::pair<int, int>, int>& tiles, int roll) {
         for (int t = 0; t < 300 && !(table->isMyTurn() && table->canRoll && idle()); ++t) run(100);
         auto& r = *table->engine;
         for (auto& l : r.boardTiles) l.clear();
@@ -98,9 +108,6 @@ class ParchisMarksTest : public zt::test::TableTest {
         ASSERT_TRUE(r.refresh());
         for (int t = 0; t < 300 && !(table->isMyTurn() && table->canRoll && idle()); ++t) run(100);
         ASSERT_TRUE(zt::test::tapWhereHit(host, table->botaoGo));
-        for (int t = 0; t < 100 && !(userToMove() && idle()); ++t) run(100);
-        ASSERT_TRUE(userToMove());
-        ASSERT_EQ(table->currentRoll, roll);
     }
 
     std::shared_ptr<ParchisGameScreen> table;
@@ -126,6 +133,62 @@ TEST_F(ParchisMarksTest, AFiveWithAPieceAtHomeMarksOnlyTheWayOut) {
         run(100);
         EXPECT_FALSE(destinationMark()) << out;
     }
+}
+
+// A five whose only way out is onto a full start tile (the user's piece and another player's) is no
+// move: the referee passes the turn, and the board neither suggests the piece at home nor opens the go
+// button for it; the small dice goes and the duck sounds.
+TEST_F(ParchisMarksTest, AFiveOntoAFullStartTileWithNothingElseToMoveSoundsTheDuck) {
+    zt::test::HeardSounds heard;
+    // The dice and pieces sound too: one missing would mute the others for a second.
+    heard.download({GameSoundsFiles::DUCK_SFX, GameSoundsFiles::DICE_SOUND_1_SFX,
+                    GameSoundsFiles::DICE_SOUND_2_SFX, GameSoundsFiles::DICE_SOUND_3_SFX,
+                    GameSoundsFiles::DICE_SOUND_4_SFX, GameSoundsFiles::PARCHIS_PIECE_1_SFX,
+                    GameSoundsFiles::PARCHIS_PIECE_2_SFX, GameSoundsFiles::PARCHIS_PIECE_3_SFX,
+                    GameSoundsFiles::PARCHIS_PIECE_4_SFX, GameSoundsFiles::PARCHIS_PIECE_5_SFX});
+    connect();
+    ASSERT_NO_FATAL_FAILURE(openTraining("PARCHIS", 33));
+    const ParchisBoard& b = table->engine->board();
+    // The user's second piece and the next seat's share the start tile; the piece out is held by a pair
+    // of the third seat three tiles on.
+    ASSERT_NO_FATAL_FAILURE(throwOn(
+        {{{0, 1}, b.startTile(0)}, {{1, 2}, b.startTile(0)}, {{2, 0}, b.path(0)[3]}, {{2, 1}, b.path(0)[3]}},
+        5));
+    // The roll's whole show, and the seats after it start theirs.
+    bool offered = false, passed = false;
+    for (int t = 0; t < 60; ++t) {
+        run(50);
+        heard.endAll();
+        offered = offered || table->botaoGo->currentLabel() == "go_up" || table->selectedPiece;
+        passed = passed || table->engine->currentPlayerIndex != 0;
+    }
+    EXPECT_TRUE(passed) << "the referee passed the turn";
+    EXPECT_FALSE(offered) << "a way out the referee does not take was offered";
+    EXPECT_EQ(heard.count(GameSoundsFiles::DUCK_SFX), 1);
+}
+
+// With a five and the user's own pair on the start tile no piece comes out (the referee refuses it):
+// the board suggests a piece out that the five carries, and its move is taken.
+TEST_F(ParchisMarksTest, AFiveOntoTheUsersOwnPairOnTheStartTileSuggestsAPieceOut) {
+    connect();
+    ASSERT_NO_FATAL_FAILURE(openTraining("PARCHIS", 33));
+    const ParchisBoard& b = table->engine->board();
+    ASSERT_NO_FATAL_FAILURE(rollOn({{{0, 1}, b.startTile(0)},
+                                    {{0, 2}, b.startTile(0)},
+                                    {{0, 3}, b.path(0)[20]},
+                                    {{1, 0}, b.path(1)[20]}},
+                                   5));
+    for (int t = 0; t < 20 && !table->selectedPiece; ++t) run(100);
+    ASSERT_TRUE(table->selectedPiece);
+    const std::string id = "P" + table->selectedPiece->name().substr(6);
+    EXPECT_GT(table->getTileOfPiece(id), 0) << "a piece out is suggested";
+    EXPECT_TRUE(accepts(id));
+    EXPECT_TRUE(destinationMark());
+    EXPECT_EQ(table->botaoGo->currentLabel(), "go_up");
+    const auto before = table->engine->boardStatus()->join(",");
+    ASSERT_TRUE(zt::test::tapWhereHit(host, table->botaoGo));
+    run(300);
+    EXPECT_NE(table->engine->boardStatus()->join(","), before) << "the go button made the suggested move";
 }
 
 // A capture's bonus move is suggested while the board is laid out again: its mark, on a tile where

@@ -9,7 +9,9 @@
 
 #include "../../graphics/table/TableFixture.h"
 #include "avatar/Avatar.h"
+#include "graphics/matchend/GameFinalScreen.h"
 #include "graphics/matchend/MatchEndSeams.h"
+#include "graphics/util/LobbySelection.h"
 #include "parchis/ParchisClips.h"
 #include "parchis/ParchisGameScreen.h"
 #include "platform/display/BitmapData.h"
@@ -64,9 +66,11 @@ class ParchisOnlineTest : public zt::test::TableTest {
     ParchisOnlineTest() { ParchisClips::registerAll(); }
     ~ParchisOnlineTest() override {
         if (table && table->parentScreen()) table->close(false);
+        LobbySelection::selectedRoomType.reset();
     }
-    std::shared_ptr<ParchisGameScreen> open(const std::string& game = "PARCHIS") {
-        table = GameScreen::make<ParchisGameScreen>(game, "GALERA", "p1", pf::Value::null(), false);
+    std::shared_ptr<ParchisGameScreen> open(const std::string& game = "PARCHIS",
+                                            const std::string& room = "GALERA") {
+        table = GameScreen::make<ParchisGameScreen>(game, room, "p1", pf::Value::null(), false);
         root->addScreen(table);
         return table;
     }
@@ -279,7 +283,7 @@ TEST_F(ParchisOnlineTest, AnOpponentsCaptureSendsTheUsersPieceHomeAndItsBonusOfT
     EXPECT_EQ(popUps.seen["microparadinha"], Labels{"capturaInimiga"});
     // Tile 10 is struck from its lower side: the capturing piece flashes up at it, the user's piece
     // is thrown down and then comes back to life in its house.
-    EXPECT_EQ(popUps.seen["peca_p21"], Labels{"capture_" + t->geometry.captureDirection(10)});
+    EXPECT_EQ(popUps.seen["peca_p21"], Labels{"capture_" + t->geometry.getCaptureDirection(10)});
     EXPECT_EQ(popUps.seen["peca_p11"].size(), 2u);
     if (popUps.seen["peca_p11"].size() == 2) {
         EXPECT_EQ(popUps.seen["peca_p11"][0].rfind("captured", 0), 0u);
@@ -346,7 +350,7 @@ TEST_F(ParchisOnlineTest, ALudoCaptureEarnsAnExtraPlayThatTheSeatsCountShows) {
     ASSERT_TRUE(s.run(script));
     using Labels = std::vector<std::string>;
     EXPECT_EQ(popUps.seen["microparadinha"], Labels{"ludoCaptura"});
-    EXPECT_EQ(popUps.seen["peca_p11"], Labels{"capture_" + t->geometry.captureDirection(7)});
+    EXPECT_EQ(popUps.seen["peca_p11"], Labels{"capture_" + t->geometry.getCaptureDirection(7)});
     EXPECT_EQ(popUps.seen["peca_p21"].size(), 2u);
 }
 
@@ -568,13 +572,14 @@ TEST_F(ParchisOnlineTest, TheEndScreenShowsTheSeatsPicturesAndTheGamesEndIsToldO
     // Every avatar widget the end screen holds, wherever it stands in it.
     auto endAvatars = [&] {
         std::vector<std::shared_ptr<Avatar>> found;
-        std::function<void(const pf::DisplayObjectContainer&)> walk = [&](const pf::DisplayObjectContainer& c) {
-            for (int i = 0; i < c.numChildren(); ++i) {
-                auto child = c.getChildAt(i);
-                if (auto a = std::dynamic_pointer_cast<Avatar>(child)) found.push_back(a);
-                if (auto sub = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(child)) walk(*sub);
-            }
-        };
+        std::function<void(const pf::DisplayObjectContainer&)> walk =
+            [&](const pf::DisplayObjectContainer& c) {
+                for (int i = 0; i < c.numChildren(); ++i) {
+                    auto child = c.getChildAt(i);
+                    if (auto a = std::dynamic_pointer_cast<Avatar>(child)) found.push_back(a);
+                    if (auto sub = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(child)) walk(*sub);
+                }
+            };
         if (auto end = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(t->matchEnd().finalScreen))
             walk(*end);
         return found;
@@ -588,13 +593,79 @@ TEST_F(ParchisOnlineTest, TheEndScreenShowsTheSeatsPicturesAndTheGamesEndIsToldO
              check("the end screen shows the north seat's picture",
                    [&] {
                        for (const auto& a : endAvatars())
-                           if (a->avatarImg && a->avatarImg->width() == 8 && a->lastName == "bia") return true;
+                           if (a->avatarImg && a->avatarImg->width() == 8 && a->lastName == "bia")
+                               return true;
                        return false;
                    }),
              wait(11000),
              expect("onEndGame"),
              wait(3000),
              expectNo("onEndGame"),
+         })
+        script.push_back(step);
+    ASSERT_TRUE(s.run(script));
+}
+
+}  // namespace
+
+namespace {
+
+std::shared_ptr<pf::TextField> textNamed(const pf::DisplayObjectContainer& in, const std::string& name) {
+    for (int i = 0; i < in.numChildren(); ++i) {
+        auto child = in.getChildAt(i);
+        if (auto text = std::dynamic_pointer_cast<pf::TextField>(child); text && child->name() == name)
+            return text;
+        if (auto sub = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(child))
+            if (auto found = textNamed(*sub, name)) return found;
+    }
+    return nullptr;
+}
+
+// The end screen names each seat by the player who entered it last: a seat that changed hands during
+// the game shows its new player.
+TEST_F(ParchisOnlineTest, TheEndScreenNamesTheLastPlayerToEnterEachSeat) {
+    zt::MatchEndSeams::install();
+    connect();
+    auto t = open();
+    auto s = session(*t, 5);
+    auto script = seated();
+    for (auto step : std::vector<zt::test::SessionStep>{
+             send("enterPlayer", {"B", "lia", "av06"}),
+             wait(100),
+             send("endGameParchis", {10, 40, 20, 0}),
+             wait(3500),
+             check("west is the seat's new player",
+                   [&] {
+                       auto end = std::dynamic_pointer_cast<GameFinalScreen>(t->matchEnd().finalScreen);
+                       return end && end->stage() &&
+                              end->team1names == GameFinalScreen::Names{"ana", "bia"} &&
+                              end->team2names == GameFinalScreen::Names{"lia", "rui"};
+                   }),
+         })
+        script.push_back(step);
+    ASSERT_TRUE(s.run(script));
+}
+
+// In a tournament the board shows its end screen without starting it again: the countdown to the
+// tournament's next step runs from when the screen was built, 3 s before it shows.
+TEST_F(ParchisOnlineTest, ATournamentsEndScreenShowsWithItsCountdownFromWhenItWasBuilt) {
+    zt::MatchEndSeams::install();
+    LobbySelection::selectedRoomType = "TORNEIO";
+    connect();
+    auto t = open("PARCHIS", "TORNEIO");
+    auto s = session(*t, 5);
+    auto script = seated();
+    for (auto step : std::vector<zt::test::SessionStep>{
+             send("endGameParchis", {10, 40, 20, 0}),
+             wait(3500),
+             check("the tournament's end screen counts from its building",
+                   [&] {
+                       auto end = std::dynamic_pointer_cast<GameFinalScreen>(t->matchEnd().finalScreen);
+                       if (!end || !end->stage() || end->currentLabel() != "torneio" || !end->panel)
+                           return false;
+                       auto close = textNamed(*end->panel, "closeTime");
+                       return close && close->text() == "17";
+                   }),
          })
         script.push_back(step);
     ASSERT_TRUE(s.run(script));

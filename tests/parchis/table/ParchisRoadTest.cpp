@@ -383,7 +383,8 @@ void PrintTo(const BoardView& view, std::ostream* os) {
 class ParchisHintInViewTest : public ParchisRoadTest, public ::testing::WithParamInterface<BoardView> {};
 
 // The user's first throw comes with the hint that tells how to leave home, while his four pieces
-// stand there: the hint's bubble leaves every one of them in view.
+// stand there: the hint's bubble leaves every one of them in view, and no piece at home under it is
+// drawn over it.
 TEST_P(ParchisHintInViewTest, TheHintToLeaveHomeCoversNoneOfTheUsersPieces) {
     const BoardView view = GetParam();
     if (view.upright) {
@@ -423,6 +424,16 @@ TEST_P(ParchisHintInViewTest, TheHintToLeaveHomeCoversNoneOfTheUsersPieces) {
         ASSERT_TRUE(piece && shown(piece)) << n;
         EXPECT_TRUE(bubble.intersection(zt::test::shownBounds(*piece)).isEmpty()) << "piece " << n;
     }
+    // The bubble is read whole: no other seat's piece at home under it is drawn over it.
+    int under = 0;
+    for (const auto& piece : table->pieces) {
+        if (!shown(piece) || bubble.intersection(zt::test::shownBounds(*piece)).isEmpty()) continue;
+        ++under;
+        ASSERT_EQ(piece->parent(), hint->parent());
+        EXPECT_GT(hint->parent()->getChildIndex(hint.get()), hint->parent()->getChildIndex(piece.get()))
+            << piece->name() << " is drawn over the hint";
+    }
+    EXPECT_GT(under, 0) << "the bubble rests over the top homes";
 }
 
 INSTANTIATE_TEST_SUITE_P(Boards, ParchisHintInViewTest,

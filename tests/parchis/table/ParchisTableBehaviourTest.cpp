@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <set>
 
 #include "../../graphics/table/TableFixture.h"
+#include "../../sound/HeardSounds.h"
 #include "graphics/table/GameScreen.h"
 #include "parchis/ParchisClips.h"
 #include "parchis/ParchisDiceCorner.h"
@@ -131,6 +133,20 @@ TEST_F(ParchisTableBehaviourTest, TheScreensOwnGuessWhetherAPieceCanMove) {
         table->lastDiceResultSouth = table->currentRoll = c.roll;
         EXPECT_EQ(table->checkIfCanMovePiece(c.n, "A"), c.can) << "P1" << c.n << " roll " << c.roll;
     }
+    // A five does not bring a piece out onto a full start tile, whoever's two pieces fill it.
+    struct Full {
+        const char* what;
+        std::map<std::string, std::string> at;
+        bool can;
+    };
+    for (const Full& f : std::vector<Full>{{"the user's own pair", {{"P12", "5"}, {"P13", "5"}}, false},
+                                           {"a pair of the next seat", {{"P21", "5"}, {"P22", "5"}}, false},
+                                           {"two players' pieces", {{"P12", "5"}, {"P21", "5"}}, false},
+                                           {"one piece", {{"P12", "5"}}, true}}) {
+        lay(f.at, "A");
+        table->lastDiceResultSouth = table->currentRoll = 5;
+        EXPECT_EQ(table->checkIfCanMovePiece(4, "A"), f.can) << f.what;
+    }
 }
 
 // A pair in the way stops the path, the user's own pair as much as another player's: red dots up to
@@ -145,9 +161,9 @@ TEST_F(ParchisTableBehaviourTest, APairInTheWayShowsRedDotsAndTheBarrier) {
         const char* what;
         std::map<std::string, std::string> at;
     };
-    for (const Case& c : {Case{"the user's own pair", {{"P11", "40"}, {"P12", "42"}, {"P13", "42"}}},
-                          Case{"another player's pair",
-                               {{"P11", "40"}, {"P21", "42"}, {"P22", "42"}, {"P31", "44"}}}}) {
+    for (const Case& c :
+         {Case{"the user's own pair", {{"P11", "40"}, {"P12", "42"}, {"P13", "42"}}},
+          Case{"another player's pair", {{"P11", "40"}, {"P21", "42"}, {"P22", "42"}, {"P31", "44"}}}}) {
         open("PARCHIS");
         lay(c.at, "A");
         table->currentRoll = 4;
@@ -158,10 +174,53 @@ TEST_F(ParchisTableBehaviourTest, APairInTheWayShowsRedDotsAndTheBarrier) {
         EXPECT_FALSE(shown("selecao_casa_h") || shown("selecao_casa_v")) << c.what;
         EXPECT_EQ(table->barrierOnTile, 42) << c.what;
         if (c.at.count("P31")) {
-            EXPECT_EQ(suggested(4), "peca_p11") << "the capture on 44 is suggested though the pair bars the way";
+            EXPECT_EQ(suggested(4), "peca_p11")
+                << "the capture on 44 is suggested though the pair bars the way";
         }
         table->close(false);
     }
+}
+
+// The destination's mark stands where a lone piece there would: on a Ludo tile crowded with three
+// pieces or more, at the first place of the crowd, not at the tile's centre.
+TEST_F(ParchisTableBehaviourTest, TheDestinationMarkStandsAtTheCrowdsFirstPlace) {
+    open("LUDO");
+    lay({{"P11", "20"}, {"P21", "24"}, {"P22", "24"}, {"P31", "24"}}, "A");
+    table->currentRoll = 4;
+    table->selectPiece(table->getObjAs<pf::MovieClip>("peca_p11"));
+    auto mark = table->getObj(table->isTileHorizontal(24) ? "selecao_casa_h" : "selecao_casa_v");
+    ASSERT_TRUE(mark && mark->visible());
+    const bool h = table->isTileHorizontal(24);
+    EXPECT_DOUBLE_EQ(mark->x(), table->getPieceX(24, 0) + table->getSelectionOffsetX(h));
+    EXPECT_DOUBLE_EQ(mark->y(), table->getPieceY(24, 0) + table->getSelectionOffsetY(h));
+    EXPECT_NE(table->getPieceX(24, 0), table->calculateTileIdPieceXLudo(24, 0)) << "the crowd's place";
+}
+
+// The arrow over the selected piece bobs while it plays, and stops the tenth time it reaches its
+// frame 24; played again later it runs on until it is stopped.
+TEST_F(ParchisTableBehaviourTest, TheSelectionArrowBobsAndRestsAfterItsTenthRound) {
+    open("PARCHIS");
+    lay({{"P11", "30"}}, "A");
+    table->currentRoll = 3;
+    table->selectPiece(table->getObjAs<pf::MovieClip>("peca_p11"));
+    auto arrow = table->getObjAs<pf::MovieClip>("selection_seta");
+    ASSERT_TRUE(arrow && arrow->visible() && arrow->isPlaying());
+    auto art = arrow->getChildAt(0);
+    std::set<double> heights;
+    int rounds = 0, last = arrow->currentFrame();
+    for (int i = 0; i < 2000 && arrow->isPlaying(); ++i) {
+        ml.advance(16);
+        heights.insert(art->y());
+        if (arrow->currentFrame() < last) ++rounds;
+        last = arrow->currentFrame();
+    }
+    EXPECT_FALSE(arrow->isPlaying());
+    EXPECT_EQ(arrow->currentFrame(), 24);
+    EXPECT_EQ(rounds, 9) << "stopped in its tenth round";
+    EXPECT_GT(heights.size(), 5u) << "it bobs";
+    table->selectPiece(table->getObjAs<pf::MovieClip>("peca_p11"));
+    for (int i = 0; i < 200; ++i) ml.advance(16);
+    EXPECT_TRUE(arrow->isPlaying()) << "the count is not reset";
 }
 
 // On a goal a piece takes its place in the goal's list; one not on it (and not arriving) has index -1,
@@ -169,10 +228,10 @@ TEST_F(ParchisTableBehaviourTest, APairInTheWayShowsRedDotsAndTheBarrier) {
 TEST_F(ParchisTableBehaviourTest, APieceNotOnAGoalTakesIndexMinusOne) {
     open("PARCHIS");
     table->piecesOnTiles.setContent(100, {"P11", "P12"});
-    EXPECT_EQ(table->goalIndexX(100, "P11", false), table->geometry.goalX(100, 0, 2));
-    EXPECT_EQ(table->goalIndexX(100, "P13", false), table->geometry.goalX(100, -1, 2));
-    EXPECT_EQ(table->goalIndexX(100, "P13", false), table->goalIndexX(100, "P12", false));
-    EXPECT_EQ(table->goalIndexX(100, "P13", true), table->geometry.goalX(100, 2, 3));
+    EXPECT_EQ(table->getPieceXOnFinalTile(100, "P11", false), table->geometry.goalX(100, 0, 2));
+    EXPECT_EQ(table->getPieceXOnFinalTile(100, "P13", false), table->geometry.goalX(100, -1, 2));
+    EXPECT_EQ(table->getPieceXOnFinalTile(100, "P13", false), table->getPieceXOnFinalTile(100, "P12", false));
+    EXPECT_EQ(table->getPieceXOnFinalTile(100, "P13", true), table->geometry.goalX(100, 2, 3));
 }
 
 // A move onto the goal is marked at the goal's own place.
@@ -254,6 +313,53 @@ TEST_F(ParchisTableBehaviourTest, ARestoredRollRestsOnItsDice) {
     EXPECT_EQ(table->getObjAs<pf::MovieClip>("dado", corner.get())->currentLabel(), "d6");
 }
 
+// The third six in a row sends the seat's last moved piece home, with its sound, unless it is within
+// 7 tiles of its goal; a piece a capture already sent home goes there again, sounding as well.
+TEST_F(ParchisTableBehaviourTest, AThirdSixSendsTheLastMovedPieceHome) {
+    zt::test::HeardSounds heard;
+    heard.download({GameSoundsFiles::PARCHIS_CAPTURED_SFX});
+    struct Case {
+        const char* what;
+        std::map<std::string, std::string> at;
+        bool home;
+        int sounds;
+    };
+    for (const Case& c : std::vector<Case>{{"on the ring", {{"P11", "30"}}, true, 1},
+                                           {"in its final row", {{"P11", "95"}}, false, 0},
+                                           {"already home", {}, true, 1}}) {
+        open("PARCHIS");
+        lay(c.at, "A");
+        const int before = heard.count(GameSoundsFiles::PARCHIS_CAPTURED_SFX);
+        auto piece = table->getObj("peca_p11");
+        const double x = piece->x(), y = piece->y();
+        table->lastMovedPiece = "P11";
+        table->consecutiveSixes("A");
+        ml.advance(700);
+        auto home = table->getObj("peca_ref_p11");
+        if (c.home) {
+            EXPECT_TRUE(piece->x() == home->x() && piece->y() == home->y()) << c.what;
+        } else {
+            EXPECT_TRUE(piece->x() == x && piece->y() == y) << c.what;
+        }
+        EXPECT_EQ(heard.count(GameSoundsFiles::PARCHIS_CAPTURED_SFX) - before, c.sounds) << c.what;
+        table->close(false);
+    }
+}
+
+// A six restored after the user threw it counts as the user's six: the piece of the user's pair on the
+// way is suggested to open it, and the seat's die shows the six.
+TEST_F(ParchisTableBehaviourTest, ARestoredSixOpensTheUsersBarrier) {
+    open("PARCHIS");
+    lay({{"P11", "30"}, {"P12", "30"}, {"P13", "50"}}, "A");
+    call("refreshRolledDice", {6});
+    ml.advance(500);
+    ASSERT_TRUE(table->selectedPiece);
+    EXPECT_EQ(table->selectedPiece->name(), "peca_p12");
+    auto corner = table->getObjAs<pf::MovieClip>("animacao_dado_a");
+    EXPECT_EQ(table->getObjAs<pf::MovieClip>("dado", corner.get())->currentLabel(), "d6");
+    EXPECT_EQ(table->currentDice, 6);
+}
+
 // A restored game whose roll is due gives the user the roll, and leaves the go button as it stood.
 TEST_F(ParchisTableBehaviourTest, ARestoredRollDueLeavesTheGoButtonAsItStood) {
     open("PARCHIS");
@@ -331,19 +437,40 @@ TEST_F(ParchisTableBehaviourTest, OnATallScreenTheBoardIsCentredAndTheButtonsKee
     // A piece on a tile stands on the board as drawn: the same place relative to the board.
     lay({{"P11", "30"}}, "A");
     const auto piece = table->getObj("peca_p11");
-    EXPECT_DOUBLE_EQ(piece->y() - table->getObj("board")->y(), table->geometry.tileY(30, 0) - shift);
+    EXPECT_DOUBLE_EQ(piece->y() - table->getObj("board")->y(),
+                     table->geometry.calculateTileIdPieceY(30, 0) - shift);
     ResourceBundle::portraitGames = games;
 }
 
-TEST_F(ParchisTableBehaviourTest, ADiceSoundNotDownloadedMutesNoOtherEffect) {
-    // The board plays its sounds by file name: one the device has not got is skipped on its own.
-    SoundMananger::reset();
-    SoundMananger::enabled = true;
-    AudiosDownloader::reset();
-    AudiosDownloader::getIntance().playSound(GameSoundsFiles::DICE_SOUND_3_SFX);
-    EXPECT_TRUE(SoundMananger::isEnabled());
-    AudiosDownloader::reset();
-    SoundMananger::reset();
+// The dice sounds are those the sound store held when the table was built: one downloaded later stays
+// silent at that table, and the player then mutes every sound for a second.
+TEST_F(ParchisTableBehaviourTest, TheDiceSoundsAreTheOnesHeldWhenTheTableWasBuilt) {
+    zt::test::HeardSounds heard;
+    const std::vector<std::string> dice = {
+        GameSoundsFiles::DICE_SOUND_1_SFX, GameSoundsFiles::DICE_SOUND_2_SFX,
+        GameSoundsFiles::DICE_SOUND_3_SFX, GameSoundsFiles::DICE_SOUND_4_SFX};
+    for (const bool heldAtBuild : {false, true}) {
+        SCOPED_TRACE(heldAtBuild ? "downloaded before" : "downloaded after");
+        AudiosDownloader::reset();
+        if (heldAtBuild) heard.download(dice);
+        open("PARCHIS");
+        if (!heldAtBuild) heard.download(dice);
+        lay({{"P21", "30"}}, "B");
+        const int before = heard.countPrefix("parchis_lancar_dado_");
+        call("onDiceRoll", {3, "B"});
+        // The throw's sound, or the mute that a missing one brings.
+        int ms = 0;
+        for (; ms < 2000 && SoundMananger::isEnabled() && heard.countPrefix("parchis_lancar_dado_") == before;
+             ms += 10)
+            ml.advance(10);
+        EXPECT_EQ(heard.countPrefix("parchis_lancar_dado_") - before, heldAtBuild ? 1 : 0);
+        EXPECT_EQ(SoundMananger::isEnabled(), heldAtBuild) << "a missing sound mutes the others";
+        ml.advance(900);
+        EXPECT_EQ(SoundMananger::isEnabled(), heldAtBuild) << "for a second";
+        ml.advance(200);
+        EXPECT_TRUE(SoundMananger::isEnabled());
+        table->close(false);
+    }
 }
 
 }  // namespace
@@ -368,7 +495,8 @@ TEST_F(ParchisTableBehaviourTest, TheDiceCornerShowsTheRollsFaceFromFrame44) {
     EXPECT_EQ(corner->face()->currentFrameLabel(), "d5");
 }
 
-// When its end screen cannot be built the board's match still ends, 7 s after the table's end.
+// When its end screen cannot be built the board's match still ends: the table's end at once, and the
+// table leaves the match 7 s later.
 TEST_F(ParchisTableBehaviourTest, WithoutItsEndScreenTheMatchLeavesTheTableSevenSecondsLater) {
     auto tried = std::make_shared<bool>(false);
     auto hooks = ScreenHooks::hooks();
@@ -379,13 +507,16 @@ TEST_F(ParchisTableBehaviourTest, WithoutItsEndScreenTheMatchLeavesTheTableSeven
     ScreenHooks::set(hooks);
     open("PARCHIS");
     lay({{"P11", "30"}}, "A");
+    table->gameBegan = true;
+    table->canSave = true;
     call("endGameParchis", {10, 40, 20, 0});
     for (int ms = 0; ms < 10000 && !*tried; ms += 10) ml.advance(10);
     ASSERT_TRUE(*tried);
+    EXPECT_FALSE(table->canSave) << "the table's end of game ran with the failure";
     ml.advance(6800);
-    EXPECT_TRUE(table->updatedBoard);
+    EXPECT_TRUE(table->gameBegan);
     ml.advance(400);
-    EXPECT_FALSE(table->updatedBoard);
+    EXPECT_FALSE(table->gameBegan) << "the table left the match";
 }
 
 // At a stake room's end the coins fly to the seat with the most points before the end screen, which
