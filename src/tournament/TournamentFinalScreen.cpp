@@ -198,10 +198,12 @@ void TournamentFinalScreen::drawLine(const pf::MovieClipPtr& line, size_t i, boo
     const bool land = isLandscape();
     const bool pair = team->players.size() > 1;
     const bool poker = GameType::isPokerFamily(game());
+    // The look is the game's: a team game's line keeps its two places whoever the record holds.
+    const bool teams = !GameType::isFreeForAll(game());
     if (poker && !own)
         line->gotoAndStop(land ? "poker_landscape" : "poker_portrait");
     else
-        line->gotoAndStop(land ? (pair ? 3 : 4) : (pair ? 1 : 2));
+        line->gotoAndStop(land ? (teams ? 3 : 4) : (teams ? 1 : 2));
     setText(line, "nicks", team->teamName());
     for (size_t k = 0; k < team->players.size() && k < 2; ++k)
         if (auto holder = part<pf::DisplayObjectContainer>(line, "avatar" + std::to_string(k + 1)))
@@ -221,11 +223,12 @@ void TournamentFinalScreen::drawLine(const pf::MovieClipPtr& line, size_t i, boo
         trophy->gotoAndStop(team->pos >= 1 && team->pos <= 3 ? team->pos : 4);
     if (!own && team->pos >= 1 && team->pos <= 3)
         if (auto podium = part(background, "podium")) {
-            for (size_t k = 0; k < team->players.size() && k < 2; ++k)
+            // One place per step for a free-for-all game, both for a team game.
+            for (size_t k = 0; k < (teams ? 2u : 1u); ++k)
                 if (auto spot = part<pf::DisplayObjectContainer>(
                         podium, "avatar" + std::to_string(team->pos) + "_" + std::to_string(k + 1))) {
                     spot->setVisible(true);
-                    DIVUUser::getUserAvatar(team->players[k], spot);
+                    if (k < team->players.size()) DIVUUser::getUserAvatar(team->players[k], spot);
                 }
         }
 }

@@ -204,7 +204,8 @@ void TournamentRoundScreen::onTimerTick() {
 
 void TournamentRoundScreen::keepGames(const pf::Value& games) {
     run_->tournamentGameData.clear();
-    run_->hasGames = true;
+    // A round sent without its list leaves the screen holding none: results wait for the next list.
+    run_->hasGames = games.isList();
     if (games.isList())
         for (const auto& g : *games.list())
             run_->tournamentGameData.push_back(g.recordAs<DIVUTournamentGame>());
@@ -266,6 +267,9 @@ void TournamentRoundScreen::showFinalStandings(const pf::Value& teams, const pf:
     auto keep = self();
     auto final =
         std::make_shared<TournamentFinalScreen>(selectedLevel_, teamsOf(teams), bonus, levels, coins);
+    // The ended round's clock stops here too: left running, it would go on writing the kept time under
+    // the next round's own clock, and the tables would show both in turn
+    // (TournamentScreensTest AfterTheFinalStandingsOnlyTheNextRoundsClockSetsTheTablesTime).
     if (timer_) timer_->stop();
     switchTo(final);
 }

@@ -111,14 +111,20 @@ class TournamentScreensTest : public TournamentTest {
             // Places 1 to 3 show their players' pictures on the podium, and only those.
             auto podium = child(final->background, "podium");
             ASSERT_TRUE(podium);
-            for (int p = 1; p <= 3; ++p) {
-                auto spot = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(
-                    child(podium, "avatar" + std::to_string(p) + "_1"));
-                ASSERT_TRUE(spot) << p;
-                EXPECT_TRUE(spot->visible()) << p;
-                for (const auto& c : spot->children())
-                    EXPECT_FALSE(std::dynamic_pointer_cast<pf::TextField>(c)) << "no nick on place " << p;
-            }
+            // A team game: both places of each step show, though these records hold one player each.
+            for (int p = 1; p <= 3; ++p)
+                for (int k = 1; k <= 2; ++k) {
+                    auto spot = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(
+                        child(podium, "avatar" + std::to_string(p) + "_" + std::to_string(k)));
+                    ASSERT_TRUE(spot) << p << "_" << k;
+                    EXPECT_TRUE(spot->visible()) << p << "_" << k;
+                    for (const auto& c : spot->children())
+                        EXPECT_FALSE(std::dynamic_pointer_cast<pf::TextField>(c)) << "no nick on place " << p;
+                }
+            // The lines and the own line take the team game's look, whoever the record holds.
+            const int teamLook = Screen::isLandscape() ? 3 : 1;
+            EXPECT_EQ(final->ownLine()->currentFrame(), teamLook);
+            for (const auto& line : final->lines()) EXPECT_EQ(line->currentFrame(), teamLook);
             EXPECT_EQ(final->lines().size(), 10u);
             EXPECT_TRUE(final->ownLine()->visible());
             final->drawPlayersOnDemand();
@@ -404,6 +410,33 @@ TEST_F(TournamentScreensTest, ANextRoundTimeReachesTheKeptClockOnlyWithItsTick) 
     }
 }
 
+// Once the final standings took over, the ended round's clock counts no more: the next round's screen
+// alone sets the time the tables show.
+TEST_F(TournamentScreensTest, AfterTheFinalStandingsOnlyTheNextRoundsClockSetsTheTablesTime) {
+    auto* round = openRound();
+    ASSERT_TRUE(round);
+    server.call("DIVURoomSystemListener.setTimeRemainingRound", {"00:05:00"});
+    ASSERT_TRUE(runUntil([&] { return round->clockText() == "00:05:00"; }, 3000));
+    run(2100);
+    server.call(
+        "DIVURoomSystemListener.showFinalStandings",
+        {Value::list({team(1, 1, {"ana"}, 9, 30)}), Value(pf::List::make()), Value(pf::List::make())});
+    ASSERT_TRUE(runUntil([&] { return dynamic_cast<TournamentFinalScreen*>(active()) != nullptr; }, 3000));
+    run(1300);
+    server.call("DIVURoomSystemListener.initTournamentRound", {2});
+    TournamentRoundScreen* next = nullptr;
+    ASSERT_TRUE(
+        runUntil([&] { return (next = dynamic_cast<TournamentRoundScreen*>(active())) != nullptr; }, 3000));
+    server.call("DIVURoomSystemListener.setTimeRemainingRound", {"00:10:00"});
+    ASSERT_TRUE(runUntil([&] { return next->clockText() == "00:10:00"; }, 3000));
+    for (int step = 0; step < 12; ++step) {
+        run(250);
+        const auto kept = TournamentRoundScreen::getRemainingRoundTime();
+        ASSERT_TRUE(kept);
+        EXPECT_TRUE(kept->rfind("00:09:", 0) == 0 || *kept == "00:10:00") << step << ": " << *kept;
+    }
+}
+
 // A warning's box is headed by the title as the header shows it, broken at its first blank.
 TEST_F(TournamentScreensTest, AWarningIsHeadedByTheShownTitle) {
     auto* round = openRound();
@@ -653,6 +686,32 @@ TEST_F(TournamentScreensTest, YesToLeavingTheRoundLeavesWhileTheTopBarStillHolds
 
 // A game result before the round's games list changes no game, but the games tab is redrawn as after
 // any result: in the queue, the line is asked again.
+// A round sent without its games list leaves the screen holding none: a result then changes no standing.
+TEST_F(TournamentScreensTest, AResultAfterARoundWithoutItsGamesListChangesNoStanding) {
+    auto* round = openRound();
+    ASSERT_TRUE(round);
+    server.call("DIVURoomSystemListener.updateResults",
+                {Value::list({team(1, 1, {"ana", "bia"}, 9, 30), team(2, 2, {"caio", "duda"}, 5, 20)})});
+    ASSERT_TRUE(runUntil([&] { return TournamentRoundScreen::getTeamPV({"caio"}) == 5; }, 3000));
+    for (const auto& [method, later] :
+         {std::pair{"onStartRound", "00:01:00"}, std::pair{"endTournamentTurn", "00:02:00"}}) {
+        SCOPED_TRACE(method);
+        const std::string call = std::string("DIVURoomSystemListener.") + method;
+        if (std::string(method) == "onStartRound")
+            server.call(call, {Value::null(), 2, 3});
+        else
+            server.call(call, {Value::null()});
+        server.call("DIVURoomSystemListener.updateRoundGame",
+                    {roundGame(7, {{1, {"ana", "bia"}}, {2, {"caio", "duda"}}}, {12, 4}, {3, 20})});
+        // A later call of the server: once it is here, the result was handled.
+        server.call("DIVURoomSystemListener.setTimeRemainingRound", {later});
+        ASSERT_TRUE(runUntil([&] { return round->clockText() == later; }, 3000));
+        EXPECT_EQ(TournamentRoundScreen::getTeamPV({"caio"}), 5);
+        EXPECT_EQ(TournamentRoundScreen::getTeamPosition({"caio"}), 2);
+        EXPECT_EQ(TournamentRoundScreen::getTeamPV({"ana"}), 9);
+    }
+}
+
 TEST_F(TournamentScreensTest, AGameResultBeforeTheGamesListStillRedrawsTheGamesTab) {
     queueEntry(true);
     ASSERT_FALSE(HasFatalFailure());

@@ -60,6 +60,7 @@ pf::MovieClipPtr GameChoiceScreen::makeFaceliftTile(const std::string& game) {
         setLobbyText(play, "buttonText", LobbyText::lower(ResourceBundle::get("playCaps")));
     // The game cards get their number with the next count update.
     if (auto info = lobbyPart(tile, "onlineInfo")) showCount(info, game, false);
+    nameForScreenReader(tile, game);
     wireTile(tile, game);
     return tile;
 }

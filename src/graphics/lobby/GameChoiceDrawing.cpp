@@ -221,10 +221,10 @@ void GameChoiceScreen::drawNewsStrip(double& y) {
     if (!currentNews && loader) currentNews = loader->getCurrentNews();
     if (!currentNews) return;
     const bool land = isLandscape();
-    NewsLoader::drawNews(*currentNews, 0, y, *dragObj_, land ? 1137 : 640, land, NEWS_GAP);
+    NewsLoader::drawNews(*currentNews, 0, y, *dragObj_, land ? 1137 : 640, land);
     // Offline no strip is drawn, but the games keep their place below it. The local user who is not
     // signed in sees the strip too, so the games make room for it as well.
-    y = NewsLoader::getNewsBottomY(y, NEWS_GAP, land);
+    y = NewsLoader::getNewsBottomY(y, 0, land);
 }
 
 void GameChoiceScreen::drawCard(double& y) {
@@ -292,12 +292,20 @@ void GameChoiceScreen::fillCardTile(const pf::MovieClipPtr& tile, const std::str
     if (auto brand = lobbyPart(tile, "brandLogo")) brand->setVisible(false);
     for (const char* n : {"online", "onlinePerson"})
         if (auto p = lobbyPart(tile, n)) p->setVisible(false);
-    wireTile(tile, game);
+    wireTile(tile, game, true);
     // The card tile blinks on its own; the framework's press effect would darken it twice.
     TextTranslator::setDisableClickFeedback(*tile, true);
 }
 
-void GameChoiceScreen::wireTile(const pf::MovieClipPtr& tile, const std::string& game) {
+void GameChoiceScreen::nameForScreenReader(const pf::MovieClipPtr& tile, const std::string& game) {
+    if (!tile || !pf::AccessibilityKit::instance().isActive()) return;
+    const pf::DisplayObject::AccessibilityProperties says{ResourceBundle::get(game),
+                                                          ResourceBundle::get(game)};
+    tile->setAccessibilityProperties(says);
+    if (auto logo = tile->getChildByName("logo")) logo->setAccessibilityProperties(says);
+}
+
+void GameChoiceScreen::wireTile(const pf::MovieClipPtr& tile, const std::string& game, bool blinkWhenDimmed) {
     // Offline, a game without offline play is dimmed and answers with the not-available message.
     const bool active = !Entry::offlineMode || Entry::hasOfflineMode(game);
     if (!active) tile->setColorTransform(pf::ColorTransform(0.5, 0.5, 0.5, 1));
@@ -309,7 +317,7 @@ void GameChoiceScreen::wireTile(const pf::MovieClipPtr& tile, const std::string&
         else
             showNotAvailable();
     });
-    if (dominoNewGameChoiceOn()) return;
+    if (dominoNewGameChoiceOn() || (!active && !blinkWhenDimmed)) return;
     std::weak_ptr<pf::MovieClip> weakTile = tile;
     tile->on<pf::MouseEvent>(
         pf::MouseEvent::MOUSE_DOWN,
@@ -366,13 +374,7 @@ pf::MovieClipPtr GameChoiceScreen::makeTile(const std::string& game, double w) {
         gameChoiceDrawingLog().warn("Color not found for game: {}", game);
     }
     showCount(tile, game);
-    // A screen reader names the tile and its logo after the game.
-    if (pf::AccessibilityKit::instance().isActive()) {
-        const pf::DisplayObject::AccessibilityProperties says{ResourceBundle::get(game),
-                                                              ResourceBundle::get(game)};
-        tile->setAccessibilityProperties(says);
-        if (auto logo = tile->getChildByName("logo")) logo->setAccessibilityProperties(says);
-    }
+    nameForScreenReader(tile, game);
     wireTile(tile, game);
     addFeedback(lobbyPart(tile, "bg").get());
     return tile;
@@ -400,6 +402,7 @@ pf::MovieClipPtr GameChoiceScreen::makeAdTile(const std::string& game, int kind,
             gameChoiceDrawingLog().warn("Color not found for game: {}", game);
     }
     showCount(tile, game);
+    nameForScreenReader(tile, game);
     tile->setButtonMode(true);
     tile->setMouseChildren(false);
     // The advertised game lives in an app of its own: its store page, or the app when installed.

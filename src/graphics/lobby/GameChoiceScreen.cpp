@@ -369,7 +369,7 @@ void GameChoiceScreen::drawNewsWithoutReloading() {
         const double shift = y + (land ? 90 : 65);
         for (const auto& child : content->children()) child->setY(child->y() + shift);
     }
-    NewsLoader::drawNews(*currentNews, 0, y, *dragObj_, land ? 1137 : 640, land, NEWS_GAP, newsAsBitmap());
+    NewsLoader::drawNews(*currentNews, 0, y, *dragObj_, land ? 1137 : 640, land, 0, newsAsBitmap());
 }
 
 bool GameChoiceScreen::newsAsBitmap() const {

@@ -74,8 +74,6 @@ class GameChoiceScreen : public Screen {
     void drawNewsWithoutReloading();
     /// The news item drawn in the strip; cleared when the user comes back.
     std::optional<NewsItem> currentNews;
-    /// The gap under the news strip.
-    static constexpr double NEWS_GAP = 6;
     /// The games a tap opens now (lower case), in the grid's order: the drawn list less the advert
     /// tiles and, offline, less the dimmed games without offline play.
     std::vector<std::string> shownGames() const;
@@ -180,8 +178,11 @@ class GameChoiceScreen : public Screen {
     /// The filter bar's search button: the find-a-game screen.
     void openGameSearch();
     void fillCardTile(const pf::MovieClipPtr& tile, const std::string& game);
-    /// A tile's taps: its game opens, or the not-available message for a dimmed one; a press blinks.
-    void wireTile(const pf::MovieClipPtr& tile, const std::string& game);
+    /// A tile's taps: its game opens, or the not-available message for a dimmed one. A press blinks
+    /// an active tile, and also a dimmed one when asked (the continue-playing card's tiles).
+    void wireTile(const pf::MovieClipPtr& tile, const std::string& game, bool blinkWhenDimmed = false);
+    /// With a screen reader on, the tile and its logo are named after the game.
+    static void nameForScreenReader(const pf::MovieClipPtr& tile, const std::string& game);
     void setGameCategoryBG();
     void updateOnlineUsers();
     void drawStatusBar(double y);

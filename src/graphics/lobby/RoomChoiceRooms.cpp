@@ -218,8 +218,12 @@ void RoomChoiceScreen::showWhiteDoorDialog() {
     dialog->setText("title", ResourceBundle::get("whiteDoorTitle"));
     dialog->setText("msg", ResourceBundle::get("whiteDoorDesc"));
     saveDialog = dialog;
+    // The buttons live with the notice, which stays through the screen's rebuilds until it is answered.
+    std::weak_ptr<Screen> weak = self();
     for (const char* n : {"okButton", "close"})
-        ShellLayout::onClick(dialog->element(n), layoutOwner_, [this] { onCancelSaveDialog(); });
+        ShellLayout::onClick(dialog->element(n), dialog->owner(), [weak] {
+            if (auto me = std::dynamic_pointer_cast<RoomChoiceScreen>(weak.lock())) me->onCancelSaveDialog();
+        });
     if (auto* stage = getStage()) stage->addChild(dialog);
     scaleObj(dialog.get());
     AnimationPlayer::dialogAnimation(*dialog);

@@ -177,8 +177,6 @@ void RoomChoiceScreen::reinit() {
     playerDataLoaded = false;
     setVisible(true);
     if (co && co->parent()) co->parent()->removeChild(co.get());
-    if (saveDialog && saveDialog->parent()) saveDialog->parent()->removeChild(saveDialog.get());
-    saveDialog.reset();
     if (auto* root = Entry::getInstance(); root && root->checkingConnectionAlert) {
         if (auto* holder = root->checkingConnectionAlert->parent())
             holder->removeChild(root->checkingConnectionAlert.get());
@@ -195,6 +193,10 @@ void RoomChoiceScreen::reinit() {
         initPlayerData(false);
     }
     postLogin();
+    // An open saved-game dialog or notice waits for its answer over the screen that came back; left
+    // where it was, the returning screen covers it and its buttons can be neither seen nor tapped
+    // (LobbyRoadTest ASavedTrainingMatchIsOfferedAndANewGameDeletesIt).
+    if (saveDialog && saveDialog->parent()) saveDialog->parent()->addChild(saveDialog);
 }
 
 void RoomChoiceScreen::close(bool showParent) {

@@ -69,6 +69,13 @@ void RoomChoiceScreen::showSaveGameDialog() {
     auto load = dialog->element("loadButton");
     auto labelYes = dialog->element("labelYes");
     auto reward = dialog->element<pf::MovieClip>("rewardVideo");
+    // The buttons live with the dialog, which stays through the screen's rebuilds until it is answered.
+    std::weak_ptr<Screen> weak = self();
+    auto step = [weak](void (RoomChoiceScreen::*fn)(pf::Event*)) {
+        return [weak, fn] {
+            if (auto me = std::dynamic_pointer_cast<RoomChoiceScreen>(weak.lock())) ((*me).*fn)(nullptr);
+        };
+    };
     if (video) {
         if (load) load->setVisible(false);
         if (labelYes) labelYes->setVisible(false);
@@ -80,9 +87,11 @@ void RoomChoiceScreen::showSaveGameDialog() {
                     tf->setText(ResourceBundle::get("watchToLoadGame"));
                     ClipArt::fitToWidth(*tf);
                 }
-            ShellLayout::onClick(reward, layoutOwner_, [this] {
+            ShellLayout::onClick(reward, dialog->owner(), [weak] {
+                auto me = std::dynamic_pointer_cast<RoomChoiceScreen>(weak.lock());
+                if (!me) return;
                 if (Screen::watchVideo) Screen::watchVideo->setLoadGameReward(true);
-                onCancelSaveDialog();
+                me->onCancelSaveDialog();
                 if (!ScreenHooks::hooks().isRewardedVideoReady()) {
                     showOverlay(ResourceBundle::get("yourAdFailed"), false, true);
                     return;
@@ -97,12 +106,14 @@ void RoomChoiceScreen::showSaveGameDialog() {
         dialog->setText("labelYes", LobbyText::upper(ResourceBundle::get("loadGame")));
         dialog->setText("desc", ResourceBundle::get("saveGameLoadDescricao"));
         if (auto desc = dialog->element<pf::TextField>("desc")) ClipArt::balanceLines(*desc, desc->width());
-        ShellLayout::onClick(load, layoutOwner_, [this] { playWithBotsLoad(); });
+        ShellLayout::onClick(load, dialog->owner(), step(&RoomChoiceScreen::playWithBotsLoad));
     }
     dialog->setText("labelNo", ResourceBundle::get("newGame"));
     dialog->setText("title", ResourceBundle::get("saveGameLoad"));
-    ShellLayout::onClick(dialog->element("newGameButton"), layoutOwner_, [this] { playNewWithBots(); });
-    ShellLayout::onClick(dialog->element("close"), layoutOwner_, [this] { onCancelSaveDialog(); });
+    ShellLayout::onClick(dialog->element("newGameButton"), dialog->owner(),
+                         step(&RoomChoiceScreen::playNewWithBots));
+    ShellLayout::onClick(dialog->element("close"), dialog->owner(),
+                         step(&RoomChoiceScreen::onCancelSaveDialog));
     saveDialog = dialog;
     if (auto* stage = getStage()) stage->addChild(dialog);
     scaleObj(dialog.get());

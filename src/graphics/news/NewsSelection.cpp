@@ -31,12 +31,13 @@ const char* skipReason(const NewsItem& n, double nowMs, double accountAgeMs, boo
     if ("_" + n.locale != ResourceBundle::getUserPreferredLocale()) return "another locale";
     if (n.startDate > 0 && n.startDate > nowMs) return "not started";
     if (n.endDate != 0 && n.endDate < nowMs) return "ended";
+    // The feed's texts are lowered; the app's own label and key are compared as they are.
     const std::string edition = news::lowered(n.premiumVersion);
     if (contains(edition, "tarvo")) return "another product";
-    if (!n.appVersion.empty() && news::lowered(n.appVersion) != news::lowered(AppShell::getAppVersion()))
+    if (!n.appVersion.empty() && news::lowered(n.appVersion) != AppShell::getAppVersion())
         return "another version";
-    if (!edition.empty() && edition != "premium2014" &&
-        !contains(edition, news::lowered(AppShell::getAppGameType())))
+    if (!n.premiumVersion.empty() && n.premiumVersion != "premium2014" &&
+        !contains(edition, AppShell::getAppGameType()))
         return "another edition";
     // The feed names the platforms in lower case; this app reads as the "android" one.
     if (!n.operationSystem.empty() && !contains(n.operationSystem, "android")) return "another platform";

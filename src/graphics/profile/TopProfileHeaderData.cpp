@@ -15,13 +15,13 @@
 #include "graphics/screen/Screen.h"
 #include "graphics/shell/ShellClipKit.h"
 #include "graphics/shell/ShellLayout.h"
-#include "graphics/table/TableText.h"
 #include "graphics/util/AnimationPlayer.h"
 #include "platform/display/SoftKeyboardEvent.h"
 #include "platform/display/Stage.h"
 #include "platform/loop/EventLoop.h"
 #include "utils/Register.h"
 #include "utils/ResourceBundle.h"
+#include "utils/ZTStringUtils.h"
 
 namespace zt {
 
@@ -255,7 +255,7 @@ void TopProfileHeaderData::updateProfileData() {
             if (auto h = weak.lock())
                 h->dataPanel().onChangeError(error.isNullish() ? std::string() : error.toText());
         },
-        pf::List::make({pf::Value(TableText::lowerKey(text("alias"))), pf::Value(form.name),
+        pf::List::make({pf::Value(ZTStringUtils::toLowerCase(text("alias"))), pf::Value(form.name),
                         pf::Value(form.password), pf::Value(form.email), form.sex, pf::Value(form.birth)}));
 }
 

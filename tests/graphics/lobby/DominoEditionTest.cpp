@@ -6,6 +6,7 @@
 #include "graphics/lobby/LobbyText.h"
 #include "graphics/shell/Entry.h"
 #include "graphics/util/LobbySelection.h"
+#include "platform/native/AccessibilityKit.h"
 #include "utils/AppShell.h"
 #include "utils/Register.h"
 #include "utils/ResourceBundle.h"
@@ -17,7 +18,10 @@ namespace {
 
 class DominoEditionTest : public RoomsTest {
   protected:
-    ~DominoEditionTest() override { Entry::setDescriptor({}); }
+    ~DominoEditionTest() override {
+        Entry::setDescriptor({});
+        pf::AccessibilityKit::reset();
+    }
     /// The app of an edition, with these remote values, signed in on its game choice.
     void startEdition(const std::string& appId, const std::string& remote) {
         Entry::Descriptor d;
@@ -101,6 +105,17 @@ TEST_F(DominoEditionTest, TheFeltGameChoiceWithItsGameCards) {
     EXPECT_FALSE(child(info, "onlinePerson")->visible());
     lobby()->setUsersOnline(counts);
     EXPECT_EQ(textOf(child(tileClip("domino"), "onlineInfo"), "online"), ZTStringUtils::formatInt(980));
+    // With a screen reader on, a card and its picture are heard by their game.
+    pf::AccessibilityKit::instance().active = true;
+    GameType::allGamesList = {"domino", "dominomano", "dominodraw"};
+    lobby()->updateGameOrder();
+    for (const char* game : games) {
+        auto t = tileClip(game);
+        ASSERT_TRUE(t) << game;
+        EXPECT_EQ(t->accessibilityProperties().name, ResourceBundle::get(game)) << game;
+        EXPECT_EQ(t->accessibilityProperties().description, ResourceBundle::get(game)) << game;
+        EXPECT_EQ(child(t, "logo")->accessibilityProperties().name, ResourceBundle::get(game)) << game;
+    }
     // A card opens its game.
     tap(tile("dominomano"));
     ASSERT_TRUE(runUntil([&] { return !lobby(); }, 3000));

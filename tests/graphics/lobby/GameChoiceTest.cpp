@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <fstream>
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -16,9 +17,10 @@
 #include "graphics/util/StageMetrics.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/BitmapData.h"
-#include "platform/display/Shape.h"
 #include "platform/display/InputManager.h"
 #include "platform/display/Matrix.h"
+#include "platform/display/Shape.h"
+#include "platform/host/HeadlessHost.h"
 #include "platform/native/AnalyticsKit.h"
 #include "utils/RateUtils.h"
 #include "utils/ZTStringUtils.h"
@@ -189,6 +191,52 @@ TEST_F(GameChoiceTest, ADrawingShowsTheHeardCountsAndTheirIconsComeBackWithTheNe
     answer(130);
     ASSERT_TRUE(runUntil([&] { return textOf(tile("truco"), "online") == "130"; }, 3000));
     EXPECT_TRUE(child(tile("truco"), "onlinePerson")->visible());
+}
+
+// Offline a game without offline play is dimmed: a press does not blink it and a tap tells that it needs
+// the connection, while a playable tile blinks under the finger.
+TEST_F(GameChoiceTest, OfflineADimmedTileDoesNotBlinkAndItsTapSaysItNeedsTheConnection) {
+    ASSERT_TRUE(startOffline());
+    ASSERT_FALSE(zt::Entry::hasOfflineMode("maumau"));
+    drawGames({"truco", "maumau", "buraco", "tranca", "domino", "cacheta", "sueca", "pifpaf"});
+    // The feedback layer's alpha 0.2 s into a press on the game's tile, and before it.
+    auto press = [&](const std::string& game) {
+        auto t = tile(game);
+        auto feedback = child(t, "feedback");
+        EXPECT_TRUE(feedback) << game;
+        if (!feedback) return std::pair{0.0, 0.0};
+        const double before = feedback->alpha();
+        const auto at = pf::HeadlessHost::centerOf(*t);
+        host.pointerDown(at.x, at.y);
+        advance(200);
+        const double during = feedback->alpha();
+        host.pointerUp(at.x, at.y);
+        run(500);
+        return std::pair{before, during};
+    };
+    const auto dimmed = press("maumau");
+    EXPECT_DOUBLE_EQ(dimmed.second, dimmed.first) << "no blink";
+    EXPECT_TRUE(lobby());
+    const std::string notice = ResourceBundle::get("youNeedInternetToPlayThisGame");
+    EXPECT_TRUE(stageShows(notice));
+    // The notice's button takes it away.
+    std::shared_ptr<zt::Dialog> dialog;
+    std::function<void(pf::DisplayObjectContainer&)> find = [&](pf::DisplayObjectContainer& c) {
+        for (const auto& ch : c.children()) {
+            if (auto d = std::dynamic_pointer_cast<zt::Dialog>(ch);
+                d && d->visible() && d->textField("msg") && d->textField("msg")->text() == notice)
+                dialog = d;
+            if (auto cc = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(ch)) find(*cc);
+        }
+    };
+    find(host.stage());
+    ASSERT_TRUE(dialog && dialog->element("ok"));
+    ASSERT_TRUE(host.tapObject(*dialog->element("ok")));
+    run(500);
+    EXPECT_FALSE(stageShows(notice));
+    const auto playable = press("truco");
+    EXPECT_GT(playable.second, playable.first) << "the blink";
+    EXPECT_FALSE(lobby()) << "the game opened";
 }
 
 TEST_F(GameChoiceTest, WithThePassTheCardsTotalLeavesOutTheGamesTheGridDrops) {

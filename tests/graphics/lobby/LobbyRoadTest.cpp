@@ -13,6 +13,7 @@
 #include "graphics/lobby/SearchScreen.h"
 #include "graphics/matchend/RankeadaProScreen.h"
 #include "graphics/menu/TopMenu.h"
+#include "graphics/news/NewsLoader.h"
 #include "graphics/rules/RulesOverlay.h"
 #include "graphics/screen/Dialog.h"
 #include "graphics/screen/ScreenHooks.h"
@@ -866,8 +867,19 @@ TEST_F(LobbyRoadTest, ASavedTrainingMatchIsOfferedAndANewGameDeletesIt) {
     ASSERT_TRUE(r && r->saveDialog);
     EXPECT_TRUE(r->saveDialog->stage());
     EXPECT_EQ(r->saveDialog->currentFrameLabel(), "load_savegame_landscape");
+    // A screen opened over the rooms meanwhile (here by a news link) and closed again brings the rooms
+    // back; the dialog stays until its buttons or the back key close it.
+    ASSERT_TRUE(zt::NewsLoader::handleInternalUrl("premium/avatarmaker"));
+    run(300);
+    zt::Screen* editor = active();
+    ASSERT_TRUE(editor && editor != r);
+    editor->close();
+    run(300);
+    ASSERT_EQ(rooms(), r);
+    ASSERT_TRUE(r->saveDialog);
+    EXPECT_TRUE(r->saveDialog->stage());
     // Closing keeps the save; a new game deletes it first.
-    tap(r->saveDialog->element("close"));
+    ASSERT_TRUE(tapWhereHit(r->saveDialog->element("close")));
     EXPECT_FALSE(r->saveDialog);
     EXPECT_TRUE(zt::SaveGame::hasGameSaved("TRUCO"));
     // With a video ready the video button, with its caption, takes the load button's place.

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "RoomsFixture.h"
+#include "game/GameType.h"
 #include "graphics/component/RatingOverlay.h"
 #include "graphics/menu/TopMenu.h"
 #include "graphics/screen/Dialog.h"
@@ -422,6 +423,19 @@ TEST_F(RatingTest, AScreenReaderHearsTheGameTilesByName) {
     EXPECT_EQ(truco->accessibilityProperties().description, ResourceBundle::get("truco"));
     EXPECT_EQ(truco->getChildByName("logo")->accessibilityProperties().name, ResourceBundle::get("truco"));
     EXPECT_GE(pf::AccessibilityKit::instance().refreshes, 1);
+    // The advert tiles are heard by their games too.
+    Entry::googlePlayPC = false;
+    GameType::allGamesList = {"truco",  "bingo",  "buraco",  "pokertexas",
+                              "tranca", "domino", "cacheta", "sueca"};
+    lobby()->updateGameOrder();
+    for (const char* game : {"bingo", "pokertexas"}) {
+        auto advert = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(tile(game));
+        ASSERT_TRUE(advert && advert->getChildByName("logo")) << game;
+        EXPECT_EQ(advert->accessibilityProperties().name, ResourceBundle::get(game)) << game;
+        EXPECT_EQ(advert->accessibilityProperties().description, ResourceBundle::get(game)) << game;
+        EXPECT_EQ(advert->getChildByName("logo")->accessibilityProperties().name, ResourceBundle::get(game))
+            << game;
+    }
 }
 
 }  // namespace

@@ -893,9 +893,12 @@ TEST_F(ProfileHeaderRoadTest, TheHeadersFormRollsTheDateOverRefusesNoNameAndShow
         server.sendException(c.method, pf::Value("Apelido bloqueado"), c.callbackId);
         return std::optional<pf::Value>();
     });
+    // The nick goes in lower case, accented capitals included.
+    typeField(*form, "alias", "JOSÉ");
     ASSERT_TRUE(save());
     ASSERT_TRUE(runUntil([&] { return dialogText() == "Apelido bloqueado"; }, 3000));
     ASSERT_NO_FATAL_FAILURE(expectResult(*h, "Apelido bloqueado"));
+    EXPECT_EQ(server.callsOf("MobileLoginHandler.updateUserData").back().args[0].toText(), "josé");
 }
 
 // A save the server answers late: once the spinner gave up, the user saves again, and both answers

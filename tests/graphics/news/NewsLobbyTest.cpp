@@ -68,13 +68,18 @@ TEST_F(NewsTest, TheStripMovesTheGamesDownAndItsCloseMovesThemBackAndMarksTheIte
     serveFeed({item(3)});
     ASSERT_TRUE(startSignedIn());
     ASSERT_TRUE(runUntil([&] { return strip() != nullptr; }, 5000));
+    // Drawn with the games (the strip came after the first drawing, which only moved the games down).
+    lobby()->reinit();
+    run(100);
+    ASSERT_TRUE(strip());
     auto card = lobby()->continuePlayingCard;
     auto truco = tile("truco");
     ASSERT_TRUE(card && truco);
     const double start = Screen::isLandscape() ? 68 : 100;
     EXPECT_EQ(strip()->y(), start);
-    // The card sits under the strip and its gap.
-    EXPECT_GE(card->y(), start + NewsLoader::BANNER_H + GameChoiceScreen::NEWS_GAP);
+    // Everything below starts the strip's height lower (a card without last games stands 15 lower still).
+    const double cardDrop = card->currentFrame() >= 9 ? 15 : 0;
+    EXPECT_DOUBLE_EQ(card->y() - cardDrop, start + NewsLoader::BANNER_H);
     const double cardY = card->y(), tileY = truco->y();
     // The strip stays above the tiles.
     auto content = lobby()->panelContent();
@@ -83,7 +88,7 @@ TEST_F(NewsTest, TheStripMovesTheGamesDownAndItsCloseMovesThemBackAndMarksTheIte
     tap(child(strip(), "closeBtn"));
     run(600);
     EXPECT_FALSE(strip());
-    const double shift = NewsLoader::BANNER_H + GameChoiceScreen::NEWS_GAP;
+    const double shift = NewsLoader::BANNER_H;
     EXPECT_DOUBLE_EQ(card->y(), cardY - shift);
     EXPECT_DOUBLE_EQ(truco->y(), tileY - shift);
     EXPECT_TRUE(NewsLoader::isSeen(3));

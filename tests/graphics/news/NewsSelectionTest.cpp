@@ -56,6 +56,8 @@ TEST_F(NewsSelectionTest, EachRuleOfTheItem) {
         {"no limits", [](NewsItem& n) { n.startDate = n.endDate = 0; }, true},
         {"another product", [](NewsItem& n) { n.premiumVersion = "TARVO_ALL"; }, false},
         {"every edition", [](NewsItem& n) { n.premiumVersion = "premium2014"; }, true},
+        // Only the exact word stands for every edition; in capitals it names none that is this one.
+        {"every edition in capitals", [](NewsItem& n) { n.premiumVersion = "PREMIUM2014"; }, false},
         {"this edition", [](NewsItem& n) { n.premiumVersion = "ZENTARO,tessaly"; }, true},
         {"another edition only", [](NewsItem& n) { n.premiumVersion = "tessaly"; }, false},
         {"this version", [](NewsItem& n) { n.appVersion = Entry::getAppVersion(); }, true},
@@ -81,6 +83,22 @@ TEST_F(NewsSelectionTest, EachRuleOfTheItem) {
         c.change(n);
         EXPECT_EQ(pick({n}), c.shows ? id : 0) << c.what;
     }
+}
+
+// The item's version is read in lower case; the app's label is compared as it is.
+TEST_F(NewsSelectionTest, TheItemsVersionIsLoweredAndTheAppsLabelIsTakenAsItIs) {
+    struct Restore {
+        ~Restore() { Entry::setDescriptor({}); }
+    } restore;
+    Entry::Descriptor d;
+    NewsItem n = shownItem(9);
+    n.appVersion = "2.0.0-RC";
+    d.versionLabel = "2.0.0-rc";
+    Entry::setDescriptor(d);
+    EXPECT_EQ(pick({n}), 9);
+    d.versionLabel = "2.0.0-RC";
+    Entry::setDescriptor(d);
+    EXPECT_EQ(pick({n}), 0) << "a label in capitals never matches";
 }
 
 TEST_F(NewsSelectionTest, TheFirstPassingItemInOrderIsShown) {
