@@ -358,11 +358,11 @@ bool Avatar::hasPicture() const {
 }
 
 void Avatar::loadAvatar(const std::string& nick, const pf::Value& bytesValue, const std::string& pos) {
-    if (!nick.empty()) lastName = nick;
     auto holder = pictureHolder();
     if (!holder) return;
+    // Bytes with nothing in them are still bytes: they stand for the player and draw nothing.
     const ByteArrayPtr bytes = bytesValue.isBytes() ? bytesValue.bytes() : nullptr;
-    if (!bytes || bytes->length() == 0) {
+    if (!bytes) {
         // The topmost picture stays until the new one is drawn: a name with no picture keeps it.
         DIVUUser::cleanAvatars(holder.get());
         if (holder == image_ && !holder->getChildByName(PICTURE_BOX)) holder->addChildAt(pictureBox(), 0);
@@ -400,7 +400,6 @@ void Avatar::loadAvatar(const std::string& nick, const std::shared_ptr<BitmapDat
         loadAvatar(nick, Value::null(), pos);
         return;
     }
-    if (!nick.empty()) lastName = nick;
     auto holder = pictureHolder();
     if (!holder) return;
     playerName = nick;

@@ -64,6 +64,7 @@ class Avatar : public pf::MovieClip {
 
     /// The nick shown; empty while the seat is empty.
     std::string playerName;
+    /// The name last shown on the seat: the game table sets it, the end screens copy the picture by it.
     std::string lastName;
     bool exiting = false;
     bool disableClickFeedback = false;

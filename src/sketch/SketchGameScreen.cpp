@@ -292,6 +292,7 @@ void SketchGameScreen::enterPlayer(const std::string& position, const std::strin
     auto a = box->getChild<Avatar>("avatar");
     if (!a) return;
     a->playerName = nick;
+    a->lastName = nick;
     a->position = position;
     a->gotoAndStop("inGame");
     if (nick.find("bot-") != std::string::npos) {

@@ -107,7 +107,9 @@ void AchievementScreen::open() {
     background->gotoAndStop(isLandscape() ? "land" : "port");
     auto a = achiev();
     if (!a) return;
-    hideEmpty();
+    // The animation's own parts are left as they are: its description stays with its frames.
+    if (auto none = a->getChildByName("noMsgText")) none->setVisible(false);
+    if (auto empty = a->getChildByName("emptyAnimation")) empty->setVisible(false);
     gameByLabel_.clear();
     for (const auto& key : GameType::allGamesList) gameByLabel_[ResourceBundle::get(key)] = key;
     gameByLabel_[allGamesLabel()] = "APP";

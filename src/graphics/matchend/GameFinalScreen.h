@@ -238,6 +238,8 @@ class GameFinalScreen : public Screen, public FinalScreenView {
     std::string ownRankingGiven_;
     /// The table's widgets as given; kept, as the screen may be set up again after the table gave them.
     std::vector<AvatarPtr> givenAvatars_;
+    /// The coins panel's face copied from the table's own seat, a name on it.
+    std::weak_ptr<Avatar> ownFaceCopied_;
     std::vector<std::pair<std::weak_ptr<pf::MovieClip>, pf::ListenerId>> emojiClicks_;
     pf::ListenerId emojiOpenClick_ = 0;
     bool partnerRated_ = false;

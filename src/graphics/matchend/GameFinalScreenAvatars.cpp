@@ -86,8 +86,10 @@ void GameFinalScreen::applyAvatars() {
     }
     // The coins panel shows the user as the table did.
     if (auto own = panel ? std::dynamic_pointer_cast<Avatar>(panel->getChildByName("avatar")) : nullptr;
-        own && south)
+        own && south) {
         fillAvatar(*own, *south, user && user->passportUser());
+        ownFaceCopied_ = south->lastName.empty() ? nullptr : own;
+    }
 }
 
 void GameFinalScreen::setAvatarsThreePlayer(const AvatarPtr& south, const AvatarPtr& north,

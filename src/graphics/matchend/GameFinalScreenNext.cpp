@@ -356,7 +356,7 @@ void GameFinalScreen::showRake() {
     if (auto avatar = std::dynamic_pointer_cast<Avatar>(panel->getChildByName("avatar"))) {
         avatar->gotoAndStop("inGame");
         // The user's face: as the table showed it when it gave its widgets, else by the alias.
-        if (avatar->lastName.empty() && user) showFace(*panel, user->alias);
+        if (ownFaceCopied_.lock() != avatar && user) showFace(*panel, user->alias);
         if (auto badge = avatar->getChildByName("top_right")) badge->setVisible(vip);
         avatar->setMouseEnabled(false);
         avatar->setMouseChildren(false);

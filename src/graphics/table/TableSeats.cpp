@@ -203,10 +203,11 @@ std::vector<std::string> TableSeats::handleBotAndAvatarNicks(const std::string& 
     auto seatAvatar = table_.getAvatar(nick);
     if (!seatAvatar) return {position, display, avatar};
     seatAvatar->exiting = false;
+    // The name the seat shows, which the end screens copy its picture by.
+    seatAvatar->lastName = nick;
     if (seatAvatar->playerName == nick) return {position, display, avatar};
 
     seatAvatar->playerName = nick;
-    seatAvatar->lastName = nick;
     seatAvatar->position = position;
     seatAvatar->gotoAndStop("inGame");
     for (const char* part : {"avatarImage", "avatarWhite", "border", "avatarOff"})

@@ -87,8 +87,7 @@ void TrophyScreen::reinit() {
 
 void TrophyScreen::open() {
     owner_.cancelAll();
-    clearPage();
-    if (bar_ && bar_->parent()) bar_->parent()->removeChild(bar_.get());
+    // The page shown and its bar stay under the spinner until the answer replaces them.
     background->gotoAndStop(isLandscape() ? "land" : "port");
     if (!vip()) {
         ExtensionManager::getAds().setGlobalBannerEnabled(false);
@@ -180,8 +179,10 @@ void TrophyScreen::onGotTrophies(const pf::Value& answer) {
     if (trophies_.empty()) {
         removeSimpleLoading();
         showEmpty();
-        // An empty list still starts again at page 1, without the page bar of an earlier one.
+        // An empty list replaces the page shown with none and starts again at page 1, without the page
+        // bar of an earlier list.
         if (answer.isList()) {
+            clearPage();
             page_ = 1;
             if (bar_ && bar_->parent()) bar_->parent()->removeChild(bar_.get());
         }
@@ -308,13 +309,16 @@ void TrophyScreen::changeSession(int page, int previousPage) {
             t->addChild(clip);
     };
     if (leaving) slideIn(leaving);
-    if (leaving)
+    if (leaving) {
+        std::erase_if(leaving_, [](const std::weak_ptr<pf::Sprite>& w) { return w.expired(); });
+        leaving_.push_back(leaving);
         pf::Tween::to(*leaving, 1.0, {{"x", later ? -1000.0 : 1000.0}},
                       {.onComplete =
                            [leaving] {
                                if (leaving->parent()) leaving->parent()->removeChild(leaving.get());
                            },
-                       .owner = owner_.ref()});
+                       .owner = slideOwner_.ref()});
+    }
     page_ = page;
     pageClip_ = buildPage(page);
     pageClip_->setX(later ? 1000 : -1000);
@@ -331,10 +335,14 @@ void TrophyScreen::changeSession(int page, int previousPage) {
                            me->drag_->_container->addChild(clip);
                            me->drag_->enabled = true;
                        },
-                   .owner = owner_.ref()});
+                   .owner = slideOwner_.ref()});
 }
 
 void TrophyScreen::clearPage() {
+    slideOwner_.cancelAll();
+    for (const auto& w : leaving_)
+        if (auto clip = w.lock(); clip && clip->parent()) clip->parent()->removeChild(clip.get());
+    leaving_.clear();
     if (pageClip_ && pageClip_->parent()) pageClip_->parent()->removeChild(pageClip_.get());
     pageClip_.reset();
     if (drag_) drag_->clearDrag();

@@ -64,8 +64,12 @@ class TrophyScreen : public Screen {
     std::unique_ptr<DragableObject> drag_;
     std::shared_ptr<pf::Sprite> pageClip_;
     std::shared_ptr<SessionsBar> bar_;
+    /// Pages sliding out of the way; they go with the page shown.
+    std::vector<std::weak_ptr<pf::Sprite>> leaving_;
     pf::Owner owner_;
     pf::Owner requestOwner_;
+    // The slides of a page change run on through an opening again: the page stays until the answer.
+    pf::Owner slideOwner_;
 };
 
 }  // namespace zt

@@ -9,6 +9,7 @@
 #include "platform/display/BitmapData.h"
 #include "platform/display/TextField.h"
 #include "platform/value/ByteArray.h"
+#include "support/AvatarPictures.h"
 
 namespace {
 
@@ -307,6 +308,8 @@ pf::DisplayObjectPtr findNamed(const pf::DisplayObjectContainer& c, const std::s
 TEST_F(BuracoEndOfHandTest, TheEndScreenShowsEachPlayersFaceAndTheMatchesTime) {
     zt::MatchEndSeams::install();
     zt::test::signIn();
+    zt::test::KnownPictures pictures;
+    for (const char* nick : {"ana", "bia", "caio", "duda"}) pictures.of(nick);
     auto t = openBuraco("BURACO", "GALERA");
     for (const auto& [seat, nick] : std::vector<std::pair<const char*, const char*>>{
              {"SOUTH", "ana"}, {"WEST", "caio"}, {"NORTH", "bia"}, {"EAST", "duda"}})
@@ -336,7 +339,7 @@ TEST_F(BuracoEndOfHandTest, TheEndScreenShowsEachPlayersFaceAndTheMatchesTime) {
         ASSERT_TRUE(panel) << i;
         auto face = std::dynamic_pointer_cast<zt::Avatar>(findNamed(*panel, "avatar"));
         ASSERT_TRUE(face) << "player " << i << " shows an empty figure";
-        EXPECT_EQ(face->lastName, faces[i]) << i;
+        EXPECT_EQ(zt::test::shownPicture(*face), pictures.of(faces[i])) << i;
         EXPECT_EQ(face->currentLabel(), "inGame") << i;
     }
 }
@@ -522,6 +525,8 @@ namespace {
 TEST_F(BuracoEndOfHandTest, RankingLinesAfterTheEndScreenWasBuiltStayWithTheTable) {
     zt::MatchEndSeams::install();
     zt::test::signIn();
+    zt::test::KnownPictures pictures;
+    for (const char* nick : {"ana", "bia", "caio", "duda"}) pictures.of(nick);
     auto t = openBuraco("BURACO", "GALERA");
     for (const auto& [seat, nick] : std::vector<std::pair<const char*, const char*>>{
              {"SOUTH", "ana"}, {"WEST", "caio"}, {"NORTH", "bia"}, {"EAST", "duda"}})

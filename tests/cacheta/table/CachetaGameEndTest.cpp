@@ -19,6 +19,7 @@
 #include "graphics/matchend/MatchEndSeams.h"
 #include "graphics/screen/ScreenHooks.h"
 #include "graphics/util/LobbySelection.h"
+#include "support/AvatarPictures.h"
 
 using namespace zt;
 using namespace zt::test::steps;
@@ -174,6 +175,8 @@ TEST_F(CachetaGameEndTest, InATournamentRoomTheEndScreenComesASecondAndAHalfLate
 
 TEST_F(CachetaGameEndTest, TheEndScreenShowsBothSeatsFacesAndKnowsTheLessonsPrizeWasPaid) {
     zt::MatchEndSeams::install();
+    zt::test::KnownPictures pictures;
+    for (const char* nick : {"ana", "caio"}) pictures.of(nick);
     auto t = open("GALERA");
     auto s = session();
     auto steps = ginDeal(mapOf({{"SOUTH", 0}, {"NORTH", 0}}));
@@ -202,7 +205,7 @@ TEST_F(CachetaGameEndTest, TheEndScreenShowsBothSeatsFacesAndKnowsTheLessonsPriz
         auto face = std::dynamic_pointer_cast<Avatar>(zt::test::findChild(*panel, "avatar"));
         ASSERT_TRUE(face);
         EXPECT_EQ(face->position, shown[i].seat);
-        EXPECT_EQ(face->lastName, shown[i].nick);
+        EXPECT_EQ(zt::test::shownPicture(*face), pictures.of(shown[i].nick));
     }
     end->closeQuietly();
     t->matchEnd().finalScreen.reset();

@@ -16,6 +16,7 @@
 #include "graphics/AppFixture.h"
 #include "graphics/table/TableText.h"
 #include "platform/display/TextField.h"
+#include "support/AvatarPictures.h"
 #include "support/ButtonsOver.h"
 #include "support/FakeRemoteConfig.h"
 #include "system/SysContainer2.h"
@@ -114,6 +115,9 @@ class DominoTablePartsRoadTest : public zt::test::AppTest, public ::testing::Wit
 };
 
 TEST_P(DominoTablePartsRoadTest, AHandShowsEveryPartClearOfTheOthersToItsEndOfHandPanel) {
+    // The user's own picture, which the bots' seats do not share.
+    zt::test::KnownPictures pictures;
+    pictures.of("ana");
     DominoGameScreen* table = nullptr;
     ASSERT_NO_FATAL_FAILURE(open(table));
     EXPECT_EQ(zt::Screen::isLandscape(), !GetParam().upright);
@@ -202,7 +206,7 @@ TEST_P(DominoTablePartsRoadTest, AHandShowsEveryPartClearOfTheOthersToItsEndOfHa
                 auto avatar = table->matchScreen->slotAvatar(seat);
                 ASSERT_TRUE(avatar) << seat;
                 EXPECT_TRUE(shown(avatar)) << seat;
-                EXPECT_EQ(avatar->lastName, table->getSeatAvatar(seat)->lastName) << seat;
+                EXPECT_TRUE(zt::test::showSamePicture(*avatar, *table->getSeatAvatar(seat))) << seat;
                 auto mark = avatar->getChildByName("bottom_right");
                 ASSERT_TRUE(mark);
                 EXPECT_EQ(mark->visible(), table->seats().getUserVip(seat)) << seat;

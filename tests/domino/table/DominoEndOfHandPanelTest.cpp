@@ -10,6 +10,7 @@
 #include "domino/DominoGameScreen.h"
 #include "platform/display/BitmapData.h"
 #include "platform/value/ByteArray.h"
+#include "support/AvatarPictures.h"
 #include "support/TrainingSetup.h"
 #include "platform/display/MouseEvent.h"
 
@@ -36,6 +37,8 @@ class DominoEndOfHandPanelTest : public zt::test::TableTest, public ::testing::W
 
 TEST_P(DominoEndOfHandPanelTest, EverySlotShowsItsSeatsPictureAndVipMarkAPictureSentLateToo) {
     const bool newer = GetParam();
+    zt::test::KnownPictures pictures;
+    for (const char* seat : {"SOUTH", "NORTH", "WEST"}) pictures.of(std::string("p") + seat);
     auto remote =
         zt::test::FakeRemoteConfig::start({{"SHOW_NEW_DOMINO_END_MATCH_SCREEN", newer ? "true" : "false"}});
     connect();
@@ -70,7 +73,10 @@ TEST_P(DominoEndOfHandPanelTest, EverySlotShowsItsSeatsPictureAndVipMarkAPicture
         auto avatar = table->matchScreen->slotAvatar(seat);
         ASSERT_TRUE(avatar) << seat;
         EXPECT_EQ(avatar->currentLabel(), "inGame") << seat;
-        EXPECT_FALSE(avatar->lastName.empty()) << seat << " shows nobody";
+        if (std::string(seat) != "EAST") {
+            EXPECT_EQ(zt::test::shownPicture(*avatar), pictures.of(std::string("p") + seat))
+                << seat << " shows nobody";
+        }
         EXPECT_FALSE(avatar->hasEventListener(pf::MouseEvent::CLICK)) << seat << "'s picture answers taps";
         auto mark = avatar->getChildByName("bottom_right");
         ASSERT_TRUE(mark) << seat;

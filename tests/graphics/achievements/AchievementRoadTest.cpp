@@ -137,6 +137,29 @@ TEST_F(AchievementRoadTest, AnEmptyListPlaysTheEmptyCollectionWhoseButtonAsksFor
     EXPECT_EQ(none->text(), ResourceBundle::get("loading3pt"));
 }
 
+// A language change while the empty collection shows opens the screen again; the animation played once
+// more for a null answer still shows its description.
+TEST_F(AchievementRoadTest, TheEmptyCollectionPlayedAgainAfterALanguageChangeStillShowsItsDescription) {
+    signInAs("ana", "segredo", "ana@mail.com");
+    nullList = true;
+    auto* s = openAchievements();
+    ASSERT_TRUE(s);
+    auto empty = std::dynamic_pointer_cast<pf::MovieClip>(s->achiev()->getChildByName("emptyAnimation"));
+    ASSERT_TRUE(empty);
+    auto played = [&] {
+        auto description = empty->getChildByName("description");
+        return empty->visible() && empty->currentFrame() == empty->totalFrames() && description &&
+               description->visible() && description->stage();
+    };
+    ASSERT_TRUE(runUntil(played, 3000));
+    const size_t before = asked.size();
+    s->languageChanged();
+    EXPECT_FALSE(empty->visible()) << "the opening hides the animation";
+    ASSERT_TRUE(runUntil([&] { return asked.size() > before; }, 3000));
+    ASSERT_TRUE(runUntil(played, 3000)) << "the description is hidden";
+    EXPECT_EQ(textOf(empty, "description"), ResourceBundle::get("collectAchiev"));
+}
+
 // The empty state shows the no-message text with the text it holds: the art's own after a null answer,
 // the loading text an empty list put there.
 TEST_F(AchievementRoadTest, TheEmptyStateShowsTheNoMessageTextWithWhatItHolds) {

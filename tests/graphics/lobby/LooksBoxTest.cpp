@@ -72,12 +72,18 @@ class LooksBoxTest : public RoomsTest {
     }
     /// Moves the wall clock to a day whose felt on sale is one the game offers; that felt.
     std::string dayWithFeltOnSale(const std::string& game, const std::string& except = {}) {
-        const auto offered = CustomItemsAvailable::getTableAvailable(game);
+        return dayWithOnSale("table", CustomItemsAvailable::getTableAvailable(game), 0, except);
+    }
+    /// Moves the wall clock to a day on which an item of the category is on sale among the offered
+    /// ones from position `from` on; that item.
+    std::string dayWithOnSale(const std::string& category, const std::vector<std::string>& offered,
+                              size_t from, const std::string& except = {}) {
         const int64_t today = ml.loop.wallNow() / 86400000;
         for (int64_t day = today; day < today + 60; ++day)
-            for (const auto& [category, name] : CosmeticCatalogue::getOnRotationCustom(day))
-                if (category == "table" && name != except &&
-                    std::find(offered.begin(), offered.end(), name) != offered.end()) {
+            for (const auto& [kind, name] : CosmeticCatalogue::getOnRotationCustom(day))
+                if (kind == category && name != except &&
+                    std::find(offered.begin() + static_cast<long>(std::min(from, offered.size())),
+                              offered.end(), name) != offered.end()) {
                     ml.clock->setWallStart(day * 86400000 + 43200000 - ml.now());
                     return name;
                 }
@@ -502,6 +508,91 @@ TEST_F(LooksBoxTest, APurchaseAppliesWhatWasBoughtThoughAnotherFeltIsPreviewedMe
     EXPECT_EQ(chooser().tableToBuy, "classico-blue");
 }
 
+// A deck or domino set bought in the box counts as owned once the server's lists of owned items come
+// back: opened again the side shows it bought (in a one-deck game both colours), and a tap takes it
+// with no preview.
+TEST_F(LooksBoxTest, ABoughtDeckOrDominoSetCountsAsOwnedOnceTheOwnedItemsComeBack) {
+    server.answer("MobileLoginHandler.getUserCoins", Value(100000));
+    signInOwning({});
+    UserCredit::userCoinsCache = 100000;
+    struct Case {
+        const char* game;
+        const char* category;
+    };
+    for (const Case c : {Case{"truco", "card"}, Case{"domino", "dominoPiece"}}) {
+        SCOPED_TRACE(c.game);
+        const bool domino = std::string(c.category) == "dominoPiece";
+        const auto offered = domino ? CustomItemsAvailable::getDominoPieces()
+                                    : CustomItemsAvailable::getCardsAvailable("TRUCO");
+        const size_t free =
+            domino ? 1 : static_cast<size_t>(CustomItemsAvailable::getUnlockedCards("TRUCO", true));
+        const std::string item = dayWithOnSale(c.category, offered, free);
+        ASSERT_FALSE(item.empty());
+        const int id = domino ? CosmeticCatalogue::getDominoId(item) : CosmeticCatalogue::getCardId(item);
+        DIVUUser::itemsBought = pf::Map::make();
+        server.answer(
+            "MobileLoginHandler.getBoughtItems",
+            Value(pf::Map::make({{std::string(c.category) + "Mobile", Value(pf::List::make({Value(id)}))}})));
+        server.answer("MobileLoginHandler.buyItem", Value(true));
+        openPlayNow(c.game);
+        openSide(CustomItemsSelection::LEFT);
+        const std::string entry = domino ? item : item + "a";
+        auto indexOf = [&](const std::string& e) {
+            const auto& list = domino ? chooser().dominoes : chooser().cards;
+            return static_cast<int>(std::find(list.begin(), list.end(), e) - list.begin());
+        };
+        const int at = indexOf(entry);
+        while (chooser().currentPage < at / 6)
+            ASSERT_TRUE(tapWhereHit(child(child(root(), "contents"), "next_page")));
+        ASSERT_EQ(stateOf(at % 6), "price");
+        ASSERT_TRUE(tapWhereHit(itemCard(at % 6)));
+        auto preview = chooser().previewItemDialog;
+        ASSERT_TRUE(preview);
+        ASSERT_TRUE(tapWhereHit(preview->element("buyButton")));
+        ASSERT_TRUE(runUntil([&] { return DIVUUser::isItemBought(c.category, Value(id)); }, 3000))
+            << "the owned items did not come back";
+        ASSERT_TRUE(tapWhereHit(preview->element("close")));
+        // The side opened again lists the bought look after the free ones, on the page of the choice.
+        ASSERT_TRUE(tapWhereHit(child(child(root(), "contents"), "close_btn")));
+        advance(1000);
+        openSide(CustomItemsSelection::LEFT);
+        const int now = indexOf(entry);
+        ASSERT_EQ(chooser().currentPage, now / 6);
+        EXPECT_EQ(stateOf(now % 6), "bought");
+        const std::string other = domino ? std::string(CustomItemsSelection::dominoDefault) : item + "b";
+        if (!domino) {
+            EXPECT_EQ(stateOf(indexOf(other) % 6), "bought");
+        }
+        // Another look first, then the bought one again: taken at once.
+        ASSERT_TRUE(tapWhereHit(itemCard(indexOf(other) % 6)));
+        ASSERT_TRUE(tapWhereHit(itemCard(now % 6)));
+        EXPECT_FALSE(chooser().previewItemDialog) << "the bought look opened its preview again";
+        EXPECT_EQ(domino ? chooser().selectedDomino : chooser().selectedCard, entry);
+        active()->close();
+        run(500);
+    }
+}
+
+// Closing, the box counts as open for half a second: a deck card fading out still takes its tap.
+TEST_F(LooksBoxTest, ADeckCardFadingOutAsTheBoxClosesStillTakesItsTap) {
+    signInOwning({});
+    openPlayNow("truco");
+    openSide(CustomItemsSelection::LEFT);
+    auto card = itemCard(1);
+    ASSERT_TRUE(tapWhereHit(child(child(root(), "contents"), "close_btn")));
+    advance(50);
+    ASSERT_FALSE(chooser().isClosed);
+    ASSERT_TRUE(tapWhereHit(card));
+    EXPECT_EQ(chooser().selectedCard, "TRADICIONALb");
+    EXPECT_EQ(stored("cardType_", "TRUCO"), "TRADICIONALb");
+    EXPECT_EQ(child<Card>(child(root(), "item1"), "back")->deckColor(), "b");
+    advance(1000);
+    EXPECT_TRUE(chooser().isClosed);
+    EXPECT_EQ(chooser().openSide, 0);
+    EXPECT_FALSE(card->parent());
+    EXPECT_TRUE(chooser().itemCards.empty());
+}
+
 TEST_F(LooksBoxTest, TooFewCoinsBuyNothing) {
     signInOwning({});
     UserCredit::userCoinsCache = -1;  // not fetched yet
@@ -535,7 +626,9 @@ TEST_F(LooksBoxTest, AGuestTappingALockedLookIsSentToSignInAndTheBoxCloses) {
     EXPECT_NE(active(), screen);
     // The sign-in screen opened from here ends the first visit's quick set-up.
     EXPECT_FALSE(Register::getInstance().get("first_access_fast_game_config_enable", true).toBoolean());
+    advance(1000);
     EXPECT_EQ(screen->customItemsSelection->openSide, 0);
+    EXPECT_TRUE(screen->customItemsSelection->isClosed);
 }
 
 // The open box's store button: the box closes and the store opens on its items.
@@ -751,6 +844,41 @@ TEST_F(TableLooksTest, AFeltOnSaleIsPreviewedAndBoughtOverTheTableAndDrawnOnItAt
     EXPECT_EQ(t->looks().getFeltColor(), onSale.substr(dash + 1));
     EXPECT_EQ(label(cardIn(chooser, index % 6), "desc"), "bought");
     EXPECT_EQ(label(cardIn(chooser, index % 6), "box"), "selected");
+}
+
+// At a table the cards keep their taps while the panel fades out: a free deck is taken, and a locked one
+// opens its preview, whose own button still closes it once the panel has gone.
+TEST_F(TableLooksTest, ACardTappedAsThePanelFadesOutIsStillTakenAndItsPreviewStillCloses) {
+    signInOwning({});
+    GameScreen* t = openBotTable();
+    ASSERT_TRUE(t);
+    auto chooser = openChooser(*t);
+    ASSERT_TRUE(chooser);
+    ASSERT_TRUE(tapWhereHit(child(child(chooser, "contents"), "close_btn")));
+    run(30);
+    ASSERT_TRUE(tapWhereHit(cardIn(chooser, 1)));
+    EXPECT_EQ(stored("cardType_", "TRUCO"), "TRADICIONALb");
+    run(500);
+    EXPECT_FALSE(chooser->parent());
+    // Past the two free styles in their two colours: a deck the user may not use yet.
+    chooser = openChooser(*t);
+    ASSERT_TRUE(chooser);
+    auto locked = cardIn(chooser, 4);
+    ASSERT_TRUE(locked);
+    ASSERT_NE(label(locked, "desc"), "free");
+    ASSERT_TRUE(tapWhereHit(child(child(chooser, "contents"), "close_btn")));
+    run(30);
+    ASSERT_TRUE(tapWhereHit(locked));
+    std::shared_ptr<Dialog> preview;
+    for (const auto& c : t->guiLayer->children())
+        if (auto d = std::dynamic_pointer_cast<Dialog>(c)) preview = d;
+    ASSERT_TRUE(preview);
+    run(500);
+    EXPECT_FALSE(chooser->parent());
+    ASSERT_TRUE(preview->stage());
+    ASSERT_TRUE(tapWhereHit(preview->element("close")));
+    run(100);
+    EXPECT_FALSE(preview->stage()) << "the preview's close does nothing once the panel has gone";
 }
 
 TEST_F(LooksBoxTest, ADominoGameOffersItsSetsAndStoresTheSetOnTheFirstVisit) {

@@ -7,6 +7,7 @@
 #include "platform/display/Bitmap.h"
 #include "platform/display/BitmapData.h"
 #include "platform/display/MouseEvent.h"
+#include "support/AvatarPictures.h"
 
 namespace zt::test {
 namespace {
@@ -40,11 +41,14 @@ TEST_F(GameFinalScreenAvatarsTest, ThePanelsCopyTheSeatsWidgetsAndTheirBadges) {
     LobbySelection::selectedRoomType = "GALERA";
     auto t = open("SUECA", "GALERA");
     t->setUserVip("WEST", true);
+    KnownPictures pictures;
+    for (const char* nick : {"bia", "rui", "eva"}) pictures.of(nick);
     auto s = std::make_shared<GameFinalScreen>(GameFinalScreen::Names{"ana", "bia"},
                                                GameFinalScreen::Names{"rui", "eva"}, 3, 1, t);
     t->matchEnd().finalScreen = s;
     // The table gives its widgets before the screen is set up; the set-up keeps them.
-    s->setAvatars(withPhoto("ana", "SOUTH"), seatAvatar("bia", "NORTH"), seatAvatar("rui", "WEST"), nullptr);
+    auto south = withPhoto("ana", "SOUTH");
+    s->setAvatars(south, seatAvatar("bia", "NORTH"), seatAvatar("rui", "WEST"), nullptr);
     t->addScreen(s);
     struct Row {
         int panel;
@@ -52,17 +56,17 @@ TEST_F(GameFinalScreenAvatarsTest, ThePanelsCopyTheSeatsWidgetsAndTheirBadges) {
         const char* seat;
         bool photo, badge;
     };
-    // The own badge follows the pass, the others the table's VIP flags; an absent east keeps the
-    // face the panel showed by its nick.
+    // The own badge follows the pass, the others the table's VIP flags; a seat without picture bytes
+    // is copied by the name the table wrote on it; an absent east keeps the face the panel showed by
+    // its nick.
     for (const Row& r : {Row{0, "ana", "SOUTH", true, true}, Row{1, "bia", "NORTH", false, false},
                          Row{2, "rui", "WEST", false, true}, Row{3, "eva", "", false, false}}) {
         SCOPED_TRACE(r.nick);
         auto w = widgetOf(*s, r.panel);
         ASSERT_TRUE(w);
         EXPECT_EQ(w->currentLabel(), "inGame");
-        EXPECT_EQ(w->lastName, r.nick);
+        EXPECT_EQ(shownPicture(*w), r.photo ? south->avatarImg : pictures.of(r.nick));
         EXPECT_EQ(w->position, r.seat);
-        EXPECT_EQ(w->hasPicture(), r.photo);
         EXPECT_EQ(badgeShown(*w), r.badge);
         EXPECT_FALSE(w->hasEventListener(pf::MouseEvent::CLICK)) << "a panel's picture answers no taps";
         EXPECT_EQ(textOf(*playerPanel(*s, r.panel), "nick"), r.nick);
@@ -76,43 +80,49 @@ TEST_F(GameFinalScreenAvatarsTest, ThePanelsCopyTheSeatsWidgetsAndTheirBadges) {
     t->addScreen(two);
     two->setAvatars(seatAvatar("ana", "SOUTH"), seatAvatar("rui", "NORTH"), seatAvatar("eva", "WEST"),
                     seatAvatar("bia", "EAST"));
-    EXPECT_EQ(widgetOf(*two, 1)->lastName, "rui");
-    EXPECT_TRUE(widgetOf(*two, 2)->lastName.empty());
+    EXPECT_EQ(shownPicture(*widgetOf(*two, 1)), pictures.of("rui"));
+    EXPECT_FALSE(shownPicture(*widgetOf(*two, 2)));
     EXPECT_FALSE(playerPanel(*two, 2)->visible());
     two->closeQuietly();
 }
 
-// Picture bytes that are no image: the seat keeps the picture it showed and signals nothing, and keeps
-// the name, seat and bytes; the end screen's copy gets those bytes, so it draws nothing and fetches
-// nothing by name.
+// Picture bytes that are no image, or hold nothing: the seat keeps the picture it showed and signals
+// nothing, and keeps the name, seat and bytes; the end screen's copy gets those bytes, so it draws
+// nothing and fetches nothing by name, not the picture of the seat's earlier player.
 TEST_F(GameFinalScreenAvatarsTest, BytesThatAreNoImageStayWithTheSeatAndTheEndScreenCopiesThem) {
     signIn(false);
     LobbySelection::selectedRoomType = "GALERA";
     auto t = open("SUECA", "GALERA");
-    auto seat = withPhoto("rui", "WEST");
-    int completions = 0;
-    seat->addEventListener(pf::Event::COMPLETE, [&](pf::Event&) { ++completions; });
     const std::string junk = "not a picture";
-    auto bytes = std::make_shared<pf::ByteArray>(reinterpret_cast<const uint8_t*>(junk.data()), junk.size());
-    seat->loadAvatar("eva", pf::Value(bytes), "EAST");
-    EXPECT_TRUE(seat->hasPicture()) << "the picture shown stays";
-    EXPECT_EQ(completions, 0);
-    EXPECT_EQ(seat->playerName, "eva");
-    EXPECT_EQ(seat->position, "EAST");
-    EXPECT_EQ(seat->avatarImg, Avatar::undecodedPicture());
-    auto s = std::make_shared<GameFinalScreen>(GameFinalScreen::Names{"ana", "bia"},
-                                               GameFinalScreen::Names{"rui", "eva"}, 3, 1, t);
-    t->matchEnd().finalScreen = s;
-    s->setAvatars(seatAvatar("ana", "SOUTH"), seatAvatar("bia", "NORTH"), seatAvatar("rui", "WEST"), seat);
-    t->addScreen(s);
-    auto w = widgetOf(*s, 3);
-    ASSERT_TRUE(w);
-    EXPECT_EQ(w->lastName, "eva");
-    EXPECT_EQ(w->playerName, "eva") << "given bytes, not loaded by name";
-    EXPECT_EQ(w->position, "EAST");
-    EXPECT_EQ(w->avatarImg, Avatar::undecodedPicture());
-    EXPECT_FALSE(w->hasPicture());
-    s->closeQuietly();
+    for (const auto& bytes :
+         {std::make_shared<pf::ByteArray>(reinterpret_cast<const uint8_t*>(junk.data()), junk.size()),
+          std::make_shared<pf::ByteArray>()}) {
+        SCOPED_TRACE(bytes->length());
+        auto seat = withPhoto("rui", "EAST");
+        int completions = 0;
+        seat->addEventListener(pf::Event::COMPLETE, [&](pf::Event&) { ++completions; });
+        // Eva takes the seat rui left, and the server sends her picture.
+        seat->playerName = seat->lastName = "eva";
+        seat->loadAvatar("eva", pf::Value(bytes), "EAST");
+        EXPECT_TRUE(seat->hasPicture()) << "the picture shown stays";
+        EXPECT_EQ(completions, 0);
+        EXPECT_EQ(seat->playerName, "eva");
+        EXPECT_EQ(seat->position, "EAST");
+        EXPECT_EQ(seat->avatarImg, Avatar::undecodedPicture());
+        auto s = std::make_shared<GameFinalScreen>(GameFinalScreen::Names{"ana", "bia"},
+                                                   GameFinalScreen::Names{"rui", "eva"}, 3, 1, t);
+        t->matchEnd().finalScreen = s;
+        s->setAvatars(seatAvatar("ana", "SOUTH"), seatAvatar("bia", "NORTH"), seatAvatar("rui", "WEST"),
+                      seat);
+        t->addScreen(s);
+        auto w = widgetOf(*s, 3);
+        ASSERT_TRUE(w);
+        EXPECT_EQ(w->playerName, "eva") << "given bytes, not loaded by name";
+        EXPECT_EQ(w->position, "EAST");
+        EXPECT_EQ(w->avatarImg, Avatar::undecodedPicture());
+        EXPECT_FALSE(w->hasPicture());
+        s->closeQuietly();
+    }
 }
 
 TEST_F(GameFinalScreenAvatarsTest, AGuestsPictureFillsItsDiscOnTheEndScreenAsAtTheTable) {
@@ -170,6 +180,8 @@ TEST_F(GameFinalScreenAvatarsTest, ThreePlayersFrameTheWinnerWhoeverWon) {
         {"rui", {"rui", "ana", "conquian_bot-Lia"}, true},
         {"Lia", {"conquian_bot-Lia", "ana", "rui"}, true},
     };
+    KnownPictures pictures;
+    for (const char* nick : {"ana", "conquian_bot-Lia", "rui"}) pictures.of(nick);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.winner);
         LobbySelection::selectedRoomType = "GALERA";
@@ -192,7 +204,7 @@ TEST_F(GameFinalScreenAvatarsTest, ThreePlayersFrameTheWinnerWhoeverWon) {
         EXPECT_EQ(widgetOf(*s, 0)->visible(), !c.framed);
         for (int i = 0; i < 3; ++i) {
             auto w = i == 0 && c.framed ? winner->avatar() : widgetOf(*s, i);
-            EXPECT_EQ(w->lastName, c.panels[i]) << i;
+            EXPECT_EQ(shownPicture(*w), pictures.of(c.panels[i])) << i;
             // A Conquián bot shows its name alone; each badge follows its own seat's flag.
             const std::string nick = c.panels[i];
             EXPECT_EQ(textOf(*playerPanel(*s, i), "nick"), nick == "conquian_bot-Lia" ? "Lia" : nick) << i;

@@ -12,6 +12,7 @@
 #include "platform/display/Keyboard.h"
 #include "platform/display/TextField.h"
 #include "platform/loop/EventLoop.h"
+#include "support/AvatarPictures.h"
 #include "support/TrainingSetup.h"
 #include "truco/TrucoGameScreen.h"
 #include "truco/offline/TrucoGame.h"
@@ -133,6 +134,9 @@ enum class Road { Next, BackKey, AdvertAfterTraining, TableStartsAgain, TableClo
 class MatchEndCloseRoadTest : public MatchEndRoadTest, public ::testing::WithParamInterface<Road> {};
 
 TEST_P(MatchEndCloseRoadTest, TheTableHidesBehindTheEndScreenAndShowsAgainWhenItCloses) {
+    // The user's own picture, which the bot across the table does not share.
+    KnownPictures pictures;
+    pictures.of("ana");
     auto* table = openTrainingTable();
     ASSERT_TRUE(table);
     int adverts = 0;
@@ -165,7 +169,7 @@ TEST_P(MatchEndCloseRoadTest, TheTableHidesBehindTheEndScreenAndShowsAgainWhenIt
         ASSERT_TRUE(seatWidget && player) << seat;
         auto shown = std::dynamic_pointer_cast<Avatar>(player->getChildByName("avatar"));
         ASSERT_TRUE(shown) << seat;
-        EXPECT_EQ(shown->lastName, seatWidget->lastName) << seat;
+        EXPECT_TRUE(showSamePicture(*shown, *seatWidget)) << seat;
         EXPECT_EQ(shown->position, seat);
     }
     switch (GetParam()) {

@@ -154,6 +154,43 @@ TEST_F(AvatarTapRoadTest, PictureBytesMakeTheAvatarStandForThePlayerAndTheFrames
     active()->removeChild(avatar.get());
 }
 
+// Bytes with nothing in them are bytes all the same: the widget comes to stand for the player and seat,
+// keeps the picture it showed, signals nothing and fetches nothing by name. The name shown on the seat
+// is the table's to write: loading leaves it as it was.
+TEST_F(AvatarTapRoadTest, EmptyBytesStandForThePlayerAndLoadingLeavesTheSeatsNameToTheTable) {
+    ASSERT_TRUE(active());
+    auto avatar = std::make_shared<Avatar>();
+    int completed = 0;
+    avatar->addEventListener(pf::Event::COMPLETE, [&](pf::Event&) { ++completed; });
+    avatar->setX(300);
+    avatar->setY(300);
+    active()->addChild(avatar);
+    avatar->gotoAndStop("inGame");
+    avatar->lastName = "ana";
+    pf::BitmapData picture(8, 8, false, 0xFF3366CC);
+    auto png = std::make_shared<pf::ByteArray>(picture.encode(pf::Rectangle(0, 0, 8, 8), "png"));
+    avatar->loadAvatar("bia", pf::Value(png), "NORTH");
+    ASSERT_EQ(completed, 1);
+    EXPECT_EQ(avatar->lastName, "ana");
+    server.answer("MobileLoginHandler.getAvatarURL", pf::Value::null());
+    const size_t asked = server.callsOf("MobileLoginHandler.getAvatarURL").size();
+    avatar->loadAvatar("cleo", pf::Value(std::make_shared<pf::ByteArray>()), "EAST");
+    EXPECT_EQ(completed, 1);
+    EXPECT_EQ(avatar->playerName, "cleo");
+    EXPECT_EQ(avatar->position, "EAST");
+    EXPECT_EQ(avatar->avatarImg, Avatar::undecodedPicture()) << "the earlier player's picture is kept";
+    EXPECT_TRUE(avatar->hasPicture()) << "the picture shown stays";
+    run(500);
+    EXPECT_EQ(server.callsOf("MobileLoginHandler.getAvatarURL").size(), asked) << "fetched by name";
+    avatar->loadAvatar("dora", pf::Value::null(), "WEST");
+    EXPECT_EQ(avatar->lastName, "ana");
+    EXPECT_EQ(avatar->playerName, "cleo");
+    run(50);
+    tapAt(avatar, 100);
+    EXPECT_EQ(cards, std::vector<std::string>{"cleo"});
+    active()->removeChild(avatar.get());
+}
+
 }  // namespace
 
 }  // namespace zt::test

@@ -122,6 +122,51 @@ TEST_F(TrophyRoadTest, PagesOfAHundredWithTheirBarAndEachPictureFetchedOnce) {
     EXPECT_FALSE(s->pageBar() && s->pageBar()->stage()) << "thirty trophies: one page";
 }
 
+// A language change opens the screen again: under the spinner the page shown and its bar stay (a page
+// sliding in still arrives) until the answer replaces them, with nothing of the old pages left behind.
+TEST_F(TrophyRoadTest, OpenedAgainThePageAndItsBarStayUntilTheAnswerReplacesThem) {
+    signInAs("ana", "segredo", "ana@mail.com");
+    // The first list comes at once; the next answer waits.
+    bool hold = false;
+    int32_t held = -1;
+    server.onCall("MobileLoginHandler.requestMyTrophies", [&](const ReceivedCall& c) {
+        if (!hold) return std::optional<pf::Value>(trophies(250, 4));
+        held = c.callbackId;
+        return std::optional<pf::Value>();
+    });
+    auto* s = openTrophies();
+    ASSERT_TRUE(s);
+    ASSERT_TRUE(runUntil([&] { return !s->pageTexts().empty(); }, 5000));
+    hold = true;
+    auto pages = s->pageBar();
+    ASSERT_TRUE(pages && pages->stage());
+    auto buttons = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(pages->getChildByName("buttons"));
+    ASSERT_TRUE(buttons);
+    ASSERT_TRUE(tapAt(buttons->getChildByName("bt2"), 300));
+    ASSERT_EQ(s->page(), 2);
+    s->languageChanged();
+    ASSERT_TRUE(runUntil([&] { return held >= 0; }, 3000));
+    EXPECT_TRUE(Screen::hasSimpleLoading());
+    run(1500);
+    EXPECT_TRUE(pages->stage()) << "the page bar went before the answer";
+    ASSERT_TRUE(s->pageClip() && s->pageClip()->stage()) << "the page went before the answer";
+    ASSERT_TRUE(s->pageClip()->parent());
+    EXPECT_EQ(s->pageClip()->parent()->name(), "dragContent") << "the page sliding in stopped half-way";
+    EXPECT_EQ(s->pageTexts().front(), "Taça 101");
+    server.sendResult("MobileLoginHandler.requestMyTrophies", trophies(30, 4, "Torneio"), held);
+    ASSERT_TRUE(
+        runUntil([&] { return !s->pageTexts().empty() && s->pageTexts().front() == "Torneio 1"; }, 5000));
+    EXPECT_FALSE(pages->stage());
+    EXPECT_FALSE(s->pageBar() && s->pageBar()->stage()) << "thirty trophies: one page";
+    std::function<int(const pf::DisplayObject&)> descriptions = [&](const pf::DisplayObject& o) {
+        int n = o.name() == "description" && o.stage() ? 1 : 0;
+        if (auto* c = dynamic_cast<const pf::DisplayObjectContainer*>(&o))
+            for (const auto& ch : c->children()) n += descriptions(*ch);
+        return n;
+    };
+    EXPECT_EQ(descriptions(*s->trophy()), 30) << "an old page is left on the screen";
+}
+
 TEST_F(TrophyRoadTest, APictureOfAnEarlierListThatArrivesLateIsStillKept) {
     auto bitmap = std::make_shared<pf::BitmapData>(60, 60, false, 0xFF2080D0);
     const auto png = pf::PNGCodec::encode(*bitmap, pf::Rectangle(0, 0, 60, 60));

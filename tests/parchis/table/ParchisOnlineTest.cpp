@@ -16,6 +16,7 @@
 #include "parchis/ParchisGameScreen.h"
 #include "platform/display/BitmapData.h"
 #include "platform/display/TextField.h"
+#include "support/AvatarPictures.h"
 
 using namespace zt;
 using namespace zt::test::steps;
@@ -478,13 +479,15 @@ TEST_F(ParchisOnlineTest, EachSeatsPictureReachesItsGroupOnTheScorePanel) {
         auto avatar = t->matchScreen.avatarOf(c.seat);
         ASSERT_TRUE(avatar) << c.seat;
         EXPECT_EQ(avatar->avatarImg ? avatar->avatarImg->width() : 0, c.width) << c.seat;
-        EXPECT_EQ(avatar->lastName, c.name) << c.seat;
+        EXPECT_EQ(avatar->playerName, c.name) << c.seat;
     }
     EXPECT_FALSE(t->matchScreen.clip()->stage());
 }
 
 TEST(ParchisScorePanelTest, WritesTheTotalsAndTheSeatsNamesAndABotsPicture) {
     ParchisClips::registerAll();
+    zt::test::KnownPictures pictures;
+    for (const char* nick : {"bia", "bot-7", "rui"}) pictures.of(nick);
     ParchisGameMatchScreen panel;
     EXPECT_EQ(panel.clip()->currentFrame(), 1);
     auto text = [&](const std::string& name) {
@@ -507,13 +510,13 @@ TEST(ParchisScorePanelTest, WritesTheTotalsAndTheSeatsNamesAndABotsPicture) {
     EXPECT_EQ(nameOf("dPlayer"), "bot-7");
     EXPECT_EQ(nameOf("aPlayer"), "");
     // Only a bot's nick loads its picture by itself.
-    EXPECT_EQ(panel.avatarOf("B")->lastName, "");
-    EXPECT_EQ(panel.avatarOf("D")->lastName, "bot-7");
+    EXPECT_FALSE(zt::test::shownPicture(*panel.avatarOf("B")));
+    EXPECT_EQ(zt::test::shownPicture(*panel.avatarOf("D")), pictures.of("bot-7"));
     Avatar seatC;
     seatC.position = "C";
     seatC.playerName = "rui";
     panel.setPlayerImage(seatC);
-    EXPECT_EQ(panel.avatarOf("C")->lastName, "rui");
+    EXPECT_EQ(zt::test::shownPicture(*panel.avatarOf("C")), pictures.of("rui"));
 }
 
 // The board draws its own turn rings, yet a new turn still clears the framework's marks of the last
@@ -593,7 +596,7 @@ TEST_F(ParchisOnlineTest, TheEndScreenShowsTheSeatsPicturesAndTheGamesEndIsToldO
              check("the end screen shows the north seat's picture",
                    [&] {
                        for (const auto& a : endAvatars())
-                           if (a->avatarImg && a->avatarImg->width() == 8 && a->lastName == "bia")
+                           if (a->avatarImg && a->avatarImg->width() == 8 && a->playerName == "bia")
                                return true;
                        return false;
                    }),

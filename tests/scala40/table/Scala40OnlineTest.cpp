@@ -30,6 +30,7 @@
 #include "scala40/Scala40Clips.h"
 #include "scala40/Scala40GameScreen.h"
 #include "scala40/Scala40TurnRing.h"
+#include "support/AvatarPictures.h"
 #include "support/PointerDrag.h"
 #include "support/ShownBounds.h"
 #include "support/TapWhereHit.h"
@@ -1169,6 +1170,8 @@ TEST_F(Scala40OnlineTest, TheMatchEndsOnTheScreenOfPlayersOnTheirOwnWithEverySea
         {"four seats in a tournament", "TORNEIO", four, false, "torneio", {"SOUTH", "NORTH", "WEST", "EAST"}},
     };
     zt::MatchEndSeams::install();
+    zt::test::KnownPictures pictures;
+    for (const char* nick : {"ana", "bia", "caio", "duda"}) pictures.of(nick);
     connect();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -1229,7 +1232,7 @@ TEST_F(Scala40OnlineTest, TheMatchEndsOnTheScreenOfPlayersOnTheirOwnWithEverySea
                 // The seat's face as the table showed it, and the ranking line the server sent for it.
                 auto face = std::dynamic_pointer_cast<Avatar>(zt::test::findChild(*panel, "avatar"));
                 ASSERT_TRUE(face) << i;
-                EXPECT_EQ(face->lastName, seat.nick) << i;
+                EXPECT_EQ(zt::test::shownPicture(*face), pictures.of(seat.nick)) << i;
                 EXPECT_EQ(face->position, seat.seat) << i;
                 EXPECT_EQ(
                     textOn(*panel, "player_pos").rfind("+" + std::to_string(100 + seat.points) + " pts", 0),

@@ -20,6 +20,7 @@
 #include "scopa/ScopaGameMatchScreen.h"
 #include "scopa/ScopaGameScreen.h"
 #include "scopa/system/ScopaSystem.h"
+#include "support/AvatarPictures.h"
 #include "support/FakeRemoteConfig.h"
 #include "support/HeldInterstitials.h"
 #include "support/NamedInside.h"
@@ -932,13 +933,15 @@ TEST_F(ScopaTableTest, AnUprightScoponeTableTakesItsOwnDeckAndBalloonPlacesAndTh
     const ScopaGameMatchScreen bare(false, true);
     EXPECT_EQ(panel->numChildren(), bare.matchScreen->numChildren() + 1);
     // A seated player's picture stands by the name on the panel.
+    zt::test::KnownPictures pictures;
+    pictures.of("caio");
     t->call("enterPlayer", {"EAST", "caio", "av03"});
     auto east = panel->getChild<pf::MovieClip>("eastPlayer");
     ASSERT_TRUE(east);
     auto picture = east->getChild<Avatar>("avatar");
     ASSERT_TRUE(picture);
     EXPECT_TRUE(picture->visible());
-    EXPECT_EQ(picture->lastName, "caio");
+    EXPECT_EQ(zt::test::shownPicture(*picture), pictures.of("caio"));
     // It answers taps as any seated player's picture does.
     EXPECT_TRUE(picture->mouseEnabled());
     // The carpet takes the frame of the stake level the table knew before the call, at once: the

@@ -17,6 +17,7 @@
 #include "platform/display/Stage.h"
 #include "platform/display/TextField.h"
 #include "platform/native/AdsKit.h"
+#include "support/AvatarPictures.h"
 #include "support/ShownBounds.h"
 #include "trilha/TrilhaClips.h"
 #include "trilha/TrilhaGameScreen.h"
@@ -450,11 +451,13 @@ TEST_F(TrilhaTableTest, EachSeatsPictureReachesTheScorePanelsGroupOfThatSeat) {
         ASSERT_TRUE(avatar) << c.seat;
         EXPECT_EQ(avatar->avatarImg ? avatar->avatarImg->width() : 0, c.width) << c.seat;
     }
-    EXPECT_EQ(t->matchScreen.avatarOf("NORTH")->lastName, "caio");
+    EXPECT_EQ(t->matchScreen.avatarOf("NORTH")->playerName, "caio");
     EXPECT_FALSE(t->matchScreen.clip()->stage());  // the table never shows the panel
 }
 
 TEST_F(TrilhaTableTest, TheScorePanelWritesItsTitlesPointsAndNames) {
+    zt::test::KnownPictures pictures;
+    for (const char* nick : {"bia", "bot-7"}) pictures.of(nick);
     TrilhaGameMatchScreen panel;
     auto text = [&](const std::string& name) {
         auto field = panel.clip()->getChild<pf::TextField>(name);
@@ -477,8 +480,8 @@ TEST_F(TrilhaTableTest, TheScorePanelWritesItsTitlesPointsAndNames) {
     EXPECT_EQ(nameOf("westPlayer"), "bia");
     EXPECT_EQ(nameOf("eastPlayer"), "bot-7");
     // Only a bot's nick loads its picture by itself.
-    EXPECT_EQ(panel.avatarOf("WEST")->lastName, "");
-    EXPECT_EQ(panel.avatarOf("EAST")->lastName, "bot-7");
+    EXPECT_FALSE(zt::test::shownPicture(*panel.avatarOf("WEST")));
+    EXPECT_EQ(zt::test::shownPicture(*panel.avatarOf("EAST")), pictures.of("bot-7"));
 }
 
 }  // namespace

@@ -72,6 +72,14 @@ bool CosmeticOwnership::ownsDomino(const std::string& set) const {
     return holds(dominoPiecesBought, CosmeticCatalogue::getDominoId(set));
 }
 
+bool CosmeticOwnership::ownsCardNow(const std::string& deck, bool oneDeck) {
+    return holds(idsOf("card"), CosmeticCatalogue::getCardId(withoutLetter(deck, oneDeck)));
+}
+
+bool CosmeticOwnership::ownsDominoNow(const std::string& set) {
+    return holds(idsOf("dominoPiece"), CosmeticCatalogue::getDominoId(set));
+}
+
 bool CosmeticOwnership::ownsTable(const std::string& felt, const std::string& gameType) const {
     const auto dash = felt.find('-');
     if (dash == std::string::npos) return false;

@@ -20,6 +20,9 @@ class CosmeticOwnership {
     bool ownsDomino(const std::string& set) const;
     /// Owned, by the felt name ("fun-blue"); green is the poker tables' own colour.
     bool ownsTable(const std::string& felt, const std::string& gameType) const;
+    /// The same tests on the owned items as they stand now, so that a refresh after a purchase is seen.
+    static bool ownsCardNow(const std::string& deck, bool oneDeck);
+    static bool ownsDominoNow(const std::string& set);
     /// On sale today: category "card" (a style without letter), "dominoPiece" or "table".
     bool onSale(const std::string& category, const std::string& item) const;
 

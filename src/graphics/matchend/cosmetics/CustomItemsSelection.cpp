@@ -348,6 +348,9 @@ void CustomItemsSelection::itenSelectionHide() {
         if (auto self = weak.lock()) {
             self->isClosed = true;
             self->busy_ = false;
+            // Until now the fading cards took their taps for the side they show.
+            self->openSide = 0;
+            self->itemCards.clear();
         }
     });
     TableSound::play(GameSoundsFiles::CUSTOM_BOX_OPEN_SFX);
@@ -371,7 +374,6 @@ void CustomItemsSelection::itenSelectionHide() {
                                if (auto l = self->contents("")) l->setVisible(false);
                        },
                    .owner = owner_});
-    openSide = 0;
     auto back = [weak, side] {
         auto self = weak.lock();
         if (!self) return;

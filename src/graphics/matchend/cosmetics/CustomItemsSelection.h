@@ -151,6 +151,9 @@ class CustomItemsSelection : public std::enable_shared_from_this<CustomItemsSele
     std::weak_ptr<GameScreen> table_;
     // In game nobody else holds the chooser: it keeps itself while its root is on the stage.
     std::shared_ptr<CustomItemsSelection> keepAlive_;
+    /// At a table: lets the chooser go once its panel and its preview have left the stage.
+    void releaseWhenGone();
+    bool closingInGame_ = false;
     bool busy_ = false;
     double closeScale_ = 1;
     double prevX_ = 0, nextX_ = 0;

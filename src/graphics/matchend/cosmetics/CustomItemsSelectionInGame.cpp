@@ -80,19 +80,27 @@ void CustomItemsSelection::initInGame(const DisplayObjectPtr& /*ref*/, GameScree
     root->addEventListener(
         Event::REMOVED_FROM_STAGE,
         [weak, raw = root.get()](Event& e) {
-            if (e.target() != raw) return;
-            // Let go after the removal's dispatch has ended.
-            EventLoop::current().post([weak] {
-                if (auto self = weak.lock())
-                    if (self->customItemsSelection && !self->customItemsSelection->stage())
-                        self->keepAlive_.reset();
-            });
+            if (e.target() == raw)
+                if (auto self = weak.lock()) self->releaseWhenGone();
         },
         owner_);
     root->setAlpha(0);
     Tween::to(*root, PANEL_FADE_IN, {{"alpha", 1}}, {.owner = owner_});
     changeBoxSelectionInGame(LEFT);
     Screen::translateTexts(root.get());
+}
+
+void CustomItemsSelection::releaseWhenGone() {
+    if (!keepAlive_) return;
+    std::weak_ptr<CustomItemsSelection> weak = weak_from_this();
+    // Let go after the removal's dispatch has ended, once neither the panel nor a preview it opened
+    // (a card tapped while the panel faded) is on the stage: the preview's buttons act through it.
+    EventLoop::current().post([weak] {
+        auto self = weak.lock();
+        if (!self || (self->customItemsSelection && self->customItemsSelection->stage())) return;
+        if (self->previewItemDialog && self->previewItemDialog->stage()) return;
+        self->keepAlive_.reset();
+    });
 }
 
 void CustomItemsSelection::showTabs() {
@@ -125,8 +133,9 @@ void CustomItemsSelection::changeBoxSelectionInGame(int side) {
 
 void CustomItemsSelection::itemSelectionHideInGame() {
     auto root = customItemsSelection;
-    if (!root || !inGame || openSide == 0) return;
-    openSide = 0;
+    if (!root || !inGame || closingInGame_) return;
+    // The cards keep their taps while the panel fades.
+    closingInGame_ = true;
     for (const char* name : {"close_btn", "store_btn"})
         if (auto c = contents(name)) c->removeEventListeners(MouseEvent::CLICK);
     std::weak_ptr<MovieClip> weakRoot = root;

@@ -70,7 +70,7 @@ void CustomItemsSelection::setCustomItemsPages() {
     } else if (isDomino) {
         dominoes = CustomItemsAvailable::getDominoPieces();
         if (!hasPassport)
-            ownedFirst(dominoes, 1, [this](const std::string& s) { return owned.ownsDomino(s); });
+            ownedFirst(dominoes, 1, [](const std::string& s) { return CosmeticOwnership::ownsDominoNow(s); });
         currentPage = pageOf(dominoes, selectedDomino);
     } else {
         cards = CustomItemsAvailable::getCardsAvailable(gameType);
@@ -79,7 +79,7 @@ void CustomItemsSelection::setCustomItemsPages() {
             // Each owned deck after the free ones goes back in at the free count: the last listed first.
             const auto list = cards;
             for (size_t i = static_cast<size_t>(freeCards); i < list.size(); ++i) {
-                if (!owned.ownsCard(list[i], false)) continue;
+                if (!CosmeticOwnership::ownsCardNow(list[i], false)) continue;
                 cards.erase(std::find(cards.begin(), cards.end(), list[i]));
                 cards.insert(cards.begin() + std::min<long>(freeCards, static_cast<long>(cards.size())),
                              list[i]);
@@ -166,13 +166,12 @@ void CustomItemsSelection::nextCustomItemPage() {
 }
 
 void CustomItemsSelection::removeCards() {
-    // The last slot leaves first, each 0.05 s after the one after it.
+    // The last slot leaves first, each 0.05 s after the one after it. A card still takes its tap while
+    // it fades: the box counts as open until half a second after the closing began.
     const size_t n = itemCards.size();
     for (size_t i = 0; i < n; ++i) {
         auto card = itemCards[n - 1 - i];
         if (!card) continue;
-        card->removeEventListeners(MouseEvent::CLICK);
-        card->setMouseEnabled(false);
         std::weak_ptr<MovieClip> weak = card;
         Tween::killTweensOf(*card);
         Tween::to(*card, PAGES_FADE, {{"alpha", 0}},
@@ -181,7 +180,6 @@ void CustomItemsSelection::removeCards() {
                            if (c->parent()) c->parent()->removeChild(c.get());
                    }});
     }
-    itemCards.clear();
 }
 
 void CustomItemsSelection::showCards() {
@@ -216,8 +214,9 @@ void CustomItemsSelection::showCards() {
 bool CustomItemsSelection::usable(const std::string& entry, size_t position) const {
     if (hasPassport) return true;
     if (openSide == RIGHT) return position == 0 || owned.ownsTable(entry, gameType);
-    if (isDomino) return position == 0 || owned.ownsDomino(entry);
-    return static_cast<int>(position) < freeCards || owned.ownsCard(entry, GameType::hasOneDeck(gameType));
+    if (isDomino) return position == 0 || CosmeticOwnership::ownsDominoNow(entry);
+    return static_cast<int>(position) < freeCards ||
+           CosmeticOwnership::ownsCardNow(entry, GameType::hasOneDeck(gameType));
 }
 
 void CustomItemsSelection::fillCard(MovieClip& card, const std::string& entry, size_t position) {
@@ -239,7 +238,8 @@ void CustomItemsSelection::fillCard(MovieClip& card, const std::string& entry, s
             state = "price";
     } else {
         category = isDomino ? "dominoPiece" : "card";
-        const bool mine = isDomino ? owned.ownsDomino(entry) : owned.ownsCard(entry, oneDeck);
+        const bool mine = isDomino ? CosmeticOwnership::ownsDominoNow(entry)
+                                   : CosmeticOwnership::ownsCardNow(entry, oneDeck);
         const bool free = isDomino ? position == 0 : static_cast<int>(position) < freeCards;
         const std::string key = isDomino ? entry : CosmeticOwnership::withoutLetter(entry, oneDeck);
         if (item) {
@@ -273,7 +273,7 @@ void CustomItemsSelection::fillCard(MovieClip& card, const std::string& entry, s
 }
 
 void CustomItemsSelection::onItemTap(int slot) {
-    if (openSide == 0 || slot < 0 || slot >= ITEMS) return;
+    if (openSide == 0 || slot < 0 || slot >= ITEMS || static_cast<size_t>(slot) >= itemCards.size()) return;
     const size_t at = static_cast<size_t>(currentPage * ITEMS + slot);
     const auto list = sideList();
     if (at >= list.size()) return;
@@ -283,8 +283,7 @@ void CustomItemsSelection::onItemTap(int slot) {
     TableSound::play(GameSoundsFiles::CUSTOM_ITEM_CLICK_SFX);
     const std::string& entry = list[at];
     if (usable(entry, at)) {
-        auto card =
-            at / ITEMS == static_cast<size_t>(currentPage) ? itemCards[static_cast<size_t>(slot)] : nullptr;
+        auto card = itemCards[static_cast<size_t>(slot)];
         auto boxOf = [](const MovieClipPtr& c) {
             return c ? std::dynamic_pointer_cast<MovieClip>(c->getChildByName("box")) : nullptr;
         };

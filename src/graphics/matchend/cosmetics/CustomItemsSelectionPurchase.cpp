@@ -57,6 +57,14 @@ void CustomItemsSelection::openPreviewItemDialog(const std::string& item, int /*
             if (auto self = weak.lock()) self->onClose();
         },
         true);
+    if (inGame)
+        previewItemDialog->addEventListener(
+            Event::REMOVED_FROM_STAGE,
+            [weak, raw = previewItemDialog.get()](Event& e) {
+                if (e.target() == raw)
+                    if (auto self = weak.lock()) self->releaseWhenGone();
+            },
+            owner_);
     if (auto* host = dialogHost()) host->addChild(previewItemDialog);
     Screen::scaleObj(previewItemDialog);
     AnimationPlayer::dialogAnimation(*previewItemDialog);
