@@ -196,9 +196,10 @@ std::vector<BuracoReveal::CardPtr> BuracoReveal::layRevealedRow(const std::strin
     // Views the seat held beyond the cards it showed go.
     for (size_t i = row.size(); i < views.size(); ++i)
         if (views[i]) views[i]->setVisible(false);
-    if (n > 1 && table_.isAdjustableCard())
-        table_.handView().adjustCardValueAndSuitAll(std::min(30.0, (end - start) / (n - 1)), row, kRevealScale,
-                                                    false, true);
+    // A row of one card has the widest spacing; its marks are then those of a lone card.
+    if (n > 0 && table_.isAdjustableCard())
+        table_.handView().adjustCardValueAndSuitAll(n > 1 ? std::min(30.0, (end - start) / (n - 1)) : 30.0, row,
+                                                    kRevealScale, false, true);
     return row;
 }
 
@@ -303,10 +304,9 @@ void BuracoReveal::runRevealBadge(const std::string& seat, const std::vector<Car
             px = spots[j].x - 40;
             py = spots[j].y - 40;
         } else {
-            // One step past the last card, the way the badge runs.
-            const double sign = seat == "SOUTH" || seat == "WEST" ? 1 : -1;
-            px = spots[n - 1].x - 40 + (horizontal ? sign * 0.3625 * card.w : 0);
-            py = spots[n - 1].y - 40 + (horizontal ? 0 : sign * 0.3625 * card.h);
+            // One step past the last card: its point moved by 0.3625 of a card down and right.
+            px = spots[n - 1].x - 40 + 0.3625 * card.w;
+            py = spots[n - 1].y - 40 + 0.3625 * card.h;
         }
         auto [tx, ty] = targetOf(px, py);
         double moveTime = duration;
