@@ -5,6 +5,7 @@
 #include "game/DIVUUser.h"
 #include "graphics/shell/Entry.h"
 #include "graphics/screen/ScreenHooks.h"
+#include "graphics/cards/CardPartArt.h"
 #include "graphics/table/BuracoScoreboard.h"
 #include "platform/display/BitmapData.h"
 #include "platform/display/TextField.h"
@@ -226,6 +227,31 @@ TEST_F(BuracoEndOfHandTest, RevealedCardsCountByTheVariant) {
     zt::Entry::setDescriptor({});
 }
 
+// The staff view turns the other hands face up at once, each card at its place in the spread with
+// the marks of a lone card.
+TEST_F(BuracoEndOfHandTest, TheStaffFaceUpViewTurnsTheOtherHandsAndPlacesThemAtOnce) {
+    auto t = openBuraco("BURACO", "GALERA");
+    const std::vector<std::string> north = {"c05a04", "p07a06", "e09a08"};
+    deal(*t, {{"SOUTH", {"o05a04"}}, {"NORTH", north}, {"WEST", {"o09a08", "o10a09"}}});
+    t->handView().turnCardsFaceUp();
+    const auto base = t->getObj("card_north_base");
+    ASSERT_TRUE(base);
+    const auto& row = t->handView().handOf("NORTH");
+    ASSERT_EQ(row.size(), north.size());
+    for (int i = 0; i < 3; ++i) {
+        const auto& c = row[size_t(i)];
+        SCOPED_TRACE(c->value());
+        EXPECT_FALSE(c->fliped());
+        EXPECT_DOUBLE_EQ(c->x(), t->reveal().getCardFaceUpX("NORTH", i, 3));
+        EXPECT_DOUBLE_EQ(c->y(), base->y() + 8);
+        auto& value = *c->valorBuraco();
+        EXPECT_NEAR(value.x() + zt::CardPartArt::valueMarkBox(value).x * value.scaleX(), -40.77, 0.01);
+    }
+    const auto& west = t->handView().handOf("WEST");
+    ASSERT_EQ(west.size(), 2u);
+    EXPECT_DOUBLE_EQ(west[1]->y(), t->reveal().getCardFaceUpY("WEST", 1, 2));
+}
+
 TEST_F(BuracoEndOfHandTest, TheStaffFaceUpViewSpacesCardsAtMostThirtyApartAndCentred) {
     auto t = openBuraco("BURACO", "GALERA");
     // Two cards lie 30 apart either side of where one lies alone, 8 below north's base line.
@@ -237,6 +263,7 @@ TEST_F(BuracoEndOfHandTest, TheStaffFaceUpViewSpacesCardsAtMostThirtyApartAndCen
     EXPECT_DOUBLE_EQ(a.y, t->getObj("card_north_base")->y() + 8);
     EXPECT_DOUBLE_EQ((a.x + b.x) / 2, one.x);
     EXPECT_EQ(t->reveal().getCardFaceUpX("NORTH", 0, 2), 595);
+    EXPECT_DOUBLE_EQ(a.x, 595);
     EXPECT_EQ(t->reveal().getCardFaceUpY("SOUTH", 0, 2), 0);
     // A long side hand closes up evenly down its rows (west 90 to 470, east 110 to 490), beside the
     // base column: west 10 right of it, east 10 left.
@@ -249,6 +276,7 @@ TEST_F(BuracoEndOfHandTest, TheStaffFaceUpViewSpacesCardsAtMostThirtyApartAndCen
         EXPECT_EQ(t->reveal().getCardFaceUpY(seat, 20, 21), std::string(seat) == "WEST" ? 470 : 490) << seat;
         const double baseX = t->getObj(std::string("card_") + (seat[0] == 'W' ? "west" : "east") + "_base")->x();
         for (size_t i = 1; i < places.size(); ++i) {
+            EXPECT_DOUBLE_EQ(places[i].y, t->reveal().getCardFaceUpY(seat, int(i), 21)) << seat << " " << i;
             EXPECT_NEAR(places[i].y - places[i - 1].y, step, 1.01) << seat << " " << i;
             EXPECT_DOUBLE_EQ(places[i].x, baseX + (seat[0] == 'W' ? 10 : -10)) << seat << " " << i;
         }

@@ -705,9 +705,8 @@ class BuracoRevealLookTest : public BuracoTableLookTest {
 };
 
 // The staff face-up view in the middle of a hand: the other seats' cards lie open beside their base
-// cards on the screen, every corner readable; a card a seat then draws joins its row face up (the
-// row's marks stay as the view laid them).
-TEST_F(BuracoRevealLookTest, TheStaffFaceUpViewLaysTheOtherHandsOpenWithEveryCornerInViewAndADrawnCardJoinsFaceUp) {
+// cards on the screen; a card a seat then draws joins its row face up.
+TEST_F(BuracoRevealLookTest, TheStaffFaceUpViewLaysTheOtherHandsOpenOnTheScreenAndADrawnCardJoinsFaceUp) {
     for (bool landscape : {true, false})
         for (const char* type : {"BURACO", "TRANCAMANO", "VEXABURACO"})
             for (int cards : {5, 16}) {
@@ -724,7 +723,6 @@ TEST_F(BuracoRevealLookTest, TheStaffFaceUpViewLaysTheOtherHandsOpenWithEveryCor
                 advance(500);
                 // Beside each seat's base card, as a staff view may lie over what is near it.
                 const Ids others = two ? Ids{"NORTH"} : Ids{"WEST", "NORTH", "EAST"};
-                std::vector<CardPtr> shown;
                 for (const auto& seat : others) {
                     const auto& row = t->handView().handOf(seat);
                     ASSERT_EQ(row.size(), size_t(cards)) << seat;
@@ -734,10 +732,8 @@ TEST_F(BuracoRevealLookTest, TheStaffFaceUpViewLaysTheOtherHandsOpenWithEveryCor
                         EXPECT_TRUE(r.left() >= -2 && r.top() >= -2 && r.right() <= w + 2 &&
                                     r.bottom() <= h + 2)
                             << "a " << seat << " card " << show(r);
-                        shown.push_back(c);
                     }
                 }
-                cornersInView(*t, shown);
                 // A card drawn by a side seat joins its row, face up.
                 SCOPED_TRACE("after a draw");
                 const std::string drawer = two ? "NORTH" : "WEST";
