@@ -156,12 +156,9 @@ void BuracoMeldArea::placeMeldArrows(const std::string& sideSeat, int i, bool re
     } else {
         needs = isCompactMode(sideSeat);
     }
+    // A meld that needs no arrows leaves any it had as they are.
+    if (!needs) return;
     while (static_cast<int>(side.meldArrows.size()) <= i) side.meldArrows.push_back({});
-    if (!needs) {
-        for (auto& a : side.meldArrows[static_cast<size_t>(i)])
-            if (a) a->setVisible(false);
-        return;
-    }
     const auto& arrowXs = side.places.meldArrowsXs;
     const auto& arrowYs = side.places.meldArrowsYs;
     for (int s = 0; s < 2; ++s) {

@@ -164,8 +164,8 @@ std::vector<BuracoReveal::CardPtr> BuracoReveal::layRevealedRow(const std::strin
         if (views[i]) views[i]->setVisible(false);
     // A row of one card has the widest spacing; its marks are then those of a lone card.
     if (n > 0 && table_.isAdjustableCard())
-        table_.handView().adjustCardValueAndSuitAll(n > 1 ? std::min(30.0, (end - start) / (n - 1)) : 30.0, row,
-                                                    kRevealScale, false, true);
+        table_.handView().adjustCardValueAndSuitAll(n > 1 ? std::min(30.0, (end - start) / (n - 1)) : 30.0,
+                                                    row, kRevealScale, false, true);
     return row;
 }
 

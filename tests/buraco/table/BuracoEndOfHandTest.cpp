@@ -3,9 +3,9 @@
 #include "BuracoTableFixture.h"
 #include "buraco/BuracoEndGameScreen.h"
 #include "game/DIVUUser.h"
-#include "graphics/shell/Entry.h"
-#include "graphics/screen/ScreenHooks.h"
 #include "graphics/cards/CardPartArt.h"
+#include "graphics/screen/ScreenHooks.h"
+#include "graphics/shell/Entry.h"
 #include "graphics/table/BuracoScoreboard.h"
 #include "platform/display/BitmapData.h"
 #include "platform/display/TextField.h"
@@ -545,6 +545,7 @@ TEST_F(BuracoEndOfHandTest, TheNextHandStartsWithFullSizeMeldRowsAndNoOldNames) 
     adverts(false);
     portrait();
     auto t = openBuraco("BURACO", "GALERA");
+    handBegun(*t);
     const char suits[] = {'c', 'e', 'o', 'p'};
     for (int i = 0; i < 16 && !t->melds().getReachedMaxLines(); ++i)
         tell(*t, "meldPlayed",
@@ -655,7 +656,9 @@ TEST_F(BuracoEndOfHandTest, AfterTheSheetTheOpenChatTakesItsTapsOverTheMeldsBoxe
     ASSERT_TRUE(sheet && sheet->parent());
     click(sheet->getChild<pf::MovieClip>("footer")->getChildByName("button1"));
     advance(1000);
-    deal(*t, {{"SOUTH", suitRun('c', 3, 11)}, {"NORTH", suitRun('e', 3, 11)}, {"WEST", suitRun('o', 3, 11)},
+    deal(*t, {{"SOUTH", suitRun('c', 3, 11)},
+              {"NORTH", suitRun('e', 3, 11)},
+              {"WEST", suitRun('o', 3, 11)},
               {"EAST", suitRun('p', 3, 11)}});
     const auto icon = t->chat().chatIcon->getBounds(t->chat().chatIcon->stage());
     host.tap(icon.x + icon.width / 2, icon.y + icon.height / 2);
@@ -665,8 +668,8 @@ TEST_F(BuracoEndOfHandTest, AfterTheSheetTheOpenChatTakesItsTapsOverTheMeldsBoxe
     for (int m = 0; m < 8; ++m) {
         std::vector<std::string> meld;
         for (int v = 1; v <= 3; ++v)
-            meld.push_back(std::string(1, "ceop"[m % 4]) + "0" + std::to_string(v) + (m < 4 ? "b" : "a") + "0" +
-                           std::to_string(v));
+            meld.push_back(std::string(1, "ceop"[m % 4]) + "0" + std::to_string(v) + (m < 4 ? "b" : "a") +
+                           "0" + std::to_string(v));
         tell(*t, "meldPlayed", {pf::Value("SOUTH"), pf::Value(m), ids(meld), pf::Value::null()});
     }
     advance(20000);
