@@ -58,10 +58,7 @@ BuracoMeldLayout::Columns BuracoMeldArea::columnScreen() const {
     if (auto base = table_.getObj("meld_north_base_vertical")) {
         c.baseY = base->y();
         if (base->width() > 0) c.baseWidth = base->width();
-        if (base->scaleY() > 0) c.cardHeight = 228 * base->scaleY();
     }
-    // The columns stand over the player's hand: their stacks and badges stop short of it.
-    if (table_.getObj("card_south_base")) c.bottom = table_.handView().getSouthHandTop() - 4;
     return c;
 }
 
