@@ -209,10 +209,9 @@ void BuracoGameScreen::clearCards() {
     for (const char* seat : {"south", "north", "east", "west"})
         for (const char* n : {"1", "2"})
             if (auto o = gameScreen->getChildByName(std::string("foot_") + seat + n)) o->setVisible(false);
-    // The chat stays within reach over what the scoreboard layer shows next (the score sheet).
-    auto chatClip = gameScreen->getChildByName("chat");
-    if (!chatClip && guiLayer) chatClip = guiLayer->getChildByName("chat");
-    if (chatClip && scoreboardLayer) scoreboardLayer->addChild(chatClip);
+    // The chat panel stays on the GUI layer above the scoreboard layer: there the touch boxes of the
+    // melds laid later would lie over the open panel and take its taps (BuracoEndOfHandTest
+    // AfterTheSheetTheOpenChatTakesItsTapsOverTheMeldsBoxes).
     if (scoreboard) scoreboard->setVisible(false);
     melds_.renewCardsOnMeldsLayer();
 }

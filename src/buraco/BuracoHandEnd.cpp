@@ -251,7 +251,15 @@ void BuracoHandEnd::endOfMatchFailed(const std::exception& e) {
     DIVUSharedController::log(std::string(e.what()) + "\n" + Logger::stackTrace(),
                               DIVUSharedController::ERROR);
     table_.GameScreen::endGame(nullptr);
-    table_.owner().delayedCall(3, [this] { table_.onGameEnded(); });
+    planEndStep(3);
+}
+
+void BuracoHandEnd::planEndStep(double seconds) {
+    // The table's own end step is the only one: the framework's wait for a match without an end
+    // screen would send "onEndGame" a second time.
+    table_.matchEnd().dropEndWithoutFinalScreen();
+    endStep.cancel();
+    endStep = table_.owner().delayedCall(seconds, [this] { table_.onGameEnded(); });
 }
 
 void BuracoHandEnd::endGameBuraco(const pf::MapPtr& info) {
@@ -286,7 +294,7 @@ void BuracoHandEnd::finalScreenFailed(const std::string& why) {
     finalScreenPending = false;
     endLog().error("the end-of-match screen failed: " + why);
     table_.setVisible(true);
-    table_.owner().delayedCall(TableEnd::END_WITHOUT_FINAL_SCREEN_S, [this] { table_.onGameEnded(); });
+    planEndStep(TableEnd::END_WITHOUT_FINAL_SCREEN_S);
 }
 
 void BuracoHandEnd::initFinalScreen(const pf::MapPtr& info) {
@@ -331,6 +339,10 @@ void BuracoHandEnd::initFinalScreen(const pf::MapPtr& info) {
         finalScreenFailed("no end-of-match screen was made");
         return;
     }
+    // The screen leads on when it closes: a step planned after a failed end of the match would
+    // clear the table under it and tell the referee twice (BuracoEndOfHandTest
+    // AFailedEndOfTheMatchTellsTheRefereeOnce).
+    endStep.cancel();
     if (table_.scoreboard) {
         const auto screen = table_.matchEnd().finalScreen;
         table_.setMatchTime(table_.matchEnd().scoreboardMatchTime());
@@ -349,6 +361,7 @@ void BuracoHandEnd::setFinalScreenRankingData(const pf::MapPtr& map, const std::
 
 void BuracoHandEnd::onGameEnded() {
     if (table_.gameBegan || finalScreenPending) return;
+    endStep.cancel();
     table_.clearCards();
     // A match that ended before its last sheet showed still has the reveal's badges on the table.
     table_.initScreen();

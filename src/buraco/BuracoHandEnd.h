@@ -51,6 +51,8 @@ class BuracoHandEnd {
     void endOfMatchFailed(const std::exception& e);
     /// The end-of-match screen could not be shown: the table is cleared 3 s later.
     void finalScreenFailed(const std::string& why);
+    /// The end step (onGameEnded) after a failed end of the match, once, `seconds` from now.
+    void planEndStep(double seconds);
     /// The user's side is the engine's second team (online, when "team1" lacks the user's nick).
     bool sidesSwapped(const pf::MapPtr& gameInfo) const;
 
@@ -62,6 +64,7 @@ class BuracoHandEnd {
     /// The hand whose sheet a pending fallback may show; each end of hand counts one more.
     int handSerial = 0;
     pf::TaskHandle sheetFallback;
+    pf::TaskHandle endStep;
     pf::MapPtr mapData;
     std::string myPointsData;
     std::shared_ptr<BuracoEndGameScreen> endGameScreen;

@@ -335,12 +335,6 @@ int BuracoHandView::getSouthHandPositionX(int index, int n) const {
     return static_cast<int>(x);
 }
 
-double BuracoHandView::getSouthHandTop() const {
-    auto base = table_.getObj("card_south_base");
-    const double by = base ? base->y() : southCardDefaultY;
-    return by - 228 * kHandScale / 2;
-}
-
 int BuracoHandView::getSouthHandPositionY(int index, int n) const {
     auto base = table_.getObj("card_south_base");
     const double by = base ? base->y() : 0;

@@ -104,8 +104,6 @@ class BuracoHandView {
     double getSmallHandSpace(double n) const;
     int getSouthHandPositionX(int index, int handSize) const;
     int getSouthHandPositionY(int index, int handSize) const;
-    /// The top edge of the player's hand (its first line).
-    double getSouthHandTop() const;
     /// The placed clip of a seat's hand (the north one for the two-seat EAST).
     pf::DisplayObjectPtr seatBase(const std::string& pos) const;
     /// The player's hand takes a second line above this many cards.

@@ -275,9 +275,6 @@ void BuracoHandView::turnCardsFaceUp() {
             card->setX(place.x);
             card->setY(place.y);
         }
-        // The row's cards overlap: each is laid over the one before it with its marks in the strip left
-        // in view, else the next card hides the value and suit of every card but the last.
-        table_.reveal().fitFaceUpCorners(seat, held);
     }
 }
 

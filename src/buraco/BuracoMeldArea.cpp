@@ -187,6 +187,11 @@ void BuracoMeldArea::meldPlayed(const std::string& pos0, int indexMeld, const pf
     w.ownPlay = w.pos == "SOUTH" && hand;
     if (w.ownPlay) hands.setSouthHand(*hand);
     w.goingOut = !refresh && hand && hand->empty();
+    if (!meldListsExist) {
+        // Before a deal there are no meld lists to lay the meld into: nothing is laid or shown.
+        meldLog().warn("meldPlayed before any deal for " + pos0 + " at " + std::to_string(indexMeld));
+        return;
+    }
     // 7: the side's lists.
     if (!w.relay) {
         if (indexMeld == side.count()) {
@@ -243,21 +248,30 @@ void BuracoMeldArea::meldPlayed(const std::string& pos0, int indexMeld, const pf
     } else {
         walkMeldSide(w, w.pos);
     }
-    // 13: the rest of the hand closes up, its marks fitted and its layers restacked.
-    if (!w.relay && hand) {
-        Tweens handMoves;
-        hands.adjustCardsOnHand(handSeat, *hand, false, &handMoves);
-        w.group.insert(w.group.end(), handMoves.begin(), handMoves.end());
+    // 13: the rest of the hand closes up, its marks fitted and its layers restacked. A restore
+    // gives no hand: its two steps still take their place on the timeline and do nothing.
+    if (!w.relay) {
+        if (hand) {
+            Tweens handMoves;
+            hands.adjustCardsOnHand(handSeat, *hand, false, &handMoves);
+            w.group.insert(w.group.end(), handMoves.begin(), handMoves.end());
+        }
         // Ahead of the moves: the hand's marks fitted, then its layers restacked.
-        const auto rest = *hand;
+        const auto rest = hand;
         if (table_.animTimeline) {
             table_.animTimeline->append(pf::Tween::delayedCall(
                 0.1,
-                [this, handSeat, rest] { table_.handView().adjustCardsValueAndSuitOnHand(handSeat, rest); },
+                [this, handSeat, rest] {
+                    if (rest) table_.handView().adjustCardsValueAndSuitOnHand(handSeat, *rest);
+                },
                 {.owner = table_.owner()}));
-            table_.animTimeline->append(pf::Tween::delayedCall(
-                0.1, [this, handSeat, rest] { table_.handView().sortCardLayers(handSeat, rest); },
-                {.owner = table_.owner()}));
+            table_.animTimeline->append(pf::Tween::delayedCall(0.1,
+                                                               [this, handSeat, rest] {
+                                                                   if (rest)
+                                                                       table_.handView().sortCardLayers(
+                                                                           handSeat, *rest);
+                                                               },
+                                                               {.owner = table_.owner()}));
         }
     }
     // 14: a restore runs at once; a play queues its group after the earlier events.
@@ -505,7 +519,8 @@ void BuracoMeldArea::animateCanastra(const std::string& sideSeat, int indexMeld,
                                                {.owner = table_.owner()}));
 }
 
-void BuracoMeldArea::clearMeldArea() {
+void BuracoMeldArea::clearMeldArea(bool forDeal) {
+    meldListsExist = forDeal;
     for (BuracoMeldSide* side : {&southSide, &northSide}) {
         for (auto& pair : side->meldArrows)
             for (auto& a : pair)

@@ -51,8 +51,11 @@ class BuracoMeldArea {
     bool cardIsOnMelds(const CardPtr& card) const;
     /// The place holder of the team's next new meld; none before the first meld.
     const CardPtr& getGhostCard() const { return ghostCard; }
-    /// A new deal or the end of the table: no melds, and their arrows, boxes and labels leave.
-    void clearMeldArea();
+    /// A new deal (`forDeal`: the hand's meld lists start empty) or the end of a hand (no meld lists
+    /// until the next deal): no melds, and their arrows, boxes and labels leave.
+    void clearMeldArea(bool forDeal = false);
+    /// The hand's meld lists exist: a card was dealt since the table was made or last cleared.
+    bool hasMeldLists() const { return meldListsExist; }
     /// The layer of cards on melds is emptied and replaced on the table clip by a new empty one.
     void renewCardsOnMeldsLayer();
     /// The meld labels and their bars of both teams are hidden, stopped and let go.
@@ -202,6 +205,8 @@ class BuracoMeldArea {
     double divisaoCentralX = 0;
     /// The meld area uses its last allowed row and small cards.
     bool reachedMaxLines = false;
+    /// Set by each dealt card, cleared by the end of a hand: before a deal a meld has no list to join.
+    bool meldListsExist = false;
     bool showingMeld = false;
     double meldLimitHorizontal = 1045;
 };

@@ -58,10 +58,7 @@ BuracoMeldLayout::Columns BuracoMeldArea::columnScreen() const {
     if (auto base = table_.getObj("meld_north_base_vertical")) {
         c.baseY = base->y();
         if (base->width() > 0) c.baseWidth = base->width();
-        if (base->scaleY() > 0) c.cardHeight = 228 * base->scaleY();
     }
-    // The columns stand over the player's hand: their stacks and badges stop short of it.
-    if (table_.getObj("card_south_base")) c.bottom = table_.handView().getSouthHandTop() - 4;
     return c;
 }
 
@@ -156,12 +153,9 @@ void BuracoMeldArea::placeMeldArrows(const std::string& sideSeat, int i, bool re
     } else {
         needs = isCompactMode(sideSeat);
     }
+    // A meld that needs no arrows leaves any it had as they are.
+    if (!needs) return;
     while (static_cast<int>(side.meldArrows.size()) <= i) side.meldArrows.push_back({});
-    if (!needs) {
-        for (auto& a : side.meldArrows[static_cast<size_t>(i)])
-            if (a) a->setVisible(false);
-        return;
-    }
     const auto& arrowXs = side.places.meldArrowsXs;
     const auto& arrowYs = side.places.meldArrowsYs;
     for (int s = 0; s < 2; ++s) {

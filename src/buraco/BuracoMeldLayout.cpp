@@ -319,17 +319,8 @@ ColumnSlots columnSlots(const std::vector<std::string>& meld, bool compact) {
     return out;
 }
 
+/// The second row of columns stands this far below the first.
 constexpr double kDefaultRowDrop = 232;
-constexpr double kMinColumnSpacing = 20;
-/// The meld's badge hangs below its last card: its top 20 under the card's centre, 33.5 high,
-/// with the canastra lip 4 more.
-constexpr double kBadgeBelow = 58;
-/// Room between a first-row stack's badge and the top of the card standing under it.
-constexpr double kRowGap = 5;
-
-double lastSlot(const ColumnSlots& s) {
-    return s.slot.empty() ? 0 : *std::max_element(s.slot.begin(), s.slot.end());
-}
 
 }  // namespace
 
@@ -347,33 +338,7 @@ void BuracoMeldLayout::calculateAllXYsVertical(const Columns& c,
         return all;
     };
     const auto ownSlots = slotsOf(own, g.p), otherSlots = slotsOf(other, g.o);
-
-    // The spacing both sides share: the deepest stack of each row keeps its badge above the hand.
-    double rowDrop = kDefaultRowDrop;
-    if (c.bottom > c.baseY) {
-        const double room = c.bottom - c.baseY - kBadgeBelow;
-        const double rowTop = kBadgeBelow + kRowGap + c.cardHeight / 2;
-        double first = 0, second = -1, shared = 0;
-        auto scan = [&](const std::vector<ColumnSlots>& side, int columns) {
-            for (size_t m = 0; m < side.size(); ++m) {
-                const double k = lastSlot(side[m]);
-                if (static_cast<int>(m) >= columns) {
-                    second = std::max(second, k);
-                } else {
-                    first = std::max(first, k);
-                    if (static_cast<int>(side.size()) > columns + static_cast<int>(m)) shared = std::max(shared, k);
-                }
-            }
-        };
-        scan(ownSlots, g.p);
-        scan(otherSlots, g.o);
-        if (first > 0) d = std::min(d, room / first);
-        // The second row starts under the first row's stacks that stand over it.
-        if (second >= 0) d = std::min(d, (room - rowTop) / (shared + second));
-        d = std::max(d, kMinColumnSpacing);
-        if (second >= 0) rowDrop = std::min(kDefaultRowDrop, shared * d + rowTop);
-    }
-
+    const double rowDrop = kDefaultRowDrop;
     const auto& melds = mine ? ownSlots : otherSlots;
     const int columns = mine ? g.p : g.o;
     const size_t n = melds.size();

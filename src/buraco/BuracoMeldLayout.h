@@ -69,10 +69,6 @@ class BuracoMeldLayout {
         /// Width and y of the first card's anchor of the column layout.
         double baseWidth = 131.5;
         double baseY = 0;
-        /// Height of a column card, and the lowest y a meld and its badge may reach (the top of
-        /// the player's hand); 0 leaves the columns unbounded.
-        double cardHeight = 228 * 0.34;
-        double bottom = 0;
     };
     struct Divider {
         double spaceCardsVertical = 0;
@@ -88,9 +84,8 @@ class BuracoMeldLayout {
     /// corners show and they get no arrows.
     static void compactTestColumns(int& p, int& o);
     static Divider updateDivisaoCentral(const Columns& c, int ownMelds, int otherMelds);
-    /// The column layout of one side (mine: the local team) given both sides' melds. The card
-    /// spacing (and the second row's drop) shrink, the same for both sides, when the longest
-    /// stacks would reach below `bottom`; never under 20, where a strip still shows its marks.
+    /// The column layout of one side (mine: the local team) given both sides' melds: cards
+    /// `distanceCards` apart, the second row 232 below the first.
     static void calculateAllXYsVertical(const Columns& c, const std::vector<std::vector<std::string>>& own,
                                         const std::vector<std::vector<std::string>>& other, bool mine,
                                         BuracoMeldPlaces& out, double distanceCards = 36);

@@ -63,7 +63,7 @@ void BuracoPileView::distributeBuraco(const std::string& pos, const std::string&
     const auto hand = pf::ValueTraits<std::vector<std::string>>::fromValue(handValue);
     table_.handEnd().setEndMatchShowed(false);
     // Each dealt card starts the table's melds afresh: the last hand's melds leave with the first card.
-    table_.melds().clearMeldArea();
+    table_.melds().clearMeldArea(true);
     const int index = refresh ? hands.handCount(pos) : std::max(0, static_cast<int>(hand.size()) - 1);
     auto card = hands.makeCardView(piece, table_.getObj("deck1"), true);
     if (pos == "SOUTH") hands.setSouthHand(hand);

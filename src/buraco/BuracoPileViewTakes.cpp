@@ -73,13 +73,13 @@ void BuracoPileView::moveFootToHand(const std::string& pos, const std::vector<st
                                    },
                                    {.owner = table_.owner()}));
     }
-    // The seat's cards stay its own; the foot's cards are new views.
+    // The seat's cards stay its own; the foot's cards are new views, face down on the foot pile,
+    // from where they fly with the rest.
     const auto held = hands.viewsOf(pos, foot);
     for (size_t i = 0; i < foot.size(); ++i) {
         auto view = held[i];
         if (!view) {
             view = hands.makeCardView(foot[i], pile, true);
-            view->setVisible(false);
             if (table_.gameScreen) table_.gameScreen->addChild(view);
         }
         BuracoHandView::HandMove m;

@@ -57,40 +57,6 @@ Size sizeOf(const pf::DisplayObject& card) {
 
 }  // namespace
 
-/// A card of a side row that the next card covers from a strip below its top (in card units) on:
-/// the value goes into the strip's left and the small suit beside it, since the suit's own place
-/// lies under the next card. The big suit stays where it is, under the next card too.
-void BuracoReveal::layCornerInStrip(Card& card, double strip) {
-    auto value = card.valorBuraco();
-    auto suit = card.naipeBuraco();
-    auto corner = suit ? suit->getChildByName("corner") : nullptr;
-    if (!value || !corner) return;
-    // The value keeps a small margin below the card's top and above the next card; the face says
-    // where its ink lies at full size.
-    const auto& marks = CardPartArt::cornerMarksOf(*suit);
-    constexpr double kTop = -108;
-    const double r = std::clamp((strip - 14) / marks.valueHeight, 0.5, 1.0);
-    value->setScaleX(r);
-    value->setScaleY(r);
-    value->setX(-50 - marks.valueCentreX * r);
-    value->setY(kTop - marks.valueTop * r);
-    suit->setScaleX(1);
-    suit->setScaleY(1);
-    suit->setX(0);
-    suit->setY(0);
-    // The suit as tall as the value beside it, at most as the face draws it.
-    const double k = std::min(1.0, 0.7 * marks.valueHeight * r / marks.suitSize);
-    corner->setScaleX(k);
-    corner->setScaleY(k);
-    // Beside the value's text, however wide it is ("10" is the widest).
-    double width = marks.valueHeight;
-    for (const char* name : {"glyph", "valueTxt"})
-        if (auto t = value->getChild<pf::TextField>(name); t && t->visible() && !t->text().empty())
-            width = t->textWidth();
-    corner->setX(-50 + width * 0.5 * r + marks.suitSize * k * 0.5 + 5);
-    corner->setY(kTop + marks.valueHeight * r / 2);
-}
-
 void BuracoReveal::clearRevealedCards() {
     for (auto& card : revealedCards)
         if (card && card->parent()) card->parent()->removeChild(card);
@@ -196,23 +162,11 @@ std::vector<BuracoReveal::CardPtr> BuracoReveal::layRevealedRow(const std::strin
     // Views the seat held beyond the cards it showed go.
     for (size_t i = row.size(); i < views.size(); ++i)
         if (views[i]) views[i]->setVisible(false);
-    if (n > 1 && table_.isAdjustableCard())
-        table_.handView().adjustCardValueAndSuitAll(std::min(30.0, (end - start) / (n - 1)), row, kRevealScale,
-                                                    false, true);
+    // A row of one card has the widest spacing; its marks are then those of a lone card.
+    if (n > 0 && table_.isAdjustableCard())
+        table_.handView().adjustCardValueAndSuitAll(n > 1 ? std::min(30.0, (end - start) / (n - 1)) : 30.0,
+                                                    row, kRevealScale, false, true);
     return row;
-}
-
-void BuracoReveal::fitRowCorners(const std::vector<CardPtr>& row, double spacing, double scale,
-                                 bool vertical) {
-    const size_t n = row.size();
-    if (n < 2 || !table_.isAdjustableCard() || scale <= 0) return;
-    table_.handView().adjustCardValueAndSuitAll(spacing, row, scale, false, true);
-    // A side row shows each covered card's top strip only: its value and suit go side by side.
-    if (vertical)
-        for (size_t i = 0; i + 1 < n; ++i)
-            if (row[i]) layCornerInStrip(*row[i], spacing / scale);
-    // The row's last card lies over the others and shows its whole face: its marks as drawn.
-    table_.handView().adjustCardValueAndSuitAll(spacing, {row.back()}, scale);
 }
 
 void BuracoReveal::runRevealBadge(const std::string& seat, const std::vector<CardPtr>& views) {
@@ -303,10 +257,9 @@ void BuracoReveal::runRevealBadge(const std::string& seat, const std::vector<Car
             px = spots[j].x - 40;
             py = spots[j].y - 40;
         } else {
-            // One step past the last card, the way the badge runs.
-            const double sign = seat == "SOUTH" || seat == "WEST" ? 1 : -1;
-            px = spots[n - 1].x - 40 + (horizontal ? sign * 0.3625 * card.w : 0);
-            py = spots[n - 1].y - 40 + (horizontal ? 0 : sign * 0.3625 * card.h);
+            // One step past the last card: its point moved by 0.3625 of a card down and right.
+            px = spots[n - 1].x - 40 + 0.3625 * card.w;
+            py = spots[n - 1].y - 40 + 0.3625 * card.h;
         }
         auto [tx, ty] = targetOf(px, py);
         double moveTime = duration;
@@ -483,28 +436,10 @@ pf::Point BuracoReveal::getCardFaceUpPlace(const std::string& seat0, int index, 
     const std::string seat = table_.isTwoPlayers() && seat0 == "EAST" ? "NORTH" : seat0;
     auto base = table_.handView().seatBase(seat);
     if (!base) return {};
-    const double scale = std::abs(base->scaleX());
-    const double w = 160 * scale, h = 228 * scale;
-    // Beside the base card: north 8 below its line, east 10 left of its column, west 10 right of
-    // it; along the row the spread's places are the cards' edges, and the cards are centred.
-    if (seat == "NORTH") return {getCardFaceUpX(seat, index, handSize) + w / 2, base->y() + 8};
-    if (seat == "EAST") return {base->x() - 10, getCardFaceUpY(seat, index, handSize) + h / 2};
-    return {base->x() + 10, getCardFaceUpY(seat, index, handSize) + h / 2};
-}
-
-void BuracoReveal::fitFaceUpCorners(const std::string& seat0, const std::vector<CardPtr>& views) {
-    const int n = static_cast<int>(views.size());
-    if (n < 2) return;
-    const std::string seat = table_.isTwoPlayers() && seat0 == "EAST" ? "NORTH" : seat0;
-    auto base = table_.handView().seatBase(seat);
-    const double scale = base ? std::abs(base->scaleX()) : 0.3;
-    // Each card lies over the one before it along the row, which keeps the corner in view.
-    for (const auto& c : views)
-        if (c && c->parent()) c->parent()->addChild(c);
-    const bool vertical = seat != "NORTH";
-    const double spacing = std::abs(vertical ? getCardFaceUpY(seat, 1, n) - getCardFaceUpY(seat, 0, n)
-                                             : getCardFaceUpX(seat, 1, n) - getCardFaceUpX(seat, 0, n));
-    fitRowCorners(std::vector<CardPtr>(views.begin(), views.end()), spacing, scale, vertical);
+    // Beside the base card: north 8 below its line, east 10 left of its column, west 10 right of it.
+    if (seat == "NORTH") return {static_cast<double>(getCardFaceUpX(seat, index, handSize)), base->y() + 8};
+    if (seat == "EAST") return {base->x() - 10, static_cast<double>(getCardFaceUpY(seat, index, handSize))};
+    return {base->x() + 10, static_cast<double>(getCardFaceUpY(seat, index, handSize))};
 }
 
 }  // namespace zt

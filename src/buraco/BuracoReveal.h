@@ -46,18 +46,10 @@ class BuracoReveal {
     /// Where the staff face-up view lays card `index` of a seat's `handSize` cards (its centre):
     /// beside the seat's base card, along the spread above.
     pf::Point getCardFaceUpPlace(const std::string& seat, int index, int handSize) const;
-    /// Fits the corner marks of a seat's hand shown face up by the staff view (views in hand order).
-    void fitFaceUpCorners(const std::string& seat, const std::vector<CardPtr>& views);
-    /// A card the next one covers from a strip below its top (card units) on: its value and small
-    /// suit go side by side into the strip.
-    static void layCornerInStrip(Card& card, double strip);
 
   private:
     /// Lays a seat's remaining cards face up in its row; the views in row order.
     std::vector<CardPtr> layRevealedRow(const std::string& seat);
-    /// Fits the corner marks of a row's cards, given in order along the row with the uncovered card
-    /// last: each covered card shows its value and suit in the strip left in view.
-    void fitRowCorners(const std::vector<CardPtr>& row, double spacing, double scale, bool vertical);
     /// Where a seat's revealed row lies: the first and last card's place along the row and the row's
     /// edge across it, held on the screen.
     struct RevealRow {

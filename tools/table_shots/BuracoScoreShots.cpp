@@ -77,6 +77,11 @@ TableShots scoreShots(const std::string& table, const std::string& gameType, boo
          "the points dialog over the table: both sides' breakdown, match points and the leader's cup",
          [twoSeats](ShotContext& c) {
              seat(c, twoSeats);
+             // The hand under way: its melds have lists to join once a card is dealt.
+             c.call("createDeck", {86});
+             c.call("beginDistribution");
+             c.call("distributeBuraco", {"SOUTH", "e13b00", 85, ids({"e13b00"}), "a"});
+             c.advance(3000);
              auto melds = [](std::initializer_list<std::initializer_list<const char*>> ms) {
                  auto out = std::make_shared<pf::List>();
                  for (auto m : ms) out->push_back(pf::Value(ids(m)));

@@ -265,8 +265,8 @@ TableShots buracoShots(const std::string& table, const std::string& gameType, bo
              c.advance(500);
          }},
         {"faceup",
-         "the staff face-up view mid-hand: the other seats' cards face up in rows clear of the avatars, "
-         "stock, counters, score panel, icons and the player's hand, every corner readable",
+         "the staff face-up view mid-hand: the other seats' cards face up in rows beside their base cards, "
+         "all on the screen",
          [twoSeats, vexa](ShotContext& c) {
              melds(c, twoSeats, vexa);
              if (auto* t = dynamic_cast<BuracoGameScreen*>(&c.table)) t->handView().turnCardsFaceUp();

@@ -56,6 +56,8 @@ class TableEnd {
     pf::MapPtr singleFinalInfo(const pf::MapPtr& points,
                                const std::function<pf::Value(const std::string&)>& avatarOf) const;
     void closeFinalScreen();
+    /// A table that plans its own end step after a failed end of the match drops the wait for one.
+    void dropEndWithoutFinalScreen() { awaitingEndStep_ = false; }
 
     static bool haveEndGameScreen(const std::string& gameType);
     /// After a table was left: an interstitial, or the banner again (class-level: the table is gone).

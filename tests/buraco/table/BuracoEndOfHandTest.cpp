@@ -3,8 +3,9 @@
 #include "BuracoTableFixture.h"
 #include "buraco/BuracoEndGameScreen.h"
 #include "game/DIVUUser.h"
-#include "graphics/shell/Entry.h"
+#include "graphics/cards/CardPartArt.h"
 #include "graphics/screen/ScreenHooks.h"
+#include "graphics/shell/Entry.h"
 #include "graphics/table/BuracoScoreboard.h"
 #include "platform/display/BitmapData.h"
 #include "platform/display/TextField.h"
@@ -92,8 +93,7 @@ TEST_F(BuracoEndOfHandTest, TheHandsTotalsShowAndTheSheetFollowsFiveSecondsLater
     EXPECT_DOUBLE_EQ(sheet->alpha(), 1);
     EXPECT_FALSE(t->getScoreboard()->visible());
     EXPECT_FALSE(t->getObj("revealed_c05a00"));
-    // The cleared table: the chat stands on the scoreboard layer, a new empty layer for cards on melds.
-    EXPECT_TRUE(t->getScoreboardLayer()->getChildByName("chat"));
+    // The cleared table: a new empty layer for cards on melds.
     const auto fresh = t->melds().getCardsOnMeldsLayer();
     EXPECT_NE(fresh, meldCards);
     EXPECT_FALSE(meldCards->parent());
@@ -228,6 +228,31 @@ TEST_F(BuracoEndOfHandTest, RevealedCardsCountByTheVariant) {
     zt::Entry::setDescriptor({});
 }
 
+// The staff view turns the other hands face up at once, each card at its place in the spread with
+// the marks of a lone card.
+TEST_F(BuracoEndOfHandTest, TheStaffFaceUpViewTurnsTheOtherHandsAndPlacesThemAtOnce) {
+    auto t = openBuraco("BURACO", "GALERA");
+    const std::vector<std::string> north = {"c05a04", "p07a06", "e09a08"};
+    deal(*t, {{"SOUTH", {"o05a04"}}, {"NORTH", north}, {"WEST", {"o09a08", "o10a09"}}});
+    t->handView().turnCardsFaceUp();
+    const auto base = t->getObj("card_north_base");
+    ASSERT_TRUE(base);
+    const auto& row = t->handView().handOf("NORTH");
+    ASSERT_EQ(row.size(), north.size());
+    for (int i = 0; i < 3; ++i) {
+        const auto& c = row[size_t(i)];
+        SCOPED_TRACE(c->value());
+        EXPECT_FALSE(c->fliped());
+        EXPECT_DOUBLE_EQ(c->x(), t->reveal().getCardFaceUpX("NORTH", i, 3));
+        EXPECT_DOUBLE_EQ(c->y(), base->y() + 8);
+        auto& value = *c->valorBuraco();
+        EXPECT_NEAR(value.x() + zt::CardPartArt::valueMarkBox(value).x * value.scaleX(), -40.77, 0.01);
+    }
+    const auto& west = t->handView().handOf("WEST");
+    ASSERT_EQ(west.size(), 2u);
+    EXPECT_DOUBLE_EQ(west[1]->y(), t->reveal().getCardFaceUpY("WEST", 1, 2));
+}
+
 TEST_F(BuracoEndOfHandTest, TheStaffFaceUpViewSpacesCardsAtMostThirtyApartAndCentred) {
     auto t = openBuraco("BURACO", "GALERA");
     // Two cards lie 30 apart either side of where one lies alone, 8 below north's base line.
@@ -239,6 +264,7 @@ TEST_F(BuracoEndOfHandTest, TheStaffFaceUpViewSpacesCardsAtMostThirtyApartAndCen
     EXPECT_DOUBLE_EQ(a.y, t->getObj("card_north_base")->y() + 8);
     EXPECT_DOUBLE_EQ((a.x + b.x) / 2, one.x);
     EXPECT_EQ(t->reveal().getCardFaceUpX("NORTH", 0, 2), 595);
+    EXPECT_DOUBLE_EQ(a.x, 595);
     EXPECT_EQ(t->reveal().getCardFaceUpY("SOUTH", 0, 2), 0);
     // A long side hand closes up evenly down its rows (west 90 to 470, east 110 to 490), beside the
     // base column: west 10 right of it, east 10 left.
@@ -251,6 +277,7 @@ TEST_F(BuracoEndOfHandTest, TheStaffFaceUpViewSpacesCardsAtMostThirtyApartAndCen
         EXPECT_EQ(t->reveal().getCardFaceUpY(seat, 20, 21), std::string(seat) == "WEST" ? 470 : 490) << seat;
         const double baseX = t->getObj(std::string("card_") + (seat[0] == 'W' ? "west" : "east") + "_base")->x();
         for (size_t i = 1; i < places.size(); ++i) {
+            EXPECT_DOUBLE_EQ(places[i].y, t->reveal().getCardFaceUpY(seat, int(i), 21)) << seat << " " << i;
             EXPECT_NEAR(places[i].y - places[i - 1].y, step, 1.01) << seat << " " << i;
             EXPECT_DOUBLE_EQ(places[i].x, baseX + (seat[0] == 'W' ? 10 : -10)) << seat << " " << i;
         }
@@ -449,6 +476,53 @@ TEST_F(BuracoEndOfHandTest, AGameEndedBeforeItsSheetLeavesNoRevealBadgesBehind) 
     EXPECT_EQ(badges(), 0);
 }
 
+// An end of the match that fails on its way (here in the framework's end, at the achievement
+// notice it raises) still ends the match, and the referee hears "onEndGame" once: 3 s later when
+// no end screen can be made, or when the end-of-match screen that came all the same is left.
+TEST_F(BuracoEndOfHandTest, AFailedEndOfTheMatchTellsTheRefereeOnce) {
+    connect();
+    for (const bool screenMade : {false, true}) {
+        SCOPED_TRACE(screenMade ? "the end screen is made" : "no end screen can be made");
+        zt::ScreenHooks::reset();
+        zt::MatchEndSeams::install();
+        auto hooks = zt::ScreenHooks::hooks();
+        auto failures = std::make_shared<int>(1);
+        hooks.raiseAchievementDialog = [failures] {
+            if ((*failures)-- > 0) throw std::runtime_error("the notice's art is missing");
+        };
+        if (!screenMade)
+            hooks.newFinalScreen = [](zt::Screen&, const pf::MapPtr&) -> zt::ScreenHooks::ScreenPtr {
+                return nullptr;
+            };
+        zt::ScreenHooks::set(hooks);
+        auto t = openBuraco("BURACO", "GALERA");
+        server.clearCalls();
+        auto end = pf::Map::make();
+        end->put("T1", pf::Value(pf::Map::make({{"TOTAL_POINTS", pf::Value(2100)}})));
+        end->put("T2", pf::Value(pf::Map::make({{"TOTAL_POINTS", pf::Value(1400)}})));
+        end->put("team1", pf::Value(nicks({"ana", "bot-2"})));
+        end->put("team2", pf::Value(nicks({"bot-1", "bot-3"})));
+        tell(*t, "endGame", {pf::Value(end)});
+        advance(10000);
+        auto screen = t->matchEnd().finalScreen;
+        EXPECT_EQ(bool(screen), screenMade);
+        if (screen) {
+            // Nothing ends under the screen: the referee hears of the end when the user leaves it.
+            ASSERT_TRUE(server.roundTrip(ml));
+            EXPECT_TRUE(server.callsOf("BurracoController2.onEndGame").empty());
+            auto next = findNamed(*screen, "button1");
+            ASSERT_TRUE(next);
+            const auto r = next->getBounds(next->stage());
+            host.tap(r.x + r.width / 2, r.y + r.height / 2);
+            advance(10000);
+        }
+        ASSERT_TRUE(server.roundTrip(ml));
+        EXPECT_EQ(server.callsOf("BurracoController2.onEndGame").size(), 1u);
+        t->close(false);
+        advance(100);
+    }
+}
+
 }  // namespace
 
 namespace {
@@ -474,6 +548,7 @@ TEST_F(BuracoEndOfHandTest, TheNextHandStartsWithFullSizeMeldRowsAndNoOldNames) 
     adverts(false);
     portrait();
     auto t = openBuraco("BURACO", "GALERA");
+    handBegun(*t);
     const char suits[] = {'c', 'e', 'o', 'p'};
     for (int i = 0; i < 16 && !t->melds().getReachedMaxLines(); ++i)
         tell(*t, "meldPlayed",
@@ -562,6 +637,59 @@ TEST_F(BuracoEndOfHandTest, RankingLinesAfterTheEndScreenWasBuiltStayWithTheTabl
     if (pos) {
         EXPECT_EQ(pos->text(), before);
         EXPECT_EQ(pos->visible(), shownBefore);
+    }
+}
+
+}  // namespace
+
+#include "graphics/chat/Chat.h"
+#include "graphics/chat/ChatSeams.h"
+
+namespace {
+
+// The chat panel stands above the table's scoreboard layer for good: after a hand's sheet, the open
+// panel's list still takes its own taps (a bubble's writer is reported from there) where the
+// melds laid meanwhile put their touch boxes on that layer.
+TEST_F(BuracoEndOfHandTest, AfterTheSheetTheOpenChatTakesItsTapsOverTheMeldsBoxes) {
+    zt::ChatSeams::install();
+    auto t = openBuraco("BURACO", "GALERA");
+    auto chat = std::dynamic_pointer_cast<zt::Chat>(t->chat().getChatPanel());
+    ASSERT_TRUE(chat);
+    tell(*t, "endMatch", {pf::Value(sheetMap(420, 130, false))});
+    advance(6000);
+    auto sheet = t->getEndGameScreen();
+    ASSERT_TRUE(sheet && sheet->parent());
+    click(sheet->getChild<pf::MovieClip>("footer")->getChildByName("button1"));
+    advance(1000);
+    deal(*t, {{"SOUTH", suitRun('c', 3, 11)},
+              {"NORTH", suitRun('e', 3, 11)},
+              {"WEST", suitRun('o', 3, 11)},
+              {"EAST", suitRun('p', 3, 11)}});
+    const auto icon = t->chat().chatIcon->getBounds(t->chat().chatIcon->stage());
+    host.tap(icon.x + icon.width / 2, icon.y + icon.height / 2);
+    advance(2000);
+    ASSERT_TRUE(chat->isOpen());
+    // Eight short melds of the user's side: two rows reaching under the panel.
+    for (int m = 0; m < 8; ++m) {
+        std::vector<std::string> meld;
+        for (int v = 1; v <= 3; ++v)
+            meld.push_back(std::string(1, "ceop"[m % 4]) + "0" + std::to_string(v) + (m < 4 ? "b" : "a") +
+                           "0" + std::to_string(v));
+        tell(*t, "meldPlayed", {pf::Value("SOUTH"), pf::Value(m), ids(meld), pf::Value::null()});
+    }
+    advance(20000);
+    const auto list = zt::Chat::childAt(chat->view(), "sc");
+    ASSERT_TRUE(list);
+    const auto r = list->getBounds(list->stage());
+    bool underAMeld = false;
+    for (const auto& box : t->melds().meldSide("SOUTH").meldEventBoxes)
+        underAMeld = underAMeld || box->getBounds(box->stage()).intersects(r);
+    ASSERT_TRUE(underAMeld) << "no meld reaches under the panel's list";
+    for (double fy : {0.25, 0.5, 0.75}) {
+        auto* hit = host.stage().input().hitTarget(r.x + r.width / 2, r.y + r.height * fy);
+        bool onPanel = false;
+        for (auto* h = hit; h; h = h->parent()) onPanel = onPanel || h == chat->view().get();
+        EXPECT_TRUE(onPanel) << "at " << fy << " the tap goes to " << (hit ? hit->name() : "nothing");
     }
 }
 

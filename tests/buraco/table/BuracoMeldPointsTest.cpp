@@ -76,6 +76,7 @@ class BuracoMeldPointsTest : public zt::test::BuracoTableTest {
     std::shared_ptr<BuracoGameScreen> tableWithMelds(bool inPortrait) {
         if (inPortrait) portrait();
         auto t = openBuraco("BURACO", "GALERA");
+        handBegun(*t);
         const Ids own[] = {meldPointsRun('c', 3, 3), meldPointsRun('e', 3, 7), meldPointsRun('o', 8, 4)};
         const Ids other[] = {meldPointsRun('p', 5, 5, 'b'), meldPointsRun('c', 9, 3, 'b')};
         for (int i = 0; i < 3; ++i)
@@ -143,6 +144,7 @@ TEST_F(BuracoMeldPointsTest, TheButtonShowsEveryMeldsPointsAndPutsEachBarBackWhe
 
 TEST_F(BuracoMeldPointsTest, AMeldPlayedWhilePointsAreOnShowsItsPointsAtOnce) {
     auto t = openBuraco("BURACO", "GALERA");
+    handBegun(*t);
     click(button(*t));
     tell(*t, "meldPlayed",
          {pf::Value("SOUTH"), pf::Value(0), ids(meldPointsRun('c', 9, 4)), pf::Value::null()});
@@ -175,6 +177,7 @@ TEST_F(BuracoMeldPointsTest, OnlyTheVexaVariantsGoWithoutTheButton) {
 
 TEST_F(BuracoMeldPointsTest, ATrancaRedThreeMeldNeverShowsItsBar) {
     auto t = openBuraco("TRANCA", "GALERA");
+    handBegun(*t);
     tell(*t, "meldPlayed", {pf::Value("SOUTH"), pf::Value(0), ids({"c03a00", "o03b00"}), pf::Value::null()});
     tell(*t, "meldPlayed",
          {pf::Value("SOUTH"), pf::Value(1), ids(meldPointsRun('p', 4, 3)), pf::Value::null()});
@@ -247,6 +250,7 @@ TEST_F(BuracoMeldPointsTest, EachCardOfAPlayedMeldFloatsItsPointsAsItLands) {
 
 TEST_F(BuracoMeldPointsTest, ACardLandingOnAMeldShowsTheRefereesPointsOnTheScorePanel) {
     auto t = openBuraco("BURACO", "GALERA");
+    handBegun(*t);
     tell(*t, "updateScore", {pf::Value(35), pf::Value(0)});
     tell(*t, "meldPlayed",
          {pf::Value("SOUTH"), pf::Value(0), ids(meldPointsRun('c', 4, 3)), pf::Value::null()});

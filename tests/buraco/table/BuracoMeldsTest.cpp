@@ -45,6 +45,7 @@ pf::MovieClipPtr label(zt::BuracoGameScreen& t, const std::string& name) {
 
 TEST_F(BuracoMeldsTest, ACleanMeldOfSevenBecomesACanastraWithItsLabelScoreAndStars) {
     auto t = openBuraco("BURACO", "GALERA");
+    handBegun(*t);
     const Ids meld = meldsRun('c', 3, 7);
     tell(*t, "meldPlayed", {pf::Value("SOUTH"), pf::Value(0), ids(meld), ids({"e05a04"})});
     // The canastra's cards fly to the spotlight for 1 s, land at 1.5 s and are restacked at 1.7 s.
@@ -73,6 +74,7 @@ TEST_F(BuracoMeldsTest, ACleanMeldOfSevenBecomesACanastraWithItsLabelScoreAndSta
 
 TEST_F(BuracoMeldsTest, ALabelFollowsTheMeldFromCleanToDirtyAndOnToAThousand) {
     auto t = openBuraco("BURACO", "GALERA");
+    handBegun(*t);
     tell(*t, "meldPlayed", {pf::Value("EAST"), pf::Value(0), ids(meldsRun('o', 3, 5)), ids({"e05a04"})});
     advance(1500);
     EXPECT_TRUE(effects(*t).empty());
@@ -105,6 +107,7 @@ TEST_F(BuracoMeldsTest, ALabelFollowsTheMeldFromCleanToDirtyAndOnToAThousand) {
 // the canastra is dirty though its cards alone could read 2 to 8.
 TEST_F(BuracoMeldsTest, ATwoOfTheSuitLaidAtTheEndMakesTheCanastraDirty) {
     auto t = openBuraco("BURACO", "GALERA");
+    handBegun(*t);
     tell(*t, "meldPlayed", {pf::Value("SOUTH"), pf::Value(0), ids(meldsRun('c', 3, 6)), ids({"e05a04"})});
     advance(1500);
     Ids meld = meldsRun('c', 3, 6);
@@ -120,9 +123,15 @@ TEST_F(BuracoMeldsTest, ATwoOfTheSuitLaidAtTheEndMakesTheCanastraDirty) {
 
 TEST_F(BuracoMeldsTest, ARestoreLabelsEveryMeldWithoutEffects) {
     auto t = openBuraco("BURACO", "GALERA");
+    handBegun(*t);
     auto south = pf::List::make({ids(meldsRun('c', 3, 7)), ids(meldsRun('e', 4, 3))});
     auto east = pf::List::make({ids(meldsRun('p', 5, 8))});
+    // The restore's moves run at once; each of its three melds still takes two steps of 0.1 s on the
+    // table's timeline (the hand's marks and layers, with no hand to act on).
+    const double queued = t->animTimeline->endTime() - t->animTimeline->currentTime();
     tell(*t, "refreshMelds", {pf::Value(south), pf::Value(east)});
+    EXPECT_NEAR(t->animTimeline->endTime() - t->animTimeline->currentTime(), std::max(0.0, queued) + 0.6,
+                1e-6);
     advance(3000);
     EXPECT_EQ(t->melds().getMeld("SOUTH", 1)->size(), 3u);
     EXPECT_EQ(t->melds().getMeld("EAST", 0)->size(), 8u);
@@ -133,6 +142,7 @@ TEST_F(BuracoMeldsTest, ARestoreLabelsEveryMeldWithoutEffects) {
 
 TEST_F(BuracoMeldsTest, ACanastrasLabelStillToComeLeavesTheMeldsOfANewDealAlone) {
     auto t = openBuraco("BURACO", "GALERA");
+    handBegun(*t);
     tell(*t, "refreshMelds",
          {pf::Value(pf::List::make({ids(meldsRun('c', 3, 7))})), pf::Value(pf::List::make())});
     advance(100);
@@ -148,8 +158,9 @@ TEST_F(BuracoMeldsTest, ACanastrasLabelStillToComeLeavesTheMeldsOfANewDealAlone)
     tell(*t, "beginDistribution2", {pf::Value(true)});
     ASSERT_TRUE(t->melds().getMeld("SOUTH", 0)) << "the melds stay until the first card";
     for (const auto& card : hand) {
-        tell(*t, "distributeBuraco", {pf::Value("SOUTH"), pf::Value(card), pf::Value(42), ids(hand),
-                                      pf::Value("a"), pf::Value(true), pf::Value(true)});
+        tell(*t, "distributeBuraco",
+             {pf::Value("SOUTH"), pf::Value(card), pf::Value(42), ids(hand), pf::Value("a"), pf::Value(true),
+              pf::Value(true)});
         EXPECT_FALSE(t->melds().getMeld("SOUTH", 0)) << "each dealt card empties the melds";
     }
     tell(*t, "refreshMelds",
@@ -164,6 +175,7 @@ TEST_F(BuracoMeldsTest, ACanastrasLabelStillToComeLeavesTheMeldsOfANewDealAlone)
 
 TEST_F(BuracoMeldsTest, APressSpreadsACompactMeldAndLeavingTheBoxPutsItBack) {
     auto t = openBuraco("BURACO", "GALERA");
+    handBegun(*t);
     tell(*t, "meldPlayed", {pf::Value("EAST"), pf::Value(0), ids(meldsRun('o', 3, 6)), ids({"e05a04"})});
     advance(1500);
     auto box = t->melds().getMeldEventBox("EAST", 0);
@@ -222,6 +234,7 @@ TEST_F(BuracoMeldsTest, APressSpreadsACompactMeldAndLeavingTheBoxPutsItBack) {
 TEST_F(BuracoMeldsTest, AFannedMeldsLabelRisesWhereTheSideHasThreeRows) {
     portrait();
     auto t = openBuraco("BURACO", "GALERA");
+    handBegun(*t);
     t->melds().setForceCompactMode(true);
     auto& melds = t->melds();
     int m = 0;
@@ -229,7 +242,8 @@ TEST_F(BuracoMeldsTest, AFannedMeldsLabelRisesWhereTheSideHasThreeRows) {
         for (char suit : {'c', 'o', 'p', 'e'}) {
             if (melds.meldSide("EAST").places.lines >= 3) break;
             Ids run;
-            for (int v = 3; v < 9; ++v) run.push_back(std::string(1, suit) + "0" + std::to_string(v) + deck + "00");
+            for (int v = 3; v < 9; ++v)
+                run.push_back(std::string(1, suit) + "0" + std::to_string(v) + deck + "00");
             tell(*t, "meldPlayed", {pf::Value("EAST"), pf::Value(m++), ids(run), ids({"e05a04"})});
             advance(3000);
         }
@@ -249,6 +263,7 @@ TEST_F(BuracoMeldsTest, AFannedMeldsLabelRisesWhereTheSideHasThreeRows) {
 TEST_F(BuracoMeldsTest, ASetTakesItsTwoLastAndASelectionOfItsValueJoinsIt) {
     connect();
     auto t = openBuraco("BURACOFECHADO", "GALERA");
+    handBegun(*t);
     tell(*t, "meldPlayed",
          {pf::Value("SOUTH"), pf::Value(0), ids({"c07a06", "e02a01", "o07a06"}), ids({"e05a04"})});
     advance(1500);
@@ -263,6 +278,7 @@ TEST_F(BuracoMeldsTest, ASetTakesItsTwoLastAndASelectionOfItsValueJoinsIt) {
 
 TEST_F(BuracoMeldsTest, VexaInLandscapeStandsItsMeldsInColumnsOnBothSidesOfTheDivider) {
     auto t = openBuraco("VEXABURACOMANO", "GALERA");
+    handBegun(*t);
     ASSERT_TRUE(t->melds().isMeldsInColumns());
     tell(*t, "meldPlayed", {pf::Value("SOUTH"), pf::Value(0), ids(meldsRun('c', 3, 4)), ids({"e05a04"})});
     tell(*t, "meldPlayed", {pf::Value("NORTH"), pf::Value(0), ids(meldsRun('e', 3, 3)), ids({"e05a04"})});
@@ -290,6 +306,7 @@ TEST_F(BuracoMeldsTest, VexaInLandscapeStandsItsMeldsInColumnsOnBothSidesOfTheDi
 // side, so the first and the sixth own meld fan out on a hold, with their corners and no arrows.
 TEST_F(BuracoMeldsTest, InColumnsAHoldSpreadsAMeldPastFiveASideThatTheRowLaysInFull) {
     auto t = openBuraco("VEXABURACOMANO", "GALERA");
+    handBegun(*t);
     ASSERT_TRUE(t->melds().isMeldsInColumns());
     const auto run = [](char suit, int from, char deck) {
         Ids out;
@@ -371,8 +388,38 @@ TEST_F(BuracoMeldsTest, AnOnlineTableSendsNoAchievementEvents) {
     EXPECT_TRUE(sent.empty());
 }
 
+// Before the first deal, and from the end of a hand to the next deal, the table has no meld lists:
+// a meld sent then is laid nowhere and shows nothing.
+TEST_F(BuracoMeldsTest, AMeldBeforeAnyDealIsNotLaid) {
+    auto t = openBuraco("BURACO", "GALERA");
+    const auto& side = t->melds().meldSide("SOUTH");
+    const auto nothingLaid = [&](const Ids& meld) {
+        EXPECT_FALSE(t->melds().getMeld("SOUTH", 0));
+        EXPECT_TRUE(side.meldEventBoxes.empty());
+        EXPECT_TRUE(side.labels.empty());
+        for (const auto& id : meld) EXPECT_FALSE(t->handView().getCard(id)) << id;
+    };
+    const Ids early = meldsRun('c', 3, 4);
+    tell(*t, "meldPlayed", {pf::Value("SOUTH"), pf::Value(0), ids(early), pf::Value::null()});
+    advance(3000);
+    nothingLaid(early);
+    // A dealt card opens the hand's lists: the same meld is laid.
+    handBegun(*t);
+    tell(*t, "meldPlayed", {pf::Value("SOUTH"), pf::Value(0), ids(early), pf::Value::null()});
+    advance(3000);
+    ASSERT_TRUE(t->melds().getMeld("SOUTH", 0));
+    EXPECT_EQ(t->melds().getMeld("SOUTH", 0)->size(), 4u);
+    // The end of the hand clears the table, and with it the lists until the next deal.
+    t->clearCards();
+    const Ids late = meldsRun('e', 5, 3);
+    tell(*t, "meldPlayed", {pf::Value("SOUTH"), pf::Value(0), ids(late), pf::Value::null()});
+    advance(3000);
+    nothingLaid(late);
+}
+
 TEST_F(BuracoMeldsTest, AMeldCallWithoutAMeldOrWithABadIndexIsLoggedAndNeverBreaksTheLists) {
     auto t = openBuraco("BURACO", "GALERA");
+    handBegun(*t);
     tell(*t, "meldPlayed", {pf::Value("SOUTH"), pf::Value(-1), ids(meldsRun('c', 3, 3)), ids({})});
     tell(*t, "meldPlayed", {pf::Value("SOUTH"), pf::Value(0), pf::Value("c03a03"), ids({})});
     EXPECT_EQ(t->melds().getMeld("SOUTH", 0), nullptr);
@@ -389,6 +436,7 @@ TEST_F(BuracoMeldsTest, AMeldCallWithoutAMeldOrWithABadIndexIsLoggedAndNeverBrea
 
 TEST_F(BuracoMeldsTest, ACompactMeldStacksItsCardsUnderArrowsAndHidesTheCoveredCorners) {
     auto t = openBuraco("BURACO", "GALERA");
+    handBegun(*t);
     t->melds().setForceCompactMode(true);
     tell(*t, "meldPlayed", {pf::Value("EAST"), pf::Value(0), ids(meldsRun('o', 3, 9)), ids({"e05a04"})});
     advance(6000);
@@ -407,10 +455,20 @@ TEST_F(BuracoMeldsTest, ACompactMeldStacksItsCardsUnderArrowsAndHidesTheCoveredC
     ASSERT_TRUE(views[1]->valorBuraco());
     EXPECT_FALSE(views[1]->valorBuraco()->visible());
     EXPECT_TRUE(views[8]->valorBuraco()->visible());
+    // Forced compact drawing off: the meld lies in full at its next play, and the arrows it needs no
+    // more stay as they were.
+    t->melds().setForceCompactMode(false);
+    tell(*t, "meldPlayed", {pf::Value("EAST"), pf::Value(0), ids(meldsRun('o', 3, 10)), ids({"e05a04"})});
+    advance(6000);
+    EXPECT_DOUBLE_EQ(t->melds().getCardPositionX("EAST", 0, 2), x0 + 100);
+    ASSERT_TRUE(arrows[0][0]);
+    EXPECT_TRUE(arrows[0][0]->visible());
+    EXPECT_DOUBLE_EQ(arrows[0][0]->x(), x0 + 28.75);
 }
 
 TEST_F(BuracoMeldsTest, TheNewMeldMarkerSitsWhereTheNextOwnMeldWouldGo) {
     auto t = openBuraco("BURACO", "GALERA");
+    handBegun(*t);
     auto help = t->getObj("new_meld_help");
     ASSERT_TRUE(help);
     t->hints().showNewMeldHelp();
@@ -571,6 +629,7 @@ TEST_F(BuracoBadMeldsTest, AnEmptyMeldOrOneForAnUnknownSeatIsDroppedInRowsAndCol
         SCOPED_TRACE(std::string(c.type) + (c.landscape ? " landscape" : " portrait"));
         orientation(c.landscape);
         auto t = openBuraco(c.type, "GALERA");
+        handBegun(*t);
         const Ids own = meldsRun('c', 3, 4), other = meldsRun('e', 3, 3);
         tell(*t, "meldPlayed", {pf::Value("SOUTH"), pf::Value(0), ids(own), ids({"e05a04"})});
         tell(*t, "meldPlayed", {pf::Value("EAST"), pf::Value(0), ids(other), ids({"e05a04"})});
@@ -600,6 +659,7 @@ namespace {
 
 TEST_F(BuracoMeldsTest, AMeldsLabelCountsACardAddedToItOnlyOnceTheCardSetsOff) {
     auto t = openBuraco("BURACO", "GALERA");
+    handBegun(*t);
     tell(*t, "meldPlayed", {pf::Value("EAST"), pf::Value(0), ids(meldsRun('o', 3, 4)), ids({"e05a04"})});
     advance(2000);
     auto l = label(*t, "meld_label_north_0");

@@ -264,10 +264,24 @@ TEST_F(BuracoPileTest, TakingTheFootFliesItsCardsAndMarksTheSeat) {
     tell(*t, "updateFoot", {pf::Value(""), pf::Value(0)});
     std::vector<std::string> foot = {"c05a04", "e01a00", "e02a01", "e03a02", "o04a03", "o05a04",
                                      "o06a05", "p07a06", "p08a07", "p09a08", "p10a09", "p11a10"};
+    const auto pile = t->getObj("foot1");
+    const double pileY = pile->y();
     tell(*t, "moveFootToHand", {pf::Value("SOUTH"), ids(foot)});
     advance(700);
-    EXPECT_TRUE(t->getObj("foot1")->visible());
-    advance(1500);
+    EXPECT_TRUE(pile->visible());
+    // The foot's own cards are seen flying from the pile to the hand with the hand's old card.
+    advance(450);
+    for (size_t i = 1; i < foot.size(); ++i) {
+        auto c = t->handView().getCard(foot[i]);
+        ASSERT_TRUE(c) << i;
+        EXPECT_TRUE(c->visible() && c->parent()) << i;
+        const double handY = t->handView().getSouthHandPositionY(static_cast<int>(i), 12);
+        EXPECT_GT(std::abs(c->y() - pileY), 1) << i;
+        EXPECT_GT(std::abs(c->y() - handY), 1) << i;
+        EXPECT_LT(c->y(), std::max(pileY, handY)) << i;
+        EXPECT_GT(c->y(), std::min(pileY, handY)) << i;
+    }
+    advance(1050);
     ASSERT_EQ(t->handView().handOf("SOUTH").size(), 12u);
     EXPECT_EQ(t->handView().getSouthHand(), foot);
     EXPECT_FALSE(t->getObj("foot1")->visible());
@@ -278,6 +292,33 @@ TEST_F(BuracoPileTest, TakingTheFootFliesItsCardsAndMarksTheSeat) {
         EXPECT_NEAR(c->x(), t->handView().getSouthHandPositionX(static_cast<int>(i), 12), 1e-6) << i;
     }
     EXPECT_EQ(t->handView().getSouthHandLocks(), 0);
+}
+
+}  // namespace
+namespace {
+
+// The foot's cards wait for their flight on the foot pile, over the stock; the turn that follows
+// waits behind their flight on the table's timeline, so the user's tap on the stock finds the stock.
+TEST_F(BuracoPileTest, OnTheTurnAfterAnotherSeatsFootTheStockTakesTheTap) {
+    connect();
+    auto t = openBuraco("BURACO", "GALERA");
+    deal(*t, {{"SOUTH", {"c05a04"}}, {"NORTH", {"c06a05"}}});
+    tell(*t, "updateFoot", {pf::Value(""), pf::Value(0)});
+    const std::vector<std::string> foot = {"c06a05", "e01a00", "e02a01", "e03a02", "o04a03", "o05a04",
+                                           "o06a05", "p07a06", "p08a07", "p09a08", "p10a09", "p11a10"};
+    tell(*t, "moveFootToHand", {pf::Value("NORTH"), ids(foot)});
+    tell(*t, "setCurrentPlayer", {pf::Value("SOUTH")});
+    advance(100);
+    EXPECT_FALSE(t->isMyTurn());
+    EXPECT_TRUE(t->handView().getCard("e01a00")->visible());
+    for (int i = 0; i < 40 && !t->isMyTurn(); ++i) advance(100);
+    ASSERT_TRUE(t->isMyTurn());
+    auto area = t->getObj("deck_area");
+    ASSERT_TRUE(area);
+    const auto r = area->getBounds(area->stage());
+    host.tap(r.x + r.width / 2, r.y + r.height / 2);
+    ASSERT_TRUE(waitForCalls("BurracoController2.onPlay"));
+    EXPECT_EQ(server.callsOf("BurracoController2.onPlay").front().args.join(","), "BUY");
 }
 
 }  // namespace

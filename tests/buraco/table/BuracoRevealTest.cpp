@@ -7,6 +7,7 @@
 
 #include "BuracoTableFixture.h"
 #include "buraco/BuracoRevealClips.h"
+#include "graphics/cards/CardPartArt.h"
 #include "graphics/matchend/MatchEndSeams.h"
 #include "platform/display/TextField.h"
 #include "utils/Register.h"
@@ -76,7 +77,8 @@ TEST_F(BuracoRevealTest, EachSeatsBadgeRunsOverItsCardsAndCountsThem) {
     EXPECT_LT(mask->scaleX(), 1);
     advance(1600);
     // North's two cards lie 30 apart; the badge passes them right to left, counting 10 for the king
-    // and 5 for the five, and ends 70 left of the spot one step past the row, on its top line.
+    // and 5 for the five, and ends 70 left of the spot one step past the row (the last card's spot
+    // moved by 0.3625 of a card to the right), on its top line.
     EXPECT_EQ(badgeText(*t, "north"), "15");
     EXPECT_EQ(badgeText(*t, "west"), "15");
     const double cardW = 160 * 0.479;
@@ -85,13 +87,26 @@ TEST_F(BuracoRevealTest, EachSeatsBadgeRunsOverItsCardsAndCountsThem) {
     EXPECT_NEAR(std::abs(king->x() - five->x()), 30, 0.01);
     const double rowLeft = std::min(five->x(), king->x()) - cardW / 2;
     const double firstLeft = std::max(five->x(), king->x()) - cardW / 2;
-    const double pastRow = rowLeft - 40 - 0.3625 * cardW + 47;
+    const double pastRow = rowLeft - 40 + 0.3625 * cardW + 47;
     EXPECT_NEAR(badge(*t, "north")->x(), pastRow - 70, 0.01);
     EXPECT_NEAR(badge(*t, "north")->y(), 27.2, 0.01);
     // The bar reaches from the first card's spot to the spot past the row.
     EXPECT_NEAR(mask->scaleX(), (firstLeft - 40 + 47) - pastRow + 47, 0.01);
-    // West's runs down the screen's left side.
+    // West's runs down the screen's left side and ends 10 above the spot past its one card (the
+    // card's spot moved by 0.3625 of a card down), a step that takes twice the card's time.
+    advance(1000);
     EXPECT_NEAR(badge(*t, "west")->x(), 27, 0.01);
+    auto ace = t->getObj("revealed_o01a00");
+    ASSERT_TRUE(ace);
+    const double cardH = 228 * 0.479;
+    EXPECT_NEAR(badge(*t, "west")->y(), ace->y() - cardH / 2 - 40 + 0.3625 * cardH - 10, 0.01);
+    // A row of one card shows the marks of a lone card (a 50-wide strip) at the reveal's scale.
+    auto* value = std::dynamic_pointer_cast<zt::Card>(ace)->valorBuraco().get();
+    ASSERT_TRUE(value);
+    const pf::Rectangle box = zt::CardPartArt::valueMarkBox(*value);
+    const double k = 0.479, w = 42 * k;
+    EXPECT_NEAR(value->x() + box.x * value->scaleX(), -81.5 + ((50 - w) / 2) / k, 0.01);
+    EXPECT_NEAR(box.width * value->scaleX(), 42, 1e-6);
 }
 
 TEST_F(BuracoRevealTest, EachCardsPointsFloatUpInRedAndGo) {

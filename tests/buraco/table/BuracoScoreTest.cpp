@@ -71,6 +71,7 @@ TEST_F(BuracoScoreTest, CardPointsFollowTheVariant) {
 
 TEST_F(BuracoScoreTest, ABuracoSideCountsItsCleanAndDirtyCanastasAndEveryCard) {
     auto t = openBuraco("BURACO", "GALERA");
+    handBegun(*t);
     // Seven clean hearts 3..9, eight spades 4..10 with a wild two of clubs in the place of the 7, three
     // diamonds.
     auto clean = scoreRun('c', 3, 7);
@@ -91,6 +92,7 @@ TEST_F(BuracoScoreTest, ABuracoSideCountsItsCleanAndDirtyCanastasAndEveryCard) {
 
 TEST_F(BuracoScoreTest, TrancaRedThreesTurnNegativeWithoutACanasta) {
     auto t = openBuraco("TRANCA", "GALERA");
+    handBegun(*t);
     const std::vector<std::string> threes = {"c03a00", "o03b00"};
     tell(*t, "refreshMelds", {melds({threes}), melds({threes, scoreRun('e', 4, 7)})});
     EXPECT_EQ(t->calculateMesaPoints("south"), (std::vector<int>{20, 0, 0, -200, 0}));
@@ -126,6 +128,7 @@ TEST_F(BuracoScoreTest, TheLabelsAndTheDialogCountTheTablesCardValues) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.type);
         auto t = openBuraco(c.type, "GALERA");
+        handBegun(*t);
         tell(*t, "refreshMelds", {melds({c.meld}), melds({})});
         advance(3000);
         const auto& side = t->melds().meldSide("SOUTH");
@@ -237,6 +240,7 @@ TEST_F(BuracoRefreshTest, TheStocksBackFollowsTheLetterItIsSentWhateverTheCount)
 
 TEST_F(BuracoRefreshTest, EmptyMeldListsRebuildNothing) {
     auto t = openBuraco("BURACO", "GALERA");
+    handBegun(*t);
     tell(*t, "refreshMelds", {melds({}), melds({})});
     EXPECT_TRUE(t->melds().meldIdsOf("south").empty());
     EXPECT_TRUE(t->melds().meldIdsOf("other").empty());

@@ -109,6 +109,9 @@ class BuracoTableTest : public TableTest {
             }
         advance(3000);
     }
+    /// The hand under way: one card dealt to the local seat. Before any deal a meld has no list to
+    /// join and is not laid.
+    void handBegun(BuracoGameScreen& t) { deal(t, {{"SOUTH", {"e13b99"}}}); }
     /// A press and a release on a display object, as a finger gives them.
     static void press(const pf::DisplayObjectPtr& o, const char* type) {
         ASSERT_TRUE(o);
