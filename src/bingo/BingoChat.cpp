@@ -144,10 +144,6 @@ void BingoChat::chat(const pf::Value& line) {
     // The sender is the server's field of the line; a message that starts with a name is only text.
     const std::string name = senderName(line.list()->at(0).toText());
     const std::string message = line.list()->at(1).toText();
-    if (name.empty()) {
-        chatLog().warn("A chat line without a sender: {}", line.toText(120));
-        return;
-    }
     const bool own = name == ownAlias();
     if (!hall_.isLandscape) {
         if (!portraitChat) return;

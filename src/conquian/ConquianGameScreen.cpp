@@ -4,6 +4,7 @@
 #include "conquian/ConquianClips.h"
 #include "conquian/system/ConquianSystem.h"
 #include "game/DIVUUser.h"
+#include "graphics/component/BotDificultyDialog.h"
 #include "graphics/shell/Entry.h"
 #include "graphics/table/BuracoScoreboard.h"
 #include "graphics/table/OfflineBotsIndexCall.h"
@@ -127,7 +128,8 @@ void ConquianGameScreen::buildTable() {
         auto o = marker(name);
         if (!o) return;
         o->setVisible(false);
-        if (auto i = std::dynamic_pointer_cast<pf::InteractiveObject>(o); i && ignoreTaps) i->setMouseEnabled(false);
+        if (auto i = std::dynamic_pointer_cast<pf::InteractiveObject>(o); i && ignoreTaps)
+            i->setMouseEnabled(false);
     };
     for (const char* name : {"deck", "discard_area", "count_back", "buy_arrow_ref", "divisor1", "divisor2"})
         quiet(name, true);
@@ -172,12 +174,6 @@ void ConquianGameScreen::createLocalSystem() {
         },
         [this](const std::shared_ptr<ConquianSystem>& made) { attachEngine(made); });
     engine->onBeginConfirmation();
-    // The level dialog alone, without the bots button; its choice comes to the engine as
-    // "onFillWithBots". The lesson is dealt at the first level at once.
-    if (!engine->isTutorial) {
-        removeGameLogo();
-        bots().openBotLevelDialog([this](int level) { onSelectBotLevel(level); });
-    }
 }
 
 bool ConquianGameScreen::restoreLocalSystem() {
@@ -191,6 +187,19 @@ void ConquianGameScreen::attachEngine(const std::shared_ptr<ConquianSystem>& mad
     engine->setTimers(TableEngineLink::timersOf(*this));
     ConquianFacts facts = ConquianFacts::fromApp();
     facts.cheatAllowed = [] { return Entry::isCheatAllowed(); };
+    pf::OwnerRef alive = owner();
+    facts.chooseLevel = [this, alive](std::function<void(int)> done) {
+        if (!alive.alive()) return;
+        if (auto old = bots().botDificultyDialog; old && old->parent()) old->parent()->removeChild(old);
+        auto dialog = std::make_shared<BotDificultyDialog>();
+        dialog->init([this, alive, done = std::move(done)](int chosen) {
+            if (!alive.alive()) return;
+            bots().botDificultyDialog.reset();
+            done(chosen);
+        });
+        bots().botDificultyDialog = dialog;
+        guiLayer->addChild(dialog);
+    };
     engine->setFacts(std::move(facts));
 }
 

@@ -403,6 +403,7 @@ void PokerGameScreen::playersPingo(const pf::ListPtr& positions, double value) {
         group.push_back(countText(total, old, *potCash, 1, getString("pote") + ": "));
     queueGroup(group);
     updatePot(true);
+    for (const auto& seat : tempDirections) setRoundBet(seat, 0);
 }
 
 // ---------------------------------------------------------------- the pot

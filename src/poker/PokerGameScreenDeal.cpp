@@ -92,6 +92,8 @@ void PokerGameScreen::clearBoard(bool refresh) {
         for (const char* prefix : {"current_", "dealer_button_"})
             if (auto o = seatObj(prefix, seat)) o->setVisible(false);
     }
+    // A badge of the last hand still playing would stand over the new one for up to two seconds
+    // (PokerOddCallsTest.EffectsPlayAndGoAndANewHandStartsClean).
     stopEffects();
     if (!refresh) {
         zerateAllPlayerBets();

@@ -50,11 +50,15 @@ TEST_F(BingoChatTest, LinesComeAndGoWithinTheChatsLimits) {
         send("chat", {pf::List::make({"caio", "ana: sou eu"})}),
         send("chat", {pf::List::make({"ana: ", "obrigada"})}),
         send("chat", {pf::List::make({"só um campo"})}),
-        check("three lines, the sender from the sender field", [&] { return chat.entries.size() == 3; }),
+        // A label that gives no name still brings its line.
+        send("chat", {pf::List::make({": ", "sem nome"})}),
+        check("four lines, the sender from the sender field", [&] { return chat.entries.size() == 4; }),
     }));
-    EXPECT_EQ(chat.chatText,
-              (std::vector<std::string>{"bia: boa sorte", "caio: ana: sou eu", "ana: obrigada"}));
-    EXPECT_EQ(chat.userList, (std::vector<std::string>{"bia", "caio"}));
+    EXPECT_EQ(chat.chatText, (std::vector<std::string>{"bia: boa sorte", "caio: ana: sou eu", "ana: obrigada",
+                                                       ": sem nome"}));
+    EXPECT_EQ(chat.userList, (std::vector<std::string>{"bia", "caio", ""}));
+    ASSERT_TRUE(std::dynamic_pointer_cast<zt::ChatDynamicTextBox>(chat.entries[3]));
+    EXPECT_LT(chat.entries[3]->x(), chat.entries[2]->x()) << "another's line, on the left";
     // The own line stands on the right, in a bubble without the name.
     EXPECT_GT(chat.entries[2]->x(), chat.entries[1]->x());
     auto own = std::dynamic_pointer_cast<zt::ChatDynamicTextBox>(chat.entries[2]);

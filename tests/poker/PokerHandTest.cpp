@@ -201,9 +201,25 @@ TEST_F(PokerHandTest, ADrawHandWithAnAnteAChangeOfTwoCardsAndTheShowdown) {
             check("nothing to call: check shows", [&] { return shown(t->getObj("button_check")); }),
             act("the user checks", [&] { ASSERT_TRUE(tap(*t, "button_check")); }),
             expect("onPlayMobile", {"CHECK", 0}).thenAnswer(pf::Value(true)).thenSend("check", {"A"}),
-            send("check", {"C"}),
-            send("check", {"E"}),
-            send("check", {"G"}),
+            // The ante was swept into the pot: the round's first bet counts from nothing.
+            send("playerBet", {"C", 100, "RAISE", 4850}),
+            send("setCurrentPlayer", {"E"}),
+            wait(2000),
+            check("the first bet after the ante shows its own amount, and the call box offers just that",
+                  [&] {
+                      return textOf(t->seatText("bet_value_", "C")) == "100" && t->highestBetValue == 100.0 &&
+                             textOf(t->tableClip("checkbox_call")->getChild<pf::TextField>("value1")) == "+100";
+                  }),
+            send("playerBet", {"E", 100, "CALL", 4850}),
+            send("playerBet", {"G", 100, "CALL", 4850}),
+            send("setBetRange", {100, 100, -1}),
+            send("setCurrentPlayer", {"A"}),
+            wait(1500),
+            expect("startCurrentPlayerTimer", pf::List{}),
+            act("the user calls", [&] { ASSERT_TRUE(tap(*t, "button_call")); }),
+            expect("onPlayMobile", {"CALL", 0})
+                .thenAnswer(pf::Value(true))
+                .thenSend("playerBet", {"A", 100, "CALL", 4850}),
             // The first round's bets go to the pot and the cards take taps; then the change phase.
             send("setPlayerInterfaceChange", {false, true}),
             send("setPlayerInterfaceChange", {true, false}),

@@ -97,9 +97,20 @@ bool ConquianSystem::userMove(const std::string& what) const {
 }
 
 void ConquianSystem::onBeginConfirmation() {
-    // Outside the tutorial the table shows the level dialog, whose choice comes as onFillWithBots.
     if (!isTutorial && positions.empty()) isTutorial = facts_.tutorial();
-    if (isTutorial) startGame(1);
+    if (isTutorial) {
+        startGame(1);
+        return;
+    }
+    if (!facts_.chooseLevel) {
+        conquianLog().warn("No bot-level dialog to ask for the level: the game waits for onFillWithBots");
+        return;
+    }
+    std::weak_ptr<pf::Record> alive = weak_from_this();
+    facts_.chooseLevel([this, alive](int level) {
+        if (alive.expired() || !hasGui()) return;
+        onFillWithBots(level);
+    });
 }
 
 void ConquianSystem::onFillWithBots(int level) {
