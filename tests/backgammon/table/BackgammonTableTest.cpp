@@ -8,6 +8,7 @@
 
 #include "../../graphics/table/TableFixture.h"
 #include "../../sound/FakeMixer.h"
+#include "../../sound/HeardSounds.h"
 #include "backgammon/BackgammonClips.h"
 #include "backgammon/BackgammonGameScreen.h"
 #include "backgammon/system/BackgammonSystem.h"
@@ -409,23 +410,12 @@ TEST_F(BackgammonTableTest, TheLastDieUsedHoldsTheQueueForTheLoadingIconsStep) {
 // The checker sounds are those the sound store held when the table was built: one downloaded later
 // stays silent at that table, and plays at the next.
 TEST_F(BackgammonTableTest, TheCheckerSoundsAreTheOnesHeldWhenTheTableWasBuilt) {
-    auto mixer = std::make_shared<zt::test::FakeMixer>();
-    pf::AudioMixer::install(mixer);
-    SoundMananger::reset();
-    SoundMananger::enabled = true;
-    ExtensionManager::getInstance();
-    AudiosDownloader::reset();
-    const auto download = [] {
-        for (const char* file : {GameSoundsFiles::TRILHA_PIECE_1_SFX, GameSoundsFiles::TRILHA_PIECE_2_SFX,
-                                 GameSoundsFiles::TRILHA_PIECE_3_SFX})
-            AudiosDownloader::getIntance().audioMap.put(
-                file, pf::Value(std::make_shared<pf::Sound>(std::vector<int16_t>(4410, 0), file)));
+    zt::test::HeardSounds sounds;
+    const auto download = [&] {
+        sounds.download({GameSoundsFiles::TRILHA_PIECE_1_SFX, GameSoundsFiles::TRILHA_PIECE_2_SFX,
+                         GameSoundsFiles::TRILHA_PIECE_3_SFX});
     };
-    const auto checkerSounds = [&] {
-        int n = 0;
-        for (const auto& start : mixer->starts) n += start.sound.rfind("trilha_peao_", 0) == 0;
-        return n;
-    };
+    const auto checkerSounds = [&] { return sounds.countPrefix("trilha_peao_"); };
     connect();
     for (const bool heldAtBuild : {false, true}) {
         SCOPED_TRACE(heldAtBuild ? "downloaded before" : "downloaded after");
@@ -443,9 +433,6 @@ TEST_F(BackgammonTableTest, TheCheckerSoundsAreTheOnesHeldWhenTheTableWasBuilt) 
         EXPECT_EQ(checkerSounds() - before, heldAtBuild ? 1 : 0);
         t->close(false);
     }
-    AudiosDownloader::reset();
-    SoundMananger::reset();
-    pf::AudioMixer::reset();
 }
 
 // The training referee throws its dice with the ordinary random source: the seeded generator of the

@@ -25,6 +25,16 @@ pf::ListPtr nicks(std::initializer_list<const char*> names) {
     return l;
 }
 
+// The referee's end of a match won 2100 to 1400 by the first team.
+pf::MapPtr matchEndMap(pf::ListPtr team1, pf::ListPtr team2) {
+    auto end = pf::Map::make();
+    end->put("T1", pf::Value(pf::Map::make({{"TOTAL_POINTS", pf::Value(2100)}})));
+    end->put("T2", pf::Value(pf::Map::make({{"TOTAL_POINTS", pf::Value(1400)}})));
+    end->put("team1", pf::Value(team1));
+    end->put("team2", pf::Value(team2));
+    return end;
+}
+
 pf::MapPtr sheetMap(int total1, int total2, bool canEnd, pf::ListPtr team1 = nicks({"ana", "bot-2"}),
                     pf::ListPtr team2 = nicks({"bot-1", "bot-3"})) {
     auto lines = [](int total) {
@@ -300,12 +310,8 @@ TEST_F(BuracoEndOfHandTest, TheEndOfTheMatchOpensTheFrameworksEndScreenWithTheUs
              {"SOUTH", "ana"}, {"WEST", "bot-1"}, {"NORTH", "bot-2"}, {"EAST", "bot-3"}})
         tell(*t, "enterPlayer", {pf::Value(seat), pf::Value(nick), pf::Value("")});
     tell(*t, "updatePreviousPoints", {pf::Value(300), pf::Value(900)});
-    auto end = pf::Map::make();
-    end->put("T1", pf::Value(pf::Map::make({{"TOTAL_POINTS", pf::Value(2100)}})));
-    end->put("T2", pf::Value(pf::Map::make({{"TOTAL_POINTS", pf::Value(1400)}})));
     // The user plays in the engine's second team.
-    end->put("team1", pf::Value(nicks({"bot-1", "bot-3"})));
-    end->put("team2", pf::Value(nicks({"ana", "bot-2"})));
+    auto end = matchEndMap(nicks({"bot-1", "bot-3"}), nicks({"ana", "bot-2"}));
     tell(*t, "endGame", {pf::Value(end)});
     advance(200);
     auto screen = std::dynamic_pointer_cast<zt::GameFinalScreen>(t->matchEnd().finalScreen);
@@ -347,11 +353,7 @@ TEST_F(BuracoEndOfHandTest, TheEndScreenShowsEachPlayersFaceAndTheMatchesTime) {
     tell(*t, "beginDistribution", {});
     // A match of a minute and five seconds.
     advance(65000);
-    auto end = pf::Map::make();
-    end->put("T1", pf::Value(pf::Map::make({{"TOTAL_POINTS", pf::Value(2100)}})));
-    end->put("T2", pf::Value(pf::Map::make({{"TOTAL_POINTS", pf::Value(1400)}})));
-    end->put("team1", pf::Value(nicks({"ana", "bia"})));
-    end->put("team2", pf::Value(nicks({"caio", "duda"})));
+    auto end = matchEndMap(nicks({"ana", "bia"}), nicks({"caio", "duda"}));
     tell(*t, "endGame", {pf::Value(end)});
     advance(200);
     auto screen = std::dynamic_pointer_cast<zt::GameFinalScreen>(t->matchEnd().finalScreen);
@@ -497,11 +499,7 @@ TEST_F(BuracoEndOfHandTest, AFailedEndOfTheMatchTellsTheRefereeOnce) {
         zt::ScreenHooks::set(hooks);
         auto t = openBuraco("BURACO", "GALERA");
         server.clearCalls();
-        auto end = pf::Map::make();
-        end->put("T1", pf::Value(pf::Map::make({{"TOTAL_POINTS", pf::Value(2100)}})));
-        end->put("T2", pf::Value(pf::Map::make({{"TOTAL_POINTS", pf::Value(1400)}})));
-        end->put("team1", pf::Value(nicks({"ana", "bot-2"})));
-        end->put("team2", pf::Value(nicks({"bot-1", "bot-3"})));
+        auto end = matchEndMap(nicks({"ana", "bot-2"}), nicks({"bot-1", "bot-3"}));
         tell(*t, "endGame", {pf::Value(end)});
         advance(10000);
         auto screen = t->matchEnd().finalScreen;
@@ -606,11 +604,7 @@ TEST_F(BuracoEndOfHandTest, RankingLinesAfterTheEndScreenWasBuiltStayWithTheTabl
     for (const auto& [seat, nick] : std::vector<std::pair<const char*, const char*>>{
              {"SOUTH", "ana"}, {"WEST", "caio"}, {"NORTH", "bia"}, {"EAST", "duda"}})
         tell(*t, "enterPlayer", {pf::Value(seat), pf::Value(nick), pf::Value("")});
-    auto end = pf::Map::make();
-    end->put("T1", pf::Value(pf::Map::make({{"TOTAL_POINTS", pf::Value(2100)}})));
-    end->put("T2", pf::Value(pf::Map::make({{"TOTAL_POINTS", pf::Value(1400)}})));
-    end->put("team1", pf::Value(nicks({"ana", "bia"})));
-    end->put("team2", pf::Value(nicks({"caio", "duda"})));
+    auto end = matchEndMap(nicks({"ana", "bia"}), nicks({"caio", "duda"}));
     tell(*t, "endGame", {pf::Value(end)});
     advance(200);
     auto screen = std::dynamic_pointer_cast<zt::GameFinalScreen>(t->matchEnd().finalScreen);

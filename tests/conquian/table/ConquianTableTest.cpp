@@ -2,6 +2,7 @@
 // (the exchange, draws, taking the offered card, melds, pays and passes) to the end-of-match screen,
 // every meld on the board reading in order all the way.
 #include "../../sound/FakeMixer.h"
+#include "../../sound/HeardSounds.h"
 #include "ConquianTableFixture.h"
 #include "extension/ExtensionManager.h"
 #include "platform/host/HeadlessHost.h"
@@ -43,27 +44,14 @@ TEST_F(ConquianTableTest, AWholeTrainingGameIsPlayedByTapsToTheEndOfMatchScreen)
 // The first game's level is asked by the engine's own dialog: the chosen level starts the game,
 // without the sound of filling a table with bots.
 TEST_F(ConquianTableTest, TheFirstGamesLevelDialogStartsTheGameWithoutTheBotsSound) {
-    auto mixer = std::make_shared<zt::test::FakeMixer>();
-    pf::AudioMixer::install(mixer);
-    SoundMananger::reset();
-    SoundMananger::enabled = true;
-    ExtensionManager::getInstance();
-    AudiosDownloader::reset();
-    AudiosDownloader::getIntance().audioMap.put(
-        GameSoundsFiles::COMPLETE_WITH_BOTS_SFX,
-        pf::Value(std::make_shared<pf::Sound>(std::vector<int16_t>(4410, 0),
-                                              GameSoundsFiles::COMPLETE_WITH_BOTS_SFX)));
+    zt::test::HeardSounds sounds;
+    sounds.download({GameSoundsFiles::COMPLETE_WITH_BOTS_SFX});
     ASSERT_NO_FATAL_FAILURE(startGame("hard"));
     advance(3000);
     EXPECT_EQ(table->engine->positions.size(), 3u) << "the choice started the game";
     EXPECT_FALSE(table->guiLayer->getChildByName("BotDificultyDialog"));
-    int botSounds = 0;
-    for (const auto& start : mixer->starts)
-        botSounds += start.sound == GameSoundsFiles::COMPLETE_WITH_BOTS_SFX;
-    EXPECT_EQ(botSounds, 2) << "only the two bots' own sit-down sounds";
-    AudiosDownloader::reset();
-    SoundMananger::reset();
-    pf::AudioMixer::reset();
+    EXPECT_EQ(sounds.count(GameSoundsFiles::COMPLETE_WITH_BOTS_SFX), 2)
+        << "only the two bots' own sit-down sounds";
 }
 
 // The user takes the card on offer; the meld button that comes up where the take stood answers the
