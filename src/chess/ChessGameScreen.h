@@ -229,6 +229,8 @@ class ChessGameScreen : public GameScreen {
     void closeEndMatchTime();
     void minimizeButtonClicked();
     void initFinalScreen(const pf::MapPtr& info);
+    /// The end step (onGameEnded) after a failed end of the match, once, 3 s from now.
+    void planEndStep();
     void dropClocks();
     /// The end panel's Next (its label and its button) closes it.
     void wireEndPanelNext(pf::MovieClip& panel);
@@ -243,6 +245,7 @@ class ChessGameScreen : public GameScreen {
     pf::MovieClip* listenedPiece_ = nullptr;
     bool listeningPreMove_ = false;
     pf::TaskHandle northStart_, southStart_;
+    pf::TaskHandle endStep_;
     std::shared_ptr<pf::Bitmap> boardCached_;
     pf::Point gameActionsPanelInitPos_;
     struct BoardSize {

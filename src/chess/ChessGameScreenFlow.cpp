@@ -570,14 +570,26 @@ void ChessGameScreen::initFinalScreen(const pf::MapPtr& info) {
         turns().toggleCurrentPlayerLights(false);
         GameScreen::endGame(nullptr);
         setVisible(true);
-        owner().delayedCall(3, [this] { onGameEnded(); });
+        planEndStep();
     }
     resetBox();
     gameBegan = false;
     wireActions();
 }
 
+void ChessGameScreen::planEndStep() {
+    // The table's own end step is the only one: the framework's wait for a match without an end
+    // screen would send "onEndGame" a second time, and so would an end screen that stands and calls
+    // onGameEnded when the user leaves it; that screen leads on instead (ChessTableTest
+    // AFailedEndOfTheMatchTellsTheServerOnce).
+    matchEnd().dropEndWithoutFinalScreen();
+    endStep_.cancel();
+    if (const auto& screen = matchEnd().finalScreen; screen && screen->stage()) return;
+    endStep_ = owner().delayedCall(3, [this] { onGameEnded(); });
+}
+
 void ChessGameScreen::onGameEnded() {
+    endStep_.cancel();
     setVisible(true);
     if (gameBegan) {
         matchEnd().finalScreen.reset();

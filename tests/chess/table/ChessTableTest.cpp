@@ -10,6 +10,8 @@
 #include "chess/ChessClips.h"
 #include "chess/ChessGameScreen.h"
 #include "graphics/component/BotDificultyDialog.h"
+#include "graphics/matchend/MatchEndSeams.h"
+#include "graphics/screen/ScreenHooks.h"
 #include "graphics/table/TableBots.h"
 #include "graphics/table/TableVotes.h"
 #include "graphics/util/LobbySelection.h"
@@ -480,6 +482,59 @@ TEST_F(ChessTableTest, TheEndPanelShowsTheCauseAndClosesOnceAfterItsCountdown) {
     ASSERT_TRUE(s.run({wait(200), expect("onNeedEndGame")}));
     EXPECT_FALSE(t->endMatchMc);
     ASSERT_TRUE(s.run({wait(5000), expectNo("onNeedEndGame")}));
+}
+
+}  // namespace
+
+namespace {
+
+// An end of the match that fails on its way (here in the framework's end, at the achievement notice it
+// raises) still ends the match, and the server hears "onEndGame" once: 3 s later when no end screen
+// can be made, or when the user leaves the end screen that was made all the same.
+TEST_F(ChessTableTest, AFailedEndOfTheMatchTellsTheServerOnce) {
+    connect();
+    for (const bool screenMade : {false, true}) {
+        SCOPED_TRACE(screenMade ? "the end screen is made" : "no end screen can be made");
+        ScreenHooks::reset();
+        MatchEndSeams::install();
+        auto hooks = ScreenHooks::hooks();
+        auto failures = std::make_shared<int>(1);
+        hooks.raiseAchievementDialog = [failures] {
+            if ((*failures)-- > 0) throw std::runtime_error("the notice's art is missing");
+        };
+        auto made = std::make_shared<ScreenHooks::ScreenPtr>();
+        hooks.newFinalScreen = [real = hooks.newFinalScreen, made, screenMade](
+                                   Screen& table, const pf::MapPtr& info) -> ScreenHooks::ScreenPtr {
+            if (!screenMade) return nullptr;
+            *made = real(table, info);
+            return *made;
+        };
+        ScreenHooks::set(hooks);
+        auto t = open();
+        auto s = session(*t);
+        ASSERT_TRUE(s.run(start(true)));
+        ASSERT_TRUE(s.run({send("setCurrentPlayer2", {"SOUTH", 600000.0}), wait(1000)}));
+        ASSERT_TRUE(t->gameBegan);
+        server.clearCalls();
+        ASSERT_TRUE(s.run({send("endGame", {pf::Map::make({{"WINNER", "caio"}, {"END_TYPE", "MATE"}})}),
+                           wait(10000)}));
+        ASSERT_EQ(bool(*made), screenMade);
+        if (auto screen = *made) {
+            // Nothing ends under the screen: the server hears of the end when the user leaves it.
+            EXPECT_TRUE(s.run({expectNo("onEndGame")}));
+            auto footer =
+                std::dynamic_pointer_cast<pf::DisplayObjectContainer>(screen->getChildByName("footer"));
+            auto next = footer ? footer->getChildByName("button1") : nullptr;
+            ASSERT_TRUE(next && next->stage());
+            ASSERT_TRUE(host.tapObject(*next));
+            ASSERT_TRUE(s.run({wait(10000)}));
+        }
+        ASSERT_TRUE(server.roundTrip(ml));
+        EXPECT_EQ(server.callsOf(s.toController("onEndGame")).size(), 1u);
+        EXPECT_FALSE(t->matchEnd().finalScreen);
+        t->close(false);
+        ml.advance(100);
+    }
 }
 
 }  // namespace
