@@ -102,6 +102,9 @@ class RoubamonteGameScreen : public GameScreen {
     bool pendingFinalWon_ = false;
     /// A failure while the end screen is made or shown: logged, the turn lights go out.
     void endFailed(const std::exception& e);
+    /// The end step (onGameEnded) after the end screen failed to show, once, 3 s from now.
+    void planEndStep();
+    pf::TaskHandle endStep_;
     /// The own seat holds more than 0 cards and strictly more than every other seat.
     static bool isMyPlayerTheWinner(const pf::MapPtr& playersPoints);
     void setFinalScreenRankingData(const pf::MapPtr& map, const std::string& myPoints) override;

@@ -173,8 +173,18 @@ void RoubamonteGameScreen::showFinalScreen(const std::shared_ptr<Screen>& screen
         clearLists();
     } catch (const std::exception& e) {
         endFailed(e);
-        owner().delayedCall(3, [this] { onGameEnded(); });
+        planEndStep();
     }
+}
+
+void RoubamonteGameScreen::planEndStep() {
+    // The table's own end step is the only one. An end screen that stands calls onGameEnded when the
+    // user leaves it and leads on instead: a step under it would send "onEndGame" a second time
+    // (RoubamonteTableTest AFailedEndOfTheMatchTellsTheServerOnce).
+    matchEnd().dropEndWithoutFinalScreen();
+    endStep_.cancel();
+    if (const auto& screen = matchEnd().finalScreen; screen && screen->stage()) return;
+    endStep_ = owner().delayedCall(3, [this] { onGameEnded(); });
 }
 
 void RoubamonteGameScreen::endFailed(const std::exception& e) {
@@ -189,6 +199,7 @@ void RoubamonteGameScreen::setFinalScreenRankingData(const pf::MapPtr& map, cons
 }
 
 void RoubamonteGameScreen::onGameEnded() {
+    endStep_.cancel();
     setTimersAndGlowInvisible();
     GameScreen::onGameEnded();
     if (isTreino()) return;

@@ -5,11 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <utility>
 
 #include "../../graphics/table/TableFixture.h"
 #include "RoubamonteTableParts.h"
 #include "RoubamonteTapPlayer.h"
 #include "graphics/cards/Card.h"
+#include "graphics/matchend/MatchEndSeams.h"
 #include "graphics/screen/ScreenHooks.h"
 #include "graphics/table/BuracoScoreboard.h"
 #include "graphics/util/LobbySelection.h"
@@ -519,6 +521,70 @@ TEST_F(RoubamonteTableTest, AnEndScreenThatCannotBeMadeStillEndsTheMatchThreeSec
                              }),
                        expectNo("onEndGame"), wait(3000), expect("onEndGame"),
                        check("the table waits for the next match", [&] { return !t->hasGameBegan(); })}));
+}
+
+// An end of the match that fails on its way still ends it, and the server hears "onEndGame" once: 3 s
+// later when no end screen can be made, or when the user leaves the end screen that was made all the
+// same.
+TEST_F(RoubamonteTableTest, AFailedEndOfTheMatchTellsTheServerOnce) {
+    enum class Failure { NoScreen, TheNotice, TheTableClearing };
+    struct Case {
+        Failure failure;
+        const char* what;
+    };
+    connect();
+    for (const auto& [failure, what] :
+         {Case{Failure::NoScreen, "no end screen can be made"},
+          Case{Failure::TheNotice, "the framework's notice fails"},
+          Case{Failure::TheTableClearing, "the table fails as it is cleared"}}) {
+        SCOPED_TRACE(what);
+        const bool screenMade = failure != Failure::NoScreen;
+        ScreenHooks::reset();
+        MatchEndSeams::install();
+        auto hooks = ScreenHooks::hooks();
+        // The framework's end raises the achievement notice: here it fails once.
+        auto noticeFails = std::make_shared<bool>(failure == Failure::TheNotice);
+        hooks.raiseAchievementDialog = [noticeFails] {
+            if (std::exchange(*noticeFails, false)) throw std::runtime_error("the notice's art is missing");
+        };
+        auto made = std::make_shared<ScreenHooks::ScreenPtr>();
+        hooks.newFinalScreen = [real = hooks.newFinalScreen, made, screenMade](
+                                   Screen& table, const pf::MapPtr& info) -> ScreenHooks::ScreenPtr {
+            if (!screenMade) return nullptr;
+            return *made = real(table, info);
+        };
+        ScreenHooks::set(hooks);
+        auto t = open("GALERA");
+        auto s = session(*t, 7);
+        ASSERT_TRUE(s.run(deal()));
+        if (failure == Failure::TheTableClearing) {
+            // A hand card fails as the table is cleared under the end screen just shown.
+            auto once = std::make_shared<bool>(true);
+            south("c05a05")->addEventListener(pf::Event::REMOVED_FROM_STAGE, [once](pf::Event&) {
+                if (std::exchange(*once, false)) throw std::runtime_error("the card's clip is gone");
+            });
+        }
+        server.clearCalls();
+        auto points = pf::Map::make({{"SOUTH", 20}, {"WEST", 7}, {"NORTH", 12}, {"EAST", 5}});
+        ASSERT_TRUE(s.run({send("endGame", {pf::Value(points)}), wait(10000)}));
+        ASSERT_EQ(bool(*made), screenMade);
+        if (auto screen = *made) {
+            // Nothing ends under the screen: the server hears of the end when the user leaves it.
+            EXPECT_TRUE(s.run({expectNo("onEndGame")}));
+            auto footer =
+                std::dynamic_pointer_cast<pf::DisplayObjectContainer>(screen->getChildByName("footer"));
+            auto next = footer ? footer->getChildByName("button1") : nullptr;
+            ASSERT_TRUE(next && next->stage());
+            ASSERT_TRUE(host.tapObject(*next));
+            ASSERT_TRUE(s.run({wait(10000)}));
+        }
+        ASSERT_TRUE(server.roundTrip(ml));
+        EXPECT_EQ(server.callsOf(s.toController("onEndGame")).size(), 1u);
+        EXPECT_FALSE(t->matchEnd().finalScreen);
+        EXPECT_FALSE(t->hasGameBegan());
+        t->close(false);
+        ml.advance(100);
+    }
 }
 
 TEST_F(RoubamonteTableTest, TheDeckPileShowsEveryEighthCardAndTheTopRisingUpAndLeft) {
