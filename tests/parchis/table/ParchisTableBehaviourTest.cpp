@@ -495,6 +495,60 @@ TEST_F(ParchisTableBehaviourTest, TheDiceCornerShowsTheRollsFaceFromFrame44) {
     EXPECT_EQ(corner->face()->currentFrameLabel(), "d5");
 }
 
+// While the board's dice rolls, the throwing seat's small dice beside it loses its face on the
+// Parchís board and keeps it on the Ludo board.
+TEST_F(ParchisTableBehaviourTest, AThrowTakesTheSmallDicesFaceOffOnTheParchisBoardOnly) {
+    for (const char* game : {"PARCHIS", "LUDO"}) {
+        SCOPED_TRACE(game);
+        open(game);
+        lay({{"P21", "30"}}, "B");
+        call("mustRoll", {"B"});
+        auto corner = table->getObjAs<zt::ParchisDiceCorner>("animacao_dado_b");
+        ASSERT_TRUE(corner);
+        for (int ms = 0; ms < 3000 && !(corner->face()->parent() && corner->face()->visible()); ms += 10)
+            ml.advance(10);
+        ASSERT_TRUE(corner->face()->parent() && corner->face()->visible()) << "the die came in with its face";
+        const std::string before = corner->face()->currentFrameLabel();
+        call("onDiceRoll", {3, "B"});
+        auto dado = table->getObjAs<pf::MovieClip>("dado");
+        ASSERT_TRUE(dado);
+        for (int ms = 0; ms < 1000 && !dado->visible(); ms += 10) ml.advance(10);
+        ASSERT_TRUE(dado->visible()) << "the board's dice rolls";
+        const bool parchis = std::string(game) == "PARCHIS";
+        EXPECT_EQ(corner->showDice, !parchis);
+        EXPECT_EQ(corner->face()->visible(), !parchis);
+        if (!parchis) {
+            EXPECT_EQ(corner->face()->currentFrameLabel(), before);
+        }
+        table->close(false);
+    }
+}
+
+// The bonus of 10 sends the seat's small dice out on the face it held before, not on the throw that
+// reached the goal.
+TEST_F(ParchisTableBehaviourTest, TheBonusOf10SendsTheSmallDiceOutOnTheFaceItHeld) {
+    open("PARCHIS");
+    lay({{"P11", "97"}, {"P21", "30"}}, "B");
+    call("onDiceRoll", {2, "B"});
+    ml.advance(2000);
+    call("setCurrentPlayer", {"A"});
+    call("mustRoll", {"A"});
+    ml.advance(2000);
+    auto corner = table->getObjAs<zt::ParchisDiceCorner>("animacao_dado_a");
+    ASSERT_TRUE(corner);
+    const std::string held = corner->diceValue;
+    call("onDiceRoll", {3, "A"});
+    ml.advance(2000);
+    ASSERT_EQ(table->currentDice, 3);
+    ASSERT_NE(held, "d3");
+    call("onDiceRoll", {10, "A"});
+    for (int ms = 0; ms < 2000 && corner->currentFrame() < corner->frameOfLabel("animDadoHide"); ms += 5)
+        ml.advance(5);
+    ASSERT_GE(corner->currentFrame(), corner->frameOfLabel("animDadoHide"));
+    EXPECT_TRUE(corner->face()->visible());
+    EXPECT_EQ(corner->face()->currentFrameLabel(), held);
+}
+
 // When its end screen cannot be built the board's match still ends: the table's end at once, and the
 // table leaves the match 7 s later.
 TEST_F(ParchisTableBehaviourTest, WithoutItsEndScreenTheMatchLeavesTheTableSevenSecondsLater) {
