@@ -295,8 +295,6 @@ class ParchisGameScreen : public GameScreen {
     bool loadGame_ = false;
     /// "diceClicked" went out and its roll has not come back yet.
     bool throwSent_ = false;
-    /// The hint's hide once it has been read, pending.
-    pf::TaskHandle hintHide_;
 };
 
 }  // namespace zt

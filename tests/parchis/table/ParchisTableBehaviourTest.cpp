@@ -15,6 +15,7 @@
 #include "platform/display/BitmapData.h"
 #include "platform/display/Matrix.h"
 #include "platform/display/TextField.h"
+#include "platform/loop/EventLoop.h"
 #include "sound/AudiosDownloader.h"
 #include "sound/GameSoundsFiles.h"
 #include "sound/SoundMananger.h"
@@ -297,6 +298,47 @@ TEST_F(ParchisTableBehaviourTest, NoMoveExplanations) {
     EXPECT_FALSE(hint->visible());
     table->toggleHints(false);
     call("onNoMoves", {pf::Value::list({"UNKNOWN_FAILURE"})});
+    EXPECT_FALSE(hint->visible());
+}
+
+// A hint hidden a second after it arrived stays until it has been up 3 s and goes half a second
+// later. That hide goes through when it falls due, even when another hint has come meanwhile.
+TEST_F(ParchisTableBehaviourTest, AHintHiddenEarlyGoesHalfASecondAfterItsThreeSeconds) {
+    open("PARCHIS");
+    lay({}, "A");
+    auto hint = table->getObjAs<pf::MovieClip>("hint_msg");
+    ASSERT_TRUE(hint);
+    auto msg = table->getObjAs<pf::TextField>("msg", hint.get());
+    const auto now = [] { return static_cast<double>(pf::EventLoop::current().now()); };
+    const auto advanceTo = [&](double t) { ml.advance(static_cast<int64_t>(t - now())); };
+    // The hint that tells the user how to leave home; his roll a second after it arrived hides it.
+    const auto tipThenRoll = [&]() -> double {
+        call("setCurrentPlayer", {"A"});
+        call("mustRoll", {"A"});
+        for (int ms = 0; ms < 3000 && !(hint->visible() && hint->alpha() == 1); ms += 10) ml.advance(10);
+        EXPECT_TRUE(hint->visible());
+        EXPECT_EQ(msg->text(), GameScreen::getString("parchisTipRoll5"));
+        const double arrived = table->lastHintTime;
+        advanceTo(arrived + 1000);
+        call("onDiceRoll", {3, "A"});
+        return arrived;
+    };
+    double arrived = tipThenRoll();
+    advanceTo(arrived + 3490);
+    EXPECT_TRUE(hint->visible()) << "up 3 s and the half-second wait not over";
+    advanceTo(arrived + 3510);
+    EXPECT_FALSE(hint->visible());
+    // Another hint before the hide falls due: the hide takes it away, read or not.
+    call("setCurrentPlayer", {"B"});
+    ml.advance(2000);
+    arrived = tipThenRoll();
+    advanceTo(arrived + 2000);
+    call("onNoMoves", {pf::Value::list({"OCCUPIED_HOUSE"})});
+    advanceTo(arrived + 3490);
+    ASSERT_TRUE(hint->visible());
+    EXPECT_EQ(msg->text(), GameScreen::getString("parchisCantMoveMessage") + " " +
+                               GameScreen::getString("parchisCantMoveFullHouse"));
+    advanceTo(arrived + 3510);
     EXPECT_FALSE(hint->visible());
 }
 
