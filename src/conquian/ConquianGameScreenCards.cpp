@@ -653,14 +653,21 @@ void ConquianGameScreen::moveCardFromHandToTrash(const std::string& seat, const 
                                                  bool balloon, bool forcing) {
     if (!knownSeat("moveCardFromHandToTrash", seat)) return;
     auto card = getCard(code);
-    // A card that is not in the hand stays where it is.
-    if (!card || !holds(getHandList(seat), card)) return;
-    drop(getHandList(seat), card);
+    if (!card) return;
+    const bool south = upper(seat) == "SOUTH";
+    const bool held = holds(getHandList(seat), card);
+    // A card that is not in a bot's hand stays where it is.
+    if (!south && !held) return;
     selectedCards.erase(std::remove(selectedCards.begin(), selectedCards.end(), code), selectedCards.end());
     // On the pile it answers no touch and carries no mark: the taken card given back loses its own.
     card->setSelected(false);
     disableCardToPlay(card);
+    // A card the user's hand does not hold goes no further. Missing from the pile it lies elsewhere,
+    // in a meld or another hand: listed on the pile as well, it would be the next card taken
+    // (ConquianTableBehaviourTest.AStrayPileCallForAMeldedCardLeavesTheMeldWholeAndTheTakeTakesTheOffer).
+    if (!held) return;
     for (const auto& c : discardList) c->setHighlight(false);
+    drop(getHandList(seat), card);
     discardList.push_back(card);
     if (balloon) hideActionBalloon(true, forcing ? "forzar" : "pagar", seat);
     queuePileMove(card, true, upper(seat) == myPlayerPos);

@@ -93,7 +93,7 @@ class ParchisGameScreen : public GameScreen {
     bool checkIfCanMovePiece(int pieceNumber, const std::string& seat);
     bool checkIfCanMovePieces(const std::string& seat);
     void animateHideDice(const std::string& seat);
-    /// The seat's die goes out (before a bonus shows) on the face of the throw just made.
+    /// The seat's die goes out (before the bonus of 20 shows) on the face of the throw just made.
     void hideDiceOnThrow(const std::string& seat, int face);
     void throwDice();
 
@@ -295,8 +295,6 @@ class ParchisGameScreen : public GameScreen {
     bool loadGame_ = false;
     /// "diceClicked" went out and its roll has not come back yet.
     bool throwSent_ = false;
-    /// The hint's hide once it has been read, pending.
-    pf::TaskHandle hintHide_;
 };
 
 }  // namespace zt

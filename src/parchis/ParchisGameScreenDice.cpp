@@ -216,10 +216,8 @@ void ParchisGameScreen::onDiceRoll(int roll, const std::string& seatArg) {
     if (roll < 10) {
         at(0.2, [this, seat] {
             stopTimers();
-            // The small dice beside the seat lets the big one show the throw, on both boards: its
-            // face is an earlier throw's until the seat's die leaves with this one
-            // (ParchisBothBoardsTest.TheSmallDiceBesideASeatNeverShowsAnotherNumberThanTheBoardsDice/ludo).
-            if (auto corner = diceCorner(seat)) corner->hideFace();
+            if (isParchis())
+                if (auto corner = diceCorner(seat)) corner->hideFace();
             if (auto dado = clip("dado")) {
                 dado->setVisible(true);
                 if (dado->currentFrame() != 7) dado->gotoAndPlay("animation");
@@ -263,10 +261,10 @@ void ParchisGameScreen::onDiceRoll(int roll, const std::string& seatArg) {
             at(1.0, [] {});
         }
     } else if (roll == 10) {
-        at(0.4, [this, seat, face = currentDice] {
+        at(0.4, [this, seat] {
             stopTimers();
             if (auto dado = getObj("dado")) dado->setVisible(false);
-            hideDiceOnThrow(seat, face);
+            if (auto d = seatClip("animacao_dado_", seat)) d->gotoAndPlay("animDadoHide");
         });
         at(0.6, [this, seat] {
             if (auto d = seatClip("animacao_dado_", seat)) {
@@ -294,7 +292,7 @@ void ParchisGameScreen::hideDiceOnThrow(const std::string& seat, int face) {
     if (!d) return;
     // The die's way out shows its face: the throw just made, which the board's dice showed while
     // the seat's die hid, not an earlier one of the seat's
-    // (ParchisBothBoardsTest.TheSmallDiceBesideASeatNeverShowsAnotherNumberThanTheBoardsDice/parchis).
+    // (ParchisRoadTest.OnTheParchisBoardTheSmallDiceBesideASeatShowsNoOtherNumberThanTheBoardsDice).
     d->setFace(face);
     d->gotoAndPlay("animDadoHide");
 }

@@ -290,10 +290,6 @@ void ParchisGameScreen::showHintMsg(const std::string& text, double delay, int l
     auto hint = clip("hint_msg");
     if (!hint) return;
     if (noMove) showingNoMoveHintMsg = true;
-    // The hide of the hint before this one is not this one's: left, it would take this hint away
-    // before it had been up its three seconds
-    // (ParchisBonusHintTest.TheHintOfTheBonusOf20ShowsOnlyWhileTheBonusWaits).
-    hintHide_.cancel();
     hint->gotoAndStop(std::string(isLandscape() ? "land_" : "port_") + std::to_string(lines) + "lines");
     if (auto msg = getObjAs<pf::TextField>("msg", hint.get())) msg->setText(text);
     pf::Tween::killTweensOf(*hint);
@@ -323,10 +319,9 @@ void ParchisGameScreen::hideHintMsg(bool tapped) {
             h->setVisible(false);
         }
     };
-    hintHide_.cancel();
     // A hint stays long enough to be read, counted from when it arrives (it may still be on its way).
     if (shown < 3000 && !tapped)
-        hintHide_ = owner().delayedCall((3000 - shown) / 1000.0 + 0.5, hide);
+        owner().delayedCall((3000 - shown) / 1000.0 + 0.5, hide);
     else
         hide();
 }

@@ -363,6 +363,12 @@ TEST_F(ConquianTableBehaviourTest, APassAfterQuieroPutsTheCardBackAndTapsOutOfTu
     EXPECT_EQ(table->discardList.back()->value(), "o12a09");
     EXPECT_FALSE(table->discardList.back()->highlight3())
         << "back on the pile it loses the taken card's mark";
+    // The engine's own word that the card went back finds it there: it lies once on the pile.
+    const size_t pile = table->discardList.size();
+    call("moveCardFromHandToTrash", {"SOUTH", "o12a09", false});
+    advance(500);
+    EXPECT_EQ(table->discardList.size(), pile);
+    EXPECT_EQ(table->discardList.back()->value(), "o12a09");
     // Another seat's move: board, pile and deck taps send nothing.
     call("setCurrentPlayer", {"EAST"});
     const size_t before = engine->calls.size();
@@ -425,6 +431,34 @@ TEST_F(ConquianTableBehaviourTest, TheTakenCardJoinsTheHandInOrderAndOnceMeldedT
     advance(100);
     EXPECT_EQ(sent("onPlayMobile").back(), "onPlayMobile(PAGAR_PLAY," + paid + ",null)");
     EXPECT_TRUE(table->selectedCards.empty());
+}
+
+// A pile call for the user's seat naming a card that lies in a meld changes nothing: the meld keeps
+// its card, and the user's take after it takes the card on offer.
+TEST_F(ConquianTableBehaviourTest, AStrayPileCallForAMeldedCardLeavesTheMeldWholeAndTheTakeTakesTheOffer) {
+    openToUsersMove();
+    using Melds = std::vector<std::vector<std::string>>;
+    call("moveMeldToBoard", {"EAST", true, pf::toValue(Melds{{"e13a10", "o13a10", "p13a10"}}), 5});
+    advance(2000);
+    offer("o12a09");
+    const auto melded = table->getCard("o13a10");
+    ASSERT_TRUE(melded);
+    const double meldX = melded->x(), meldY = melded->y();
+    call("moveCardFromHandToTrash", {"SOUTH", "o13a10"});
+    advance(1000);
+    ASSERT_TRUE(tap(button("quiero")));
+    advance(100);
+    call("moveCardFromTrashToHand", {"SOUTH", pf::toValue(std::vector<std::string>{"o11a08", "o12a09"})});
+    advance(1500);
+    EXPECT_TRUE(ConquianRulesHolds(handCodes(), "o12a09")) << "the card on offer is the one taken";
+    EXPECT_FALSE(ConquianRulesHolds(handCodes(), "o13a10"));
+    EXPECT_EQ(std::count(table->discardList.begin(), table->discardList.end(), melded), 0);
+    ASSERT_EQ(table->meldsInGame["EAST"].size(), 1u);
+    const auto& meld = table->meldsInGame["EAST"][0];
+    EXPECT_EQ(std::count(meld.begin(), meld.end(), melded), 1);
+    EXPECT_TRUE(melded->visible());
+    EXPECT_EQ(melded->x(), meldX);
+    EXPECT_EQ(melded->y(), meldY);
 }
 
 TEST_F(ConquianTableBehaviourTest, AMeldDrawnEndsTheSelectionSoPagarAsksForACard) {

@@ -15,6 +15,7 @@
 #include "platform/display/BitmapData.h"
 #include "platform/display/Matrix.h"
 #include "platform/display/TextField.h"
+#include "platform/loop/EventLoop.h"
 #include "sound/AudiosDownloader.h"
 #include "sound/GameSoundsFiles.h"
 #include "sound/SoundMananger.h"
@@ -300,6 +301,47 @@ TEST_F(ParchisTableBehaviourTest, NoMoveExplanations) {
     EXPECT_FALSE(hint->visible());
 }
 
+// A hint hidden a second after it arrived stays until it has been up 3 s and goes half a second
+// later. That hide goes through when it falls due, even when another hint has come meanwhile.
+TEST_F(ParchisTableBehaviourTest, AHintHiddenEarlyGoesHalfASecondAfterItsThreeSeconds) {
+    open("PARCHIS");
+    lay({}, "A");
+    auto hint = table->getObjAs<pf::MovieClip>("hint_msg");
+    ASSERT_TRUE(hint);
+    auto msg = table->getObjAs<pf::TextField>("msg", hint.get());
+    const auto now = [] { return static_cast<double>(pf::EventLoop::current().now()); };
+    const auto advanceTo = [&](double t) { ml.advance(static_cast<int64_t>(t - now())); };
+    // The hint that tells the user how to leave home; his roll a second after it arrived hides it.
+    const auto tipThenRoll = [&]() -> double {
+        call("setCurrentPlayer", {"A"});
+        call("mustRoll", {"A"});
+        for (int ms = 0; ms < 3000 && !(hint->visible() && hint->alpha() == 1); ms += 10) ml.advance(10);
+        EXPECT_TRUE(hint->visible());
+        EXPECT_EQ(msg->text(), GameScreen::getString("parchisTipRoll5"));
+        const double arrived = table->lastHintTime;
+        advanceTo(arrived + 1000);
+        call("onDiceRoll", {3, "A"});
+        return arrived;
+    };
+    double arrived = tipThenRoll();
+    advanceTo(arrived + 3490);
+    EXPECT_TRUE(hint->visible()) << "up 3 s and the half-second wait not over";
+    advanceTo(arrived + 3510);
+    EXPECT_FALSE(hint->visible());
+    // Another hint before the hide falls due: the hide takes it away, read or not.
+    call("setCurrentPlayer", {"B"});
+    ml.advance(2000);
+    arrived = tipThenRoll();
+    advanceTo(arrived + 2000);
+    call("onNoMoves", {pf::Value::list({"OCCUPIED_HOUSE"})});
+    advanceTo(arrived + 3490);
+    ASSERT_TRUE(hint->visible());
+    EXPECT_EQ(msg->text(), GameScreen::getString("parchisCantMoveMessage") + " " +
+                               GameScreen::getString("parchisCantMoveFullHouse"));
+    advanceTo(arrived + 3510);
+    EXPECT_FALSE(hint->visible());
+}
+
 TEST_F(ParchisTableBehaviourTest, ARestoredRollRestsOnItsDice) {
     open("PARCHIS");
     lay({{"P11", "30"}}, "A");
@@ -493,6 +535,60 @@ TEST_F(ParchisTableBehaviourTest, TheDiceCornerShowsTheRollsFaceFromFrame44) {
     ASSERT_EQ(corner->currentFrame(), 44);
     EXPECT_TRUE(corner->face()->parent() && corner->face()->visible());
     EXPECT_EQ(corner->face()->currentFrameLabel(), "d5");
+}
+
+// While the board's dice rolls, the throwing seat's small dice beside it loses its face on the
+// Parchís board and keeps it on the Ludo board.
+TEST_F(ParchisTableBehaviourTest, AThrowTakesTheSmallDicesFaceOffOnTheParchisBoardOnly) {
+    for (const char* game : {"PARCHIS", "LUDO"}) {
+        SCOPED_TRACE(game);
+        open(game);
+        lay({{"P21", "30"}}, "B");
+        call("mustRoll", {"B"});
+        auto corner = table->getObjAs<zt::ParchisDiceCorner>("animacao_dado_b");
+        ASSERT_TRUE(corner);
+        for (int ms = 0; ms < 3000 && !(corner->face()->parent() && corner->face()->visible()); ms += 10)
+            ml.advance(10);
+        ASSERT_TRUE(corner->face()->parent() && corner->face()->visible()) << "the die came in with its face";
+        const std::string before = corner->face()->currentFrameLabel();
+        call("onDiceRoll", {3, "B"});
+        auto dado = table->getObjAs<pf::MovieClip>("dado");
+        ASSERT_TRUE(dado);
+        for (int ms = 0; ms < 1000 && !dado->visible(); ms += 10) ml.advance(10);
+        ASSERT_TRUE(dado->visible()) << "the board's dice rolls";
+        const bool parchis = std::string(game) == "PARCHIS";
+        EXPECT_EQ(corner->showDice, !parchis);
+        EXPECT_EQ(corner->face()->visible(), !parchis);
+        if (!parchis) {
+            EXPECT_EQ(corner->face()->currentFrameLabel(), before);
+        }
+        table->close(false);
+    }
+}
+
+// The bonus of 10 sends the seat's small dice out on the face it held before, not on the throw that
+// reached the goal.
+TEST_F(ParchisTableBehaviourTest, TheBonusOf10SendsTheSmallDiceOutOnTheFaceItHeld) {
+    open("PARCHIS");
+    lay({{"P11", "97"}, {"P21", "30"}}, "B");
+    call("onDiceRoll", {2, "B"});
+    ml.advance(2000);
+    call("setCurrentPlayer", {"A"});
+    call("mustRoll", {"A"});
+    ml.advance(2000);
+    auto corner = table->getObjAs<zt::ParchisDiceCorner>("animacao_dado_a");
+    ASSERT_TRUE(corner);
+    const std::string held = corner->diceValue;
+    call("onDiceRoll", {3, "A"});
+    ml.advance(2000);
+    ASSERT_EQ(table->currentDice, 3);
+    ASSERT_NE(held, "d3");
+    call("onDiceRoll", {10, "A"});
+    for (int ms = 0; ms < 2000 && corner->currentFrame() < corner->frameOfLabel("animDadoHide"); ms += 5)
+        ml.advance(5);
+    ASSERT_GE(corner->currentFrame(), corner->frameOfLabel("animDadoHide"));
+    EXPECT_TRUE(corner->face()->visible());
+    EXPECT_EQ(corner->face()->currentFrameLabel(), held);
 }
 
 // When its end screen cannot be built the board's match still ends: the table's end at once, and the
