@@ -111,6 +111,9 @@ MovieClipPtr AchievementClips::box() {
     mc->setName("AchievementBox");
     mc->setTotalFrames(4);
     auto all = [](MovieClip& clip, const DisplayObjectPtr& child) { clip.placeChild(child, 1, 4); };
+    // A clear plate as tall as a row's step: the list stacks rows by their own height, and the gap
+    // under each card belongs to its row.
+    all(*mc, K::rect(BOX_W, BOX_H, K::WHITE, 0));
     all(*mc, K::roundRect(BOX_W, BOX_H - 10, 16, K::WHITE, 1, 1.5, K::LINE));
     auto holder = std::make_shared<Sprite>();
     holder->setName("imgPlaceHolder");

@@ -235,11 +235,12 @@ void AchievementScreen::populateAchievementPanel(const pf::Value& rows) {
     const size_t to = std::min(list.size(), next_ + BATCH);
     const bool land = isLandscape();
     for (size_t i = next_; i < to; ++i) {
-        auto row = makeRow(list[i]);
+        double height = 0;
+        auto row = makeRow(list[i], height);
         if (!row) continue;
         // Centred in the wide design; a portrait row stands at the left edge.
         row->setX(land ? (1137 - AchievementClips::BOX_W) / 2 : 0);
-        row->setY(static_cast<double>(rowClips_.size()) * AchievementClips::BOX_H);
+        row->setY(static_cast<double>(rowClips_.size()) * height);
         drag_->_container->addChild(row);
         rowClips_.push_back(row);
     }
@@ -247,7 +248,7 @@ void AchievementScreen::populateAchievementPanel(const pf::Value& rows) {
     if (auto none = achiev() ? achiev()->getChildByName("noMsgText") : nullptr) none->setVisible(false);
 }
 
-pf::MovieClipPtr AchievementScreen::makeRow(const pf::Value& value) const {
+pf::MovieClipPtr AchievementScreen::makeRow(const pf::Value& value, double& height) const {
     const AchievementRow r = AchievementRow::of(value);
     auto box = pf::ClipLibrary::createAs<pf::MovieClip>("AchievementBox");
     if (!box) return nullptr;
@@ -257,13 +258,6 @@ pf::MovieClipPtr AchievementScreen::makeRow(const pf::Value& value) const {
         text(box, "rare", " " + ZTStringUtils::formatNumber(r.rarityPercent(), 2) + "%");
         text(box, "rareText", ResourceBundle::get("usersGotAchievement"));
     }
-    if (auto holder = box->getChild<pf::Sprite>("imgPlaceHolder"); holder && !r.field(1).empty()) {
-        std::string base = ResourceBundle::getConf("imgs_url");
-        auto picture = std::make_shared<AsyncImage>(base + r.field(1));
-        picture->setSize(80, 80);
-        picture->setEmptyOnFailure(true);
-        holder->addChild(picture);
-    }
     text(box, "point", r.field(3) + " pts");
     text(box, "title", r.field(0));
     text(box, "desc", r.field(2));
@@ -271,6 +265,16 @@ pf::MovieClipPtr AchievementScreen::makeRow(const pf::Value& value) const {
     if (auto track = part(box, "progressBar"))
         if (auto bar = track->getChildByName("bar"))
             bar->setX(AchievementRow::barX(r.progress(), AchievementClips::TRACK_W));
+    // The row's own height, taken before its picture goes in: the spinner of a picture on its way is
+    // no part of the row.
+    height = box->height();
+    if (auto holder = box->getChild<pf::Sprite>("imgPlaceHolder"); holder && !r.field(1).empty()) {
+        std::string base = ResourceBundle::getConf("imgs_url");
+        auto picture = std::make_shared<AsyncImage>(base + r.field(1));
+        picture->setSize(80, 80);
+        picture->setEmptyOnFailure(true);
+        holder->addChild(picture);
+    }
     return box;
 }
 

@@ -61,7 +61,8 @@ class AchievementScreen : public Screen {
     void showRankingTab();
     void requestRanking(const std::string& scope);
     void onRanking(const pf::Value& rows);
-    pf::MovieClipPtr makeRow(const pf::Value& row) const;
+    /// One row, and its own height (without its picture still on its way).
+    pf::MovieClipPtr makeRow(const pf::Value& row, double& height) const;
     void setButton(const char* name, const std::string& text);
 
     std::string game_;

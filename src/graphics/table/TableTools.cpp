@@ -192,7 +192,9 @@ void TableTools::openItemSelection() {
     if (!open) return;
     auto chooser = open(table_, icon);
     if (!chooser) return;
-    // A new chooser takes the place of one still open.
+    // A new chooser takes the place of one still open: the looks icon stays in reach beside the panel,
+    // and a second panel laid over the first would leave one behind the first close
+    // (TableLooksTest.ASecondTapOnTheLooksIconLeavesOnePanelThatItsCloseRemoves).
     if (itemSelection && itemSelection->parent()) itemSelection->parent()->removeChild(itemSelection.get());
     itemSelection = chooser;
     table_.guiLayer->addChild(chooser);

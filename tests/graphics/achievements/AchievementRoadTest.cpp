@@ -297,6 +297,14 @@ TEST_F(AchievementRoadTest, ARowPictureIsSizedToEightyAndAFailedOneLeavesThePlac
     EXPECT_TRUE(shown->picture()->smoothing());
     EXPECT_EQ(failed->state(), AsyncImage::State::Failed);
     EXPECT_EQ(failed->numChildren(), 1) << "no spinner left in the place";
+    // With their pictures in (or given up), the rows stand at their places in the list times their own
+    // height, each clear of the one above.
+    for (size_t n = 0; n < s->rows().size(); ++n) {
+        const auto& row = s->rows()[n];
+        EXPECT_DOUBLE_EQ(row->y(), static_cast<double>(n) * row->height()) << n;
+        if (n == 0) continue;
+        EXPECT_GE(row->getBounds(row->parent()).y, s->rows()[n - 1]->getBounds(row->parent()).bottom()) << n;
+    }
     EXPECT_EQ(failed->getBounds(failed.get()).width, 0);
 }
 

@@ -694,6 +694,15 @@ class TableLooksTest : public LooksBoxTest {
         auto c = child<MovieClip>(clip, name);
         return c ? c->currentLabel() : "<none>";
     }
+    /// The looks panels standing on the table's GUI layer.
+    static int panelsOn(GameScreen& t) {
+        int n = 0;
+        for (const auto& c : t.guiLayer->children())
+            if (auto p = std::dynamic_pointer_cast<MovieClip>(c);
+                p && p->getChildByName("contents") && p->getChildByName("customItem"))
+                ++n;
+        return n;
+    }
     std::string feltOf(GameScreen& t) const {
         auto felt = std::dynamic_pointer_cast<MovieClip>(t.table);
         return felt ? felt->currentLabel() : "<none>";
@@ -712,6 +721,21 @@ TEST_F(TableLooksTest, TheStoreButtonAtATableClosesThePanelAndOpensTheStore) {
     ASSERT_TRUE(runUntil([&] { return dynamic_cast<StoreScreen*>(active()) != nullptr; }, 3000));
     EXPECT_EQ(pf::AnalyticsKit::instance().events("click_items_store").size(), 1u);
     ASSERT_TRUE(runUntil([&] { return !chooser->parent(); }, 3000)) << "the panel faded out";
+}
+
+// The looks icon stays in reach while the panel is open; a second tap on it gives one panel, not two,
+// so that one tap on its close leaves the table bare.
+TEST_F(TableLooksTest, ASecondTapOnTheLooksIconLeavesOnePanelThatItsCloseRemoves) {
+    signInOwning({});
+    GameScreen* t = openBotTable();
+    ASSERT_TRUE(t);
+    ASSERT_TRUE(openChooser(*t));
+    auto chooser = openChooser(*t);
+    ASSERT_TRUE(chooser) << "the looks icon is out of reach while the panel is open";
+    EXPECT_EQ(panelsOn(*t), 1);
+    ASSERT_TRUE(tapWhereHit(child(child(chooser, "contents"), "close_btn")));
+    ASSERT_TRUE(runUntil([&] { return !chooser->parent(); }, 3000)) << "the panel faded out";
+    EXPECT_EQ(panelsOn(*t), 0);
 }
 
 TEST_F(TableLooksTest, TheTablesLooksIconOpensTheChooserWhoseChoicesDressTheTableAtOnce) {
