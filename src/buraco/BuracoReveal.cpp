@@ -36,6 +36,9 @@ Logger& revealLog() {
 constexpr double kRevealScale = 0.479;
 
 /// The spacing rule of the reveal and of the staff face-up view: at most 30, centred when 30.
+double rowSpacing(double start, double end, int count) {
+    return count > 1 ? std::min(30.0, (end - start) / (count - 1)) : 30.0;
+}
 double rowPosition(double start, double end, int index, int count, bool centre) {
     if (count <= 1) return centre ? (start + end) / 2 : start;
     double spacing = (end - start) / (count - 1);
@@ -96,12 +99,12 @@ void BuracoReveal::showHandsCards() {
     }
 }
 
-BuracoReveal::RevealRow BuracoReveal::revealRow(const std::string& seat) const {
+BuracoReveal::RevealRow BuracoReveal::revealRow(const std::string& seat, int cards) const {
     const bool land = BuracoGameScreen::isLandscape();
     const double cardW = 160 * kRevealScale, cardH = 228 * kRevealScale;
     RevealRow r{};
-    // A side row's x is its outer edge, the north row's y its top; cards are centred on their
-    // origin, so each lies half its size inwards.
+    // A side row's x is its outer edge, the north row's y its top: the row's places are card
+    // corners, and cards are centred on their origin, so each lies half its size inwards.
     if (seat == "WEST") {
         r = {land ? 90.0 : 390.0, land ? 470.0 : 770.0, 9.9, true, true};
     } else if (seat == "EAST") {
@@ -109,10 +112,14 @@ BuracoReveal::RevealRow BuracoReveal::revealRow(const std::string& seat) const {
     } else {
         r = {land ? 500.0 : -20.0, land ? 1080.0 : 740.0, 2.5, false, !land};
     }
-    // Every revealed card stays on the screen: the upright north row would run past both edges
-    // (BuracoRevealLookTest RevealedRowsStayOnTheScreen).
+    // A long north row would run past the screen's edges: only then is it fitted into the screen,
+    // its spacing shortened where it must be (BuracoRevealLookTest RevealedRowsStayOnTheScreen).
+    // A row that fits keeps its places.
     const double length = r.vertical ? cardH : cardW;
     const double screen = r.vertical ? (land ? 640.0 : 1137.0) : (land ? 1137.0 : 640.0);
+    const double first = rowPosition(r.start, r.end, 0, cards, r.centre);
+    const double last = rowPosition(r.start, r.end, std::max(0, cards - 1), cards, r.centre);
+    if (first >= 0 && last + length <= screen) return r;
     r.start = std::max(r.start, 0.0);
     r.end = std::max(r.start, std::min(r.end, screen - length));
     return r;
@@ -125,7 +132,7 @@ std::vector<BuracoReveal::CardPtr> BuracoReveal::layRevealedRow(const std::strin
         for (const auto& v : views)
             if (v && !v->value().empty()) ids.push_back(v->value());
     const int n = static_cast<int>(ids.size());
-    const RevealRow place = revealRow(seat);
+    const RevealRow place = revealRow(seat, n);
     const double start = place.start, end = place.end, fixed = place.fixed;
     const bool vertical = place.vertical, centre = place.centre;
     std::vector<CardPtr> row;
@@ -164,8 +171,8 @@ std::vector<BuracoReveal::CardPtr> BuracoReveal::layRevealedRow(const std::strin
         if (views[i]) views[i]->setVisible(false);
     // A row of one card has the widest spacing; its marks are then those of a lone card.
     if (n > 0 && table_.isAdjustableCard())
-        table_.handView().adjustCardValueAndSuitAll(n > 1 ? std::min(30.0, (end - start) / (n - 1)) : 30.0,
-                                                    row, kRevealScale, false, true);
+        table_.handView().adjustCardValueAndSuitAll(rowSpacing(start, end, n), row, kRevealScale, false,
+                                                    true);
     return row;
 }
 
@@ -182,7 +189,8 @@ void BuracoReveal::runRevealBadge(const std::string& seat, const std::vector<Car
     table_.moveToTop(bar);
     table_.moveToTop(badge);
     const bool land = BuracoGameScreen::isLandscape();
-    // The cards by their top left corners, in the order the badge passes them.
+    // The cards by their top left corners, in the order the badge passes them: the reveal's places
+    // are card corners (the rows above), so every seat's cards, the user's too, are read by theirs.
     struct Spot {
         double x, y;
         CardPtr card;

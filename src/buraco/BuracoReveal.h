@@ -50,13 +50,13 @@ class BuracoReveal {
   private:
     /// Lays a seat's remaining cards face up in its row; the views in row order.
     std::vector<CardPtr> layRevealedRow(const std::string& seat);
-    /// Where a seat's revealed row lies: the first and last card's place along the row and the row's
-    /// edge across it, held on the screen.
+    /// Where a seat's revealed row of `cards` cards lies: the first and last card's place along the
+    /// row and the row's edge across it; a row that would leave the screen is fitted into it.
     struct RevealRow {
         double start, end, fixed;
         bool vertical, centre;
     };
-    RevealRow revealRow(const std::string& seat) const;
+    RevealRow revealRow(const std::string& seat, int cards) const;
     /// The seat's points badge runs over its cards, the bar growing behind it.
     void runRevealBadge(const std::string& seat, const std::vector<CardPtr>& views);
 

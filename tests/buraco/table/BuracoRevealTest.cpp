@@ -109,6 +109,55 @@ TEST_F(BuracoRevealTest, EachSeatsBadgeRunsOverItsCardsAndCountsThem) {
     EXPECT_NEAR(box.width * value->scaleX(), 42, 1e-6);
 }
 
+// The north row keeps its places while they fit the screen: 30 apart, centred upright, from x 500
+// lying down. A row that would leave the screen is fitted into it, its spacing shortened where it
+// must be, and the cards' marks follow the spacing the row is laid at.
+TEST_F(BuracoRevealTest, TheNorthRowKeepsItsPlacesUnlessItWouldLeaveTheScreen) {
+    const double k = 0.479, cardW = 160 * k;
+    const struct {
+        bool landscape;
+        int cards;
+        double first, spacing;
+    } cases[] = {
+        {false, 11, 210, 30},                      // from -20 to 740, centred
+        {false, 16, (640 - cardW - 450) / 2, 30},  // centred it would end past the right edge
+        {false, 28, 0, (640 - cardW) / 27},        // from -20 to 740 it would pass both edges
+        {true, 11, 500, 30},
+        {true, 22, 500, (1137 - cardW - 500) / 21},  // to 1080 it would end past the right edge
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.landscape ? "lying down, " : "upright, ") + std::to_string(c.cards) +
+                     " cards");
+        orientation(c.landscape);
+        auto t = openBuraco("BURACO", "GALERA");
+        std::vector<std::string> north;
+        for (char suit : {'o', 'p', 'c'})
+            for (const auto& id : suitRun(suit, 1, 13))
+                if (static_cast<int>(north.size()) < c.cards) north.push_back(id);
+        auto sheet = handEnd();
+        sheet->put("NORTH", ids(north));
+        tell(*t, "endMatch", {pf::Value(sheet)});
+        advance(50);
+        const double screenW = c.landscape ? 1137 : 640;
+        for (int i = 0; i < c.cards; ++i) {
+            auto card = std::dynamic_pointer_cast<zt::Card>(t->getObj("revealed_" + north[i]));
+            ASSERT_TRUE(card) << north[i];
+            const double left = card->x() - cardW / 2;
+            EXPECT_NEAR(left, c.first + i * c.spacing, 0.01) << north[i];
+            EXPECT_NEAR(card->y() - 228 * k / 2, 2.5, 0.01) << north[i];
+            EXPECT_TRUE(left >= 0 && left + cardW <= screenW) << north[i] << " at " << left;
+            // The value mark stands in the middle of the strip the next card leaves open.
+            auto* value = card->valorBuraco().get();
+            ASSERT_TRUE(value);
+            const pf::Rectangle box = zt::CardPartArt::valueMarkBox(*value);
+            const double w = std::min(c.spacing - 4, 42 * k);
+            EXPECT_NEAR(value->x() + box.x * value->scaleX(), -81.5 + ((c.spacing - w) / 2) / k, 0.01)
+                << north[i];
+        }
+        t->close(false);
+    }
+}
+
 TEST_F(BuracoRevealTest, EachCardsPointsFloatUpInRedAndGo) {
     auto t = openBuraco("BURACO", "GALERA");
     tell(*t, "endMatch", {pf::Value(handEnd())});

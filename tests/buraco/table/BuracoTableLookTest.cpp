@@ -719,17 +719,22 @@ class BuracoRevealLookTest : public BuracoTableLookTest {
         tell(*t, "endMatch", {pf::Value(sheet)});
         // Every badge has counted its seat's cards and come to rest.
         advance(2500);
-        // Every revealed card lies face up on the screen; a card's shadow may reach a pixel past
-        // its face.
+        // Every revealed card lies face up on the screen, its face and its corner's suit mark; a
+        // fitted row may lay its end cards' faces on the screen's edges.
+        const pf::Rectangle screen{-0.01, -0.01, w + 0.02, h + 0.02};
         for (const auto& seat : seats) {
             if (seat == "SOUTH") continue;
             const auto& row = t->handView().handOf(seat);
             ASSERT_EQ(row.size(), size_t(handSize)) << seat;
             for (const auto& c : row) {
                 ASSERT_TRUE(c && c->visible() && !c->fliped()) << seat;
-                const auto r = rect(*t, c);
-                EXPECT_TRUE(r.left() >= -2 && r.top() >= -2 && r.right() <= w + 2 && r.bottom() <= h + 2)
-                    << "a " << seat << " card " << show(r);
+                const auto r = face(*t, c);
+                EXPECT_TRUE(screen.containsRect(r)) << "a " << seat << " card " << show(r);
+                auto suit = c->naipeBuraco();
+                auto corner = suit ? suit->getChildByName("corner") : nullptr;
+                ASSERT_TRUE(corner) << c->value();
+                EXPECT_TRUE(screen.containsRect(corner->getBounds(t->gameScreen.get())))
+                    << "the corner of a " << seat << " card";
             }
         }
         t->close(false);
@@ -782,11 +787,12 @@ TEST_F(BuracoRevealLookTest, TheStaffFaceUpViewLaysTheOtherHandsOpenOnTheScreenA
             }
 }
 
-// The other seats' cards face up at the end of a hand, for short and long hands, all on the screen.
+// The other seats' cards face up at the end of a hand, for short and long hands, all on the screen:
+// 20 cards would run the north row past the screen's right edge both ways up.
 TEST_F(BuracoRevealLookTest, RevealedRowsStayOnTheScreen) {
     for (bool landscape : {true, false})
         for (const char* type : {"BURACO", "TRANCAMANO", "VEXABURACO"})
-            for (int cards : {5, 11}) checkReveal(type, landscape, cards);
+            for (int cards : {5, 11, 20}) checkReveal(type, landscape, cards);
 }
 
 // Every deck the Buraco tables offer shows the same corner marks: in the player's sorted hand and in
