@@ -31,19 +31,18 @@ void CachetaGameScreen::hideHand(const std::string& position) {
     auto avatar = getObjAs<pf::MovieClip>("avatar_hide_" + TableText::lowerKey(position));
     if (!avatar || avatar->currentLabel() != "inGame") return;
     if (auto badge = avatar->getChildByName(vipBadgeOf(position))) badge->setVisible(false);
-    // The turn bars are refilled once what the table is showing has played.
+    // The turn bars are refilled, one after the other, once what the table is showing has played.
     const bool landscape = Screen::isLandscape();
-    std::vector<pf::AnimationPtr> refills;
     for (const auto& seat : directions) {
         auto light = getObjAs<pf::DisplayObjectContainer>("current_player_" + TableText::lowerKey(seat));
         auto bar = light ? light->getChildByName("bar") : nullptr;
         if (!bar) continue;
         const bool ownPortrait = !landscape && seat == "SOUTH";
         bar->setX(ownPortrait ? -836 : -146.5);
-        refills.push_back(pf::Tween::to(*bar, 0.1, {{"x", ownPortrait ? 0.0 : -46.55}},
-                                        {.ease = pf::Ease::linear, .owner = owner()}));
+        if (animTimeline)
+            animTimeline->append(pf::Tween::to(*bar, 0.1, {{"x", ownPortrait ? 0.0 : -46.55}},
+                                               {.ease = pf::Ease::linear, .owner = owner()}));
     }
-    queueGroup(refills);
 }
 
 void CachetaGameScreen::changeCardType(const std::string& cardType) {

@@ -144,7 +144,7 @@ void BuracoBot::startIA(BuracoPlayer& seat) {
     turn_ = Turn{++nextToken_, seat.position, false, 0};
     // The seat thinks once the table has shown what happened before its turn.
     later(
-        PASS_DELAY_MS, turn_.token, [this](BuracoPlayer& s) { pass(s); }, true);
+        PASS_DELAY_MS, turn_.token, [this](BuracoPlayer& s) { startIAImpl(s); }, true);
 }
 
 void BuracoBot::request(const std::string& function, BuracoPlayer& seat, bool mustStock,
@@ -172,14 +172,14 @@ void BuracoBot::request(const std::string& function, BuracoPlayer& seat, bool mu
         });
 }
 
-void BuracoBot::pass(BuracoPlayer& seat) {
+void BuracoBot::startIAImpl(BuracoPlayer& seat) {
     if (engine_->passiveBots) {
         // The staff switch: the seat only draws and throws its least useful card, at its level's pace.
         // No pass start is taken: the move waits on the last one (the whole second when there is none).
         const int64_t now = engine_->timers() ? engine_->timers()->now() : 0;
         turn_.passStart = seat.passStartTime.value_or(now - MAX_THINKING_MS);
         turn_.replayed = false;
-        onDecision(turn_.token, BotDecision{});
+        doDecision(turn_.token, BotDecision{});
         return;
     }
     turn_.passStart = engine_->timers() ? engine_->timers()->now() : 0;
@@ -200,14 +200,23 @@ void BuracoBot::pass(BuracoPlayer& seat) {
     if (BuracoReplay::get().hasReplay()) {
         if (auto recorded = replayDecision(seat, mustStock)) {
             turn_.replayed = true;
-            onDecision(token, *recorded);
+            doDecision(token, *recorded);
             return;
         }
         if (!seat.isIA) return;  // the user plays this turn
     }
     turn_.replayed = false;
     request("decide", seat, mustStock, [this, token](BuracoPlayer&, const pf::Value& answer) {
-        onDecision(token, BuracoBotCodec::decisionOf(answer));
+        const BotDecision decision = BuracoBotCodec::decisionOf(answer);
+        // The hint is the engine's, so a game saved during the turn keeps it: the pile's own card.
+        engine_->cardToJustifyTmp = nullptr;
+        if (decision.cardToJustifyTmp && engine_->discard) {
+            const auto pile = engine_->discard->getCards();
+            for (const auto& card : *pile)
+                if (card && card->getCardAsInt() == *decision.cardToJustifyTmp)
+                    engine_->cardToJustifyTmp = card;
+        }
+        doDecision(token, decision);
     });
 }
 
@@ -265,7 +274,7 @@ std::optional<BotDecision> BuracoBot::replayDecision(BuracoPlayer& seat, bool mu
     return d;
 }
 
-void BuracoBot::onDecision(uint64_t token, const BotDecision& decision) {
+void BuracoBot::doDecision(uint64_t token, const BotDecision& decision) {
     const int64_t now = engine_ && engine_->timers() ? engine_->timers()->now() : turn_.passStart;
     const int64_t thought = std::min<int64_t>(now - turn_.passStart, MAX_THINKING_MS);
     later(thought + 100, token, [this, decision](BuracoPlayer& s) { doBotMove(s, decision); });
@@ -371,7 +380,7 @@ bool BuracoBot::tutorialHoldsBack(const BuracoPlayer& seat, int cardsToLay) cons
 void BuracoBot::finishPass(BuracoPlayer& seat) {
     if (ZeraruRirfile::isTrashOpen() || !seat.alreadyJustifiedThisPlay) {
         engine_->cardToJustify = nullptr;
-        discardStep(seat);
+        discardACardOnDiscard(seat);
         return;
     }
     // The top of a closed pile was taken in this pass: no discard yet, the
@@ -379,17 +388,24 @@ void BuracoBot::finishPass(BuracoPlayer& seat) {
     // for its meld, up to the pass limit).
     later(SECOND_PASS_DELAY_MS, turn_.token, [this](BuracoPlayer&) {
         later(
-            PASS_DELAY_MS, turn_.token, [this](BuracoPlayer& again) { pass(again); }, true);
+            PASS_DELAY_MS, turn_.token, [this](BuracoPlayer& again) { startIAImpl(again); }, true);
     });
 }
 
-void BuracoBot::discardStep(BuracoPlayer& seat) {
+void BuracoBot::discardACardOnDiscard(BuracoPlayer& seat) {
     const int64_t start = engine_->timers() ? engine_->timers()->now() : 0;
     const int level = seat.botLevel;
     if (turn_.replayed) {
         if (const auto card = BuracoReplay::get().getCurrentDiscard()) {
             const int code = card->getCardAsInt();
             later(discardPauseMs(level), turn_.token, [this, code](BuracoPlayer& s) { discardNow(s, code); });
+            return;
+        }
+        // The user's seat is handed back to the user to throw a card. A bot seat throws its own
+        // choice instead: nobody else would end its turn (BuracoBotTurn.
+        // AReplayedBotTurnWithoutADiscardEndsWithTheBotsOwnChoice waits for ever otherwise).
+        if (!seat.isIA) {
+            botLog().warn("WARNING: no card found to discard");
             return;
         }
     }

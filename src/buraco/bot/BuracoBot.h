@@ -67,8 +67,10 @@ class BuracoBot : public BuracoSeatBot, public std::enable_shared_from_this<Bura
     /// afterAnimations: the wait starts once the table's queued animations have played.
     void later(int64_t ms, uint64_t token, std::function<void(BuracoPlayer&)> step,
                bool afterAnimations = false);
-    void pass(BuracoPlayer& seat);
-    void onDecision(uint64_t token, const BotDecision& decision);
+    /// The thinking pass: the turn's decision, from the replay or the search.
+    void startIAImpl(BuracoPlayer& seat);
+    /// Schedules the move: after the thinking time (at most a second) and a tenth more.
+    void doDecision(uint64_t token, const BotDecision& decision);
     void doBotMove(BuracoPlayer& seat, const BotDecision& decision);
     /// afterFoot: a replayed turn's melds for after the foot, laid once the first ones are down.
     void layAndFinish(BuracoPlayer& seat, const std::vector<Combination>& combos,
@@ -77,7 +79,8 @@ class BuracoBot : public BuracoSeatBot, public std::enable_shared_from_this<Bura
     void finishPass(BuracoPlayer& seat);
     /// During the guided tutorial a bot does not go out before the user's side had its foot.
     bool tutorialHoldsBack(const BuracoPlayer& seat, int cardsToLay) const;
-    void discardStep(BuracoPlayer& seat);
+    /// Chooses the card to throw and throws it after the level's pause.
+    void discardACardOnDiscard(BuracoPlayer& seat);
     void discardNow(BuracoPlayer& seat, int code);
     /// The loaded replay's turn for the seat; none (and the replay dropped)
     /// when the line is missing or does not fit the table.

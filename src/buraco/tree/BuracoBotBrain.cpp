@@ -77,6 +77,7 @@ BotDecision BuracoBotBrain::buyDecision(BotView view, const pf::Clock& clock, Ra
             mustStock = true;
         }
     }
+    d.cardToJustifyTmp = W ? W->cardToJustifyTmp : S.cardToJustifyTmp;
     std::optional<Plan> R;
     double p = 0;
     if (W) {

@@ -39,6 +39,9 @@ struct BotDecision {
     std::vector<Combination> combinationsAfterFoot;
     /// Whether the seat plans its melds after the draw.
     bool planAfterDraw = false;
+    /// The justification hint the decision leaves: the closed pile's top card it meant to lay, none
+    /// once the card is justified. The bot writes it into the engine, which keeps it for the turn.
+    std::optional<int> cardToJustifyTmp;
 };
 
 /// The bot's decisions, as pure functions of what its seat sees; the same

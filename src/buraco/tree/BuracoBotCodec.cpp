@@ -153,7 +153,8 @@ std::vector<Combination> BuracoBotCodec::combinationsOf(const pf::Value& v) {
 }
 
 pf::Value BuracoBotCodec::toValue(const BotDecision& d) {
-    return pf::Value::list({d.buy, toValue(d.combinations), d.planAfterDraw});
+    return pf::Value::list(
+        {d.buy, toValue(d.combinations), d.planAfterDraw, d.cardToJustifyTmp ? *d.cardToJustifyTmp : -1});
 }
 
 BotDecision BuracoBotCodec::decisionOf(const pf::Value& v) {
@@ -163,6 +164,10 @@ BotDecision BuracoBotCodec::decisionOf(const pf::Value& v) {
                                                                 : BotDecision::BUY_DECK;
     d.combinations = combinationsOf(v.list()->at(1));
     d.planAfterDraw = v.list()->at(2).toBoolean();
+    if (v.list()->size() > 3) {
+        const int hint = v.list()->at(3).toInt();
+        if (hint >= 0) d.cardToJustifyTmp = hint;
+    }
     return d;
 }
 

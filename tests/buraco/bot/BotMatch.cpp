@@ -38,10 +38,22 @@ void BotMatch::playToTurn(int n) {
     while (!engine->gameEnded && table->counts["setCurrentPlayer"] < n && timers->runNext()) ++steps;
 }
 
-void BotMatch::saveAndRestore() {
+namespace {
+std::string savedBytes(const std::shared_ptr<BuracoSystem>& engine) {
     BuracoSystem::registerSaveClasses();
     SaveGame::registerClasses();
-    const std::string bytes = SaveGame::encodeSystem(pf::Value(std::static_pointer_cast<pf::Record>(engine)));
+    return SaveGame::encodeSystem(pf::Value(std::static_pointer_cast<pf::Record>(engine)));
+}
+}  // namespace
+
+std::shared_ptr<BuracoSystem> BotMatch::savedCopy() const {
+    auto copy = SaveGame::decodeSystem(savedBytes(engine)).recordAs<BuracoSystem>();
+    BuracoSystem::setGameType(gameType);
+    return copy;
+}
+
+void BotMatch::saveAndRestore() {
+    const std::string bytes = savedBytes(engine);
     engine->setBot(nullptr);
     engine->setGui({});
     timers->cancelAll();

@@ -61,6 +61,8 @@ struct BotMatch {
     void playToTurn(int n);
     /// Saves the engine as the app does, drops it and plays on with the restored one.
     void saveAndRestore();
+    /// The engine as a game saved now brings it back (not attached to the match).
+    std::shared_ptr<BuracoSystem> savedCopy() const;
     /// The hand's outcome as a text, so that two runs can be compared.
     std::string result() const;
     /// Every card of the pack exactly once across stock, pile, hands, feet and melds.

@@ -4,11 +4,12 @@
 
 #include "BotMatch.h"
 #include "buraco/system/BuracoReplay.h"
-#include "system/BuracoUtils.h"
-#include "system/SysCardFactory.h"
 #include "buraco/tree/BuracoBotCodec.h"
 #include "buraco/tree/TreeCards.h"
+#include "support/StderrFile.h"
+#include "system/BuracoUtils.h"
 #include "system/SysCard2.h"
+#include "system/SysCardFactory.h"
 #include "system/ZeraruRirfile.h"
 
 namespace zt::test {
@@ -399,9 +400,9 @@ TEST(BuracoBotTurn, PassiveBotsDrawAndDiscardAtTheirLevelsPace) {
     }
 }
 
-/// A bot seat at its second turn holding the given cards (c05 c06 c07 o10 unless told) and a card
-/// of its own to throw, its side with no melds, about to play a one-turn record that takes as told
-/// and throws that card (or the one told).
+/// A bot seat at its second turn (or the user's seat at its first turn, with userSeat) holding the
+/// given cards (c05 c06 c07 o10 unless told) and a card of its own to throw, its side with no melds,
+/// about to play a one-turn record that takes as told and throws that card (or the one told).
 struct ReplayedTurn {
     explicit ReplayedTurn(const char* type = "BURACO", uint32_t seed = 4) : match(type, seed, 3, 3) {}
     BotMatch match;
@@ -409,11 +410,17 @@ struct ReplayedTurn {
     SysCardPtr spare;
     std::string team;
 
-    /// False when the second turn is no bot's, or its own card is one of those given.
-    bool start(const std::vector<const char*>& cards = {"c05a", "c06a", "c07a", "o10a"}) {
+    /// False when the second turn is no bot's (no turn of the first six the user's, with userSeat),
+    /// or its own card is one of those given.
+    bool start(const std::vector<const char*>& cards = {"c05a", "c06a", "c07a", "o10a"},
+               bool userSeat = false) {
         match.playToTurn(2);
+        for (int n = 3; userSeat && n <= 6 && match.engine->currentPlayer() &&
+                        match.engine->currentPlayer()->position != "SOUTH";
+             ++n)
+            match.playToTurn(n);
         seat = match.engine->currentPlayer();
-        if (!seat || !seat->isIA) return false;
+        if (!seat || seat->isIA == userSeat) return false;
         team = seat->getTeam();
         auto hand = match.engine->getHand(seat->position);
         spare = hand->getTopCard();
@@ -460,9 +467,10 @@ struct ReplayedTurn {
         return static_cast<int>(list.size()) - 1;
     }
     /// Loads the record, its combinations added by the caller; false when it does not load. take:
-    /// "1" the stock, "2" the pile; the discard is the seat's own card unless one is given.
+    /// "1" the stock, "2" the pile; the discard is the seat's own card unless one is given, and none
+    /// without recordsDiscard.
     bool record(const std::function<void(BuracoReplay&)>& combinations, const std::string& take = "1",
-                const std::string& discard = {}) {
+                const std::string& discard = {}, bool recordsDiscard = true) {
         BuracoReplay::clear();
         auto& r = BuracoReplay::get();
         r.setDeck("--- deck: c01a00");
@@ -470,8 +478,9 @@ struct ReplayedTurn {
         r.startCurrentPlayer();
         r.setReplayFirstBuyOrDiscard(take);
         combinations(r);
-        r.setCurrentDiscardCard(discard.empty() ? spare->getCardId(true)
-                                                : card(discard.c_str())->getCardId(true));
+        if (recordsDiscard)
+            r.setCurrentDiscardCard(discard.empty() ? spare->getCardId(true)
+                                                    : card(discard.c_str())->getCardId(true));
         r.finishCurrentPlayer();
         r.resetAndInputReplay(r.toString());
         return r.hasReplay();
@@ -607,6 +616,56 @@ TEST(BuracoBotTurn, AReplayedTurnWithoutFirstMeldsLaysNoneOfItsAfterFootMelds) {
     EXPECT_TRUE(turn.match.engine->getCardsMelds(turn.team).empty());
 }
 
+// A recorded turn that names no discard, at the user's own seat: the recorded draw and melds are
+// played, then the warning, and the card to throw is the user's to choose.
+TEST(BuracoBotTurn, AReplayedUserTurnWithoutADiscardLeavesTheCardToTheUser) {
+    ReplayedTurn turn;
+    ASSERT_TRUE(turn.start({"c05a", "c06a", "c07a", "o10a"}, true));
+    auto& e = *turn.match.engine;
+    e.botPlaysForUserDebug = false;  // the record alone plays the user's seat
+    const auto run = ReplayedTurn::cards({"c05a", "c06a", "c07a"});
+    ASSERT_TRUE(turn.record(
+        [&](BuracoReplay& r) { r.addCombination(false, ReplayedTurn::listed(run), std::nullopt, 0); }, "1",
+        {}, false));
+    const int stock = e.deck->getLenght();
+    const int thrown = turn.match.table->counts["discardCard"];
+    std::string written;
+    {
+        StderrFile err;
+        EXPECT_EQ(turn.playTurn(), std::vector<int>{0});
+        written = err.written();
+    }
+    EXPECT_NE(written.find("WARNING: no card found to discard"), std::string::npos) << written;
+    EXPECT_EQ(e.currentPlayer(), turn.seat) << "the turn waits for the user";
+    EXPECT_EQ(e.deck->getLenght(), stock - 1);
+    EXPECT_EQ(turn.match.table->counts["discardCard"], thrown);
+    const auto hand = e.getHand("SOUTH");
+    ASSERT_EQ(hand->getLenght(), 3) << "o10, the own card and the drawn one";
+    EXPECT_EQ(turn.match.bot->fallbacks(), 0) << turn.match.bot->lastFallback();
+    // The user throws a card of their choosing, and the turn passes.
+    turn.seat->discardHandler({hand->getCardById(ReplayedTurn::card("o10a")->getCardId())});
+    EXPECT_NE(e.currentPlayer(), turn.seat);
+    EXPECT_EQ(turn.thrown(), "o10a");
+}
+
+// The same record at a bot's seat: nobody else would throw its card, so the bot throws the card it
+// chooses itself, and the turn ends.
+TEST(BuracoBotTurn, AReplayedBotTurnWithoutADiscardEndsWithTheBotsOwnChoice) {
+    ReplayedTurn turn;
+    ASSERT_TRUE(turn.start());
+    auto& e = *turn.match.engine;
+    const auto run = ReplayedTurn::cards({"c05a", "c06a", "c07a"});
+    ASSERT_TRUE(turn.record(
+        [&](BuracoReplay& r) { r.addCombination(false, ReplayedTurn::listed(run), std::nullopt, 0); }, "1",
+        {}, false));
+    const int thrown = turn.match.table->counts["discardCard"];
+    EXPECT_EQ(turn.playTurn(), std::vector<int>{0});
+    EXPECT_NE(e.currentPlayer(), turn.seat) << "the turn ended";
+    EXPECT_EQ(turn.match.table->counts["discardCard"], thrown + 1);
+    EXPECT_EQ(e.getHand(turn.seat->position)->getLenght(), 2);
+    EXPECT_EQ(turn.match.bot->fallbacks(), 0) << turn.match.bot->lastFallback();
+}
+
 TEST(BuracoBotTurn, AStepOfAnotherSeatsTurnDoesNothing) {
     BotMatch match("BURACOMANO", 6, 3, 3);
     match.play(5);
@@ -621,6 +680,80 @@ TEST(BuracoBotTurn, AStepOfAnotherSeatsTurnDoesNothing) {
         EXPECT_NE(match.table->calls[i].method, "discardCard");
     EXPECT_EQ(other->getHand()->getLenght(), hand);
     EXPECT_TRUE(match.play());
+}
+
+/// The searches at once; after each decision has been handed to the bot, the engine's justification
+/// hint, the one a game saved then brings back, and what the decision's view carried.
+class HintRunner : public BuracoBotRunner {
+  public:
+    struct Seen {
+        int turn = 0;
+        bool alreadyJustified = false;
+        std::string top, viewHint, engineHint, savedHint;
+        int buy = 0;
+    };
+    HintRunner(const pf::Clock& clock, Random& rng) : inner(clock, rng) {}
+    void run(const std::string& function, const pf::List& view, Answer answer, Failure failure) override {
+        if (function != "decide") return inner.run(function, view, std::move(answer), std::move(failure));
+        const BotView v = BuracoBotCodec::viewOf(view);
+        Seen s;
+        s.turn = match->table->counts["setCurrentPlayer"];
+        s.alreadyJustified = v.alreadyJustified;
+        s.top = v.state.discard.empty() ? "" : tc::id(v.state.discard.back()).substr(0, 4);
+        s.viewHint = v.state.cardToJustifyTmp ? tc::id(*v.state.cardToJustifyTmp).substr(0, 4) : "";
+        inner.run(
+            function, view,
+            [this, s, answer](const pf::Value& a) mutable {
+                s.buy = BuracoBotCodec::decisionOf(a).buy;
+                answer(a);
+                auto id = [](const SysCardPtr& c) { return c ? c->getCardId().substr(0, 4) : std::string(); };
+                s.engineHint = id(match->engine->cardToJustifyTmp);
+                s.savedHint = id(match->savedCopy()->cardToJustifyTmp);
+                seen.push_back(s);
+            },
+            failure);
+    }
+    BuracoInlineRunner inner;
+    BotMatch* match = nullptr;
+    std::vector<Seen> seen;
+};
+
+// The pile's top card that a closed-pile decision means to lay is the engine's justification hint
+// from that decision on: a game saved then keeps it, the second pass reads it and clears it, and the
+// next turn starts without it.
+TEST(BuracoBotTurn, AClosedPileTopCardTheBotMeansToLayIsTheEnginesHintUntilItIsJustified) {
+    int taken = 0;
+    for (const char* type : {"BURACOFECHADO", "TRANCA"}) {
+        for (uint32_t seed = 1; seed <= 4; ++seed) {
+            SCOPED_TRACE(std::string(type) + " seed " + std::to_string(seed));
+            pf::ManualClock clock;
+            Random rng(seed);
+            auto runner = std::make_shared<HintRunner>(clock, rng);
+            BotMatch match(type, seed, 3, 3, runner);
+            runner->match = &match;
+            EXPECT_TRUE(match.play());
+            std::map<int, std::string> meant;  // by turn: the top card a first pass took
+            int lastTurn = 0;
+            for (const auto& s : runner->seen) {
+                if (s.turn != lastTurn) {
+                    EXPECT_EQ(s.viewHint, "") << "a new turn starts without a hint";
+                }
+                lastTurn = s.turn;
+                if (!s.alreadyJustified && s.buy == BotDecision::BUY_DISCARD) {
+                    EXPECT_EQ(s.engineHint, s.top);
+                    EXPECT_EQ(s.savedHint, s.top);
+                    meant[s.turn] = s.top;
+                    ++taken;
+                } else if (s.alreadyJustified) {
+                    ASSERT_TRUE(meant.count(s.turn));
+                    EXPECT_EQ(s.viewHint, meant[s.turn]) << "the second pass sees the engine's hint";
+                    EXPECT_EQ(s.engineHint, "");
+                    EXPECT_EQ(s.savedHint, "");
+                }
+            }
+        }
+    }
+    EXPECT_GT(taken, 3);
 }
 
 TEST(BuracoBotTurn, AClosedPileTakenIsThoughtOverOnceMore) {

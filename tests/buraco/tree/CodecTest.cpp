@@ -45,12 +45,16 @@ TEST(BuracoBotCodec, ADecisionComesBackWithItsCombinations) {
     Combination fresh;
     fresh.sequence = cards({"o05a", "o06a", "o07a"});
     d.combinations = {add, fresh};
+    d.cardToJustifyTmp = cards({"c10a"}).front();
     const BotDecision back = BuracoBotCodec::decisionOf(BuracoBotCodec::toValue(d));
     EXPECT_EQ(back.buy, BotDecision::BUY_DISCARD);
     EXPECT_FALSE(back.planAfterDraw);
+    EXPECT_EQ(back.cardToJustifyTmp, d.cardToJustifyTmp);
     BotDecision draw;
     draw.planAfterDraw = true;
-    EXPECT_TRUE(BuracoBotCodec::decisionOf(BuracoBotCodec::toValue(draw)).planAfterDraw);
+    const BotDecision drawBack = BuracoBotCodec::decisionOf(BuracoBotCodec::toValue(draw));
+    EXPECT_TRUE(drawBack.planAfterDraw);
+    EXPECT_FALSE(drawBack.cardToJustifyTmp);
     ASSERT_EQ(back.combinations.size(), 2u);
     EXPECT_EQ(back.combinations[0].getCardsToAddOnMeld(), cards({"c10a"}));
     EXPECT_TRUE(back.combinations[1].hasToCreateNewMeld());

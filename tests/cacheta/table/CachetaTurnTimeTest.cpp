@@ -147,4 +147,52 @@ TEST_F(CachetaTurnTimeTest, ThePlayTimeGoesToTheSeatOfTheTurnOrToNoneWithoutOne)
     ASSERT_TRUE(s.run(steps));
 }
 
+// Upright at a four-seat table, a player who leaves refills every seat's bar through the queue, one
+// bar after the other, each in 0.1 s: the user's long bar from -836 to 0, the others from -146.5 to
+// -46.55.
+TEST_F(CachetaTurnTimeTest, UprightAPlayerLeavingRefillsEveryBarOneAfterTheOther) {
+    useSize(640, 1137, false);
+    auto s = open("CACHETA");
+    struct Watch {
+        std::string seat;
+        double from, to;
+        int64_t moved = -1, done = -1;
+    };
+    std::vector<Watch> bars;
+    auto steps = seats();
+    for (auto step : std::vector<zt::test::SessionStep>{
+             send("hideHand", {"NORTH"}),
+             act("every bar is watched as it refills",
+                 [&] {
+                     for (const char* seat : {"north", "south", "west", "east"})
+                         if (bar(seat)) {
+                             const bool own = std::string(seat) == "south";
+                             bars.push_back({seat, own ? -836.0 : -146.5, own ? 0.0 : -46.55});
+                         }
+                     for (int64_t at = 0; at <= 800; at += 10) {
+                         for (auto& b : bars) {
+                             const double x = bar(b.seat)->x();
+                             if (b.moved < 0 && std::abs(x - b.from) > 0.01) b.moved = at;
+                             if (b.done < 0 && std::abs(x - b.to) < 0.01) b.done = at;
+                         }
+                         advance(10);
+                     }
+                 }),
+             // Seen on the table's frames, so a tenth of a second reads as a few frames either way.
+             check("each bar filled in its tenth of a second, after the one before",
+                   [&] {
+                       if (bars.size() != 4) return false;
+                       for (size_t i = 0; i < bars.size(); ++i) {
+                           const auto& b = bars[i];
+                           if (b.moved < 0 || b.done < 0 || b.done - b.moved < 60 || b.done - b.moved > 150)
+                               return false;
+                           if (i > 0 && b.moved < bars[i - 1].done) return false;
+                       }
+                       return bars.back().done - bars.front().moved >= 300;
+                   }),
+         })
+        steps.push_back(step);
+    ASSERT_TRUE(s.run(steps));
+}
+
 }  // namespace
