@@ -144,7 +144,13 @@ void Scala40System::startMatch(bool locked) {
     gameScored = false;
     hadToShowTutorial = false;
     alreadyDiscarded = false;
+    // The last game's discard is not this game's: a save before the ready message would otherwise
+    // pass the new first player's turn at the restore (Scala40RestoreTest
+    // AGameSavedAsItIsDealtAfterAGoingOutKeepsItsFirstPlayersTurn fails without it).
     discarded = false;
+    // The change of turn cancelled above will not run: left set, it would keep the ready message from
+    // scheduling the first move (Scala40EngineTest AStaffDealMadeWhileTheTurnIsChangingStillPlaysItsFirstMove
+    // fails without it).
     nextPlayerCallScheduled = false;
     cancelBotMoves();
 

@@ -45,8 +45,10 @@ void Scala40System::nextPlayer() {
     cancelBotMoves();
     if (replaySystem && replaySystem->hasReplayToPlay()) {
         scheduleReplayTurn(REPLAY_NEXT_MS);
+        // The discard was the seat before's: saved now, the restore would pass this seat's turn and the
+        // playback would run out of step with its log (Scala40ReplayMatchTest
+        // APlaybackSavedAsTheTurnPassesGoesOnFromTheSeatInTurn fails without it).
         discarded = false;
-        alreadyDiscarded = false;
         return;
     }
     lastMeldWithJokerReplaced = -1;

@@ -205,4 +205,24 @@ TEST_F(Scala40EngineTest, TheStaffDealStartsAtOnceWithSouthEvenInAFirstRound) {
     EXPECT_EQ(table->count("distributeCardsScala40"), 2u);
 }
 
+// With the bots playing every seat, a staff deal made while a discard's change of turn waits: the old
+// change of turn never runs into the new deal, and the new deal's first move is played.
+TEST_F(Scala40EngineTest, AStaffDealMadeWhileTheTurnIsChangingStillPlaysItsFirstMove) {
+    start();
+    engine->cheat_autoplay = true;
+    endFirstRound();
+    engine->buying = false;
+    ASSERT_EQ(engine->currentPlayer, "SOUTH");
+    ASSERT_TRUE(call("onPlayMobile",
+                     {"DISCARDPILE_CLIKED", pf::toValue(std::vector<std::string>{handOf("SOUTH")[0]}), -1})
+                    .toBoolean());
+    settle();
+    ASSERT_TRUE(engine->nextPlayerCallScheduled);
+    call("startLockedMatch");
+    call("onReadyToPlay");
+    timers->advance(5000);
+    EXPECT_EQ(engine->currentPlayer, "SOUTH");
+    EXPECT_EQ(botMoves, (std::vector<std::string>{"SOUTH"}));
+}
+
 }  // namespace zt::test

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "savegame/SaveGame.h"
 #include "scala40/system/Scala40MeldsUtils.h"
 #include "scala40/system/Scala40System.h"
 #include "support/ManualSystemTimers.h"
@@ -63,6 +64,25 @@ class Scala40EngineTest : public ::testing::Test {
     void start(int level = Scala40System::EASY) {
         make();
         engine->startGame(level);
+    }
+
+    /// The engine saved as the app saves it, given back to a new table and refreshed; `atTable` is
+    /// given the new table before the refresh calls it.
+    void restore(const std::function<void()>& atTable = {}) {
+        SaveGame::registerClasses();
+        Scala40System::registerSaveClasses();
+        const auto bytes = SaveGame::encodeSystem(pf::Value(std::static_pointer_cast<pf::Record>(engine)));
+        engine->onPropagableAction("quit", {});
+        engine = SaveGame::decodeSystem(bytes).recordAs<Scala40System>();
+        ASSERT_TRUE(engine);
+        table = std::make_shared<RecordingTable>();
+        engine->setTimers(timers);
+        engine->setFacts(facts());
+        if (!realBots) engine->setBotMove([this] { botMoves.push_back(engine->currentPlayer); });
+        engine->setGui(table);
+        engine->setGameType("SCALA40");
+        if (atTable) atTable();
+        engine->refresh();
     }
 
     pf::Value call(const std::string& name, const pf::List& args = {}) {

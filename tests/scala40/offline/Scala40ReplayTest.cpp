@@ -88,44 +88,75 @@ class Scala40ReplayMatchTest : public Scala40EngineTest {
                 timers->scheduleLate(1000, [this] { engine->onReadyToPlay(); });
         };
     }
+    /// Bots play every seat of a game from a fixed seed for twelve turns or more; the game's first deal
+    /// is kept in `deal`, its log in `log` and its turns in `recorded`.
+    void recordBotsGame() {
+        SysContainer2::rd() = Random(4242);
+        make();
+        engine->cheat_autoplay = true;
+        answerLikeATable();
+        engine->startGame(Scala40System::HARD);
+        deal = table->last("distributeCardsScala40").text();
+        for (int i = 0; i < 40000 && engine->replaySystem->replayHist.size() < 12; ++i) timers->runNext();
+        ASSERT_GE(engine->replaySystem->replayHist.size(), 12u);
+        log = engine->replaySystem->getReplayLog();
+        recorded = engine->replaySystem->replayHist;
+    }
+    /// A new engine, other bots and another generator, with the log loaded: its game is dealt.
+    void loadLog() {
+        engine->onPropagableAction("quit", {});
+        Scala40System::forceReplay() = log;
+        SysContainer2::rd() = Random(1);
+        timers = std::make_shared<ManualSystemTimers>();
+        make();
+        answerLikeATable();
+        engine->setChanceSeed(99);
+        engine->startGame(Scala40System::HARD);
+    }
+    /// The playback runs out; the turns played are the recorded ones.
+    void expectPlayedAsRecorded() {
+        for (int i = 0; i < 40000 && engine->replaySystem->hasReplayToPlay(); ++i) timers->runNext();
+        timers->advance(1000);
+        ASSERT_GE(engine->replaySystem->replayHist.size(), recorded.size());
+        for (size_t t = 0; t < recorded.size(); ++t)
+            EXPECT_EQ(engine->replaySystem->replayHist[t].toString(), recorded[t].toString()) << "turn " << t;
+    }
+
+    std::string deal, log;
+    std::vector<Scala40ReplayTurn> recorded;
 };
 
 TEST_F(Scala40ReplayMatchTest, ARecordedGameIsDealtAndPlayedAgainFromItsLog) {
-    SysContainer2::rd() = Random(4242);
-    make();
-    engine->cheat_autoplay = true;
-    answerLikeATable();
-    engine->startGame(Scala40System::HARD);
-    const auto deal = table->last("distributeCardsScala40").text();
-    for (int i = 0; i < 40000 && engine->replaySystem->replayHist.size() < 12; ++i) timers->runNext();
-    ASSERT_GE(engine->replaySystem->replayHist.size(), 12u);
-    const std::string log = engine->replaySystem->getReplayLog();
-    const auto recorded = engine->replaySystem->replayHist;
+    ASSERT_NO_FATAL_FAILURE(recordBotsGame());
     std::vector<std::string> melds;
     for (const auto& c : table->calls)
         if (c.method == "moveMeldToBoard" || c.method == "discardCard") melds.push_back(c.text());
-    engine->onPropagableAction("quit", {});
-
-    // A new engine with the log loaded: other bots' choices would differ, the log's may not.
-    Scala40System::forceReplay() = log;
-    SysContainer2::rd() = Random(1);
-    timers = std::make_shared<ManualSystemTimers>();
-    make();
-    answerLikeATable();
-    engine->setChanceSeed(99);
-    engine->startGame(Scala40System::HARD);
+    // Other bots' choices would differ, the log's may not.
+    loadLog();
     EXPECT_FALSE(Scala40System::forceReplay().has_value());
     EXPECT_EQ(table->last("distributeCardsScala40").text(), deal);
-    for (int i = 0; i < 40000 && engine->replaySystem->hasReplayToPlay(); ++i) timers->runNext();
-    timers->advance(1000);
-    ASSERT_GE(engine->replaySystem->replayHist.size(), recorded.size());
-    for (size_t t = 0; t < recorded.size(); ++t)
-        EXPECT_EQ(engine->replaySystem->replayHist[t].toString(), recorded[t].toString()) << "turn " << t;
+    ASSERT_NO_FATAL_FAILURE(expectPlayedAsRecorded());
     std::vector<std::string> replayed;
     for (const auto& c : table->calls)
         if (c.method == "moveMeldToBoard" || c.method == "discardCard") replayed.push_back(c.text());
     replayed.resize(std::min(replayed.size(), melds.size()));
     EXPECT_EQ(std::vector<std::string>(melds.begin(), melds.begin() + replayed.size()), replayed);
+}
+
+// Saved during the playback, just as the turn passed to the next seat and before that seat's turn
+// is played: the restored playback goes on from that seat, each recorded turn played once.
+TEST_F(Scala40ReplayMatchTest, APlaybackSavedAsTheTurnPassesGoesOnFromTheSeatInTurn) {
+    ASSERT_NO_FATAL_FAILURE(recordBotsGame());
+    loadLog();
+    const size_t changes = table->count("setCurrentPlayer") + 5;
+    for (int i = 0; i < 40000 && table->count("setCurrentPlayer") < changes; ++i) timers->runNext();
+    ASSERT_EQ(table->count("setCurrentPlayer"), changes);
+    ASSERT_TRUE(engine->replaySystem->hasReplayToPlay());
+    const std::string seat = engine->currentPlayer;
+    ASSERT_NO_FATAL_FAILURE(restore([this] { answerLikeATable(); }));
+    timers->advance(900);
+    EXPECT_EQ(engine->currentPlayer, seat);
+    ASSERT_NO_FATAL_FAILURE(expectPlayedAsRecorded());
 }
 
 TEST_F(Scala40ReplayMatchTest, TheLogCoversTheCurrentGameFromItsSeed) {

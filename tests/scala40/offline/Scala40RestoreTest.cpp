@@ -3,7 +3,6 @@
 #include "Scala40Fixture.h"
 #include "Scala40SelfPlay.h"
 #include "platform/value/Convert.h"
-#include "savegame/SaveGame.h"
 
 namespace zt::test {
 
@@ -13,25 +12,8 @@ using Ids = std::vector<std::string>;
 
 }  // namespace
 
-/// The engine saved as the app saves it, given back to a new table and refreshed.
-class Scala40RestoreTest : public Scala40EngineTest {
-  protected:
-    void restore() {
-        SaveGame::registerClasses();
-        Scala40System::registerSaveClasses();
-        const auto bytes = SaveGame::encodeSystem(pf::Value(std::static_pointer_cast<pf::Record>(engine)));
-        engine->onPropagableAction("quit", {});
-        engine = SaveGame::decodeSystem(bytes).recordAs<Scala40System>();
-        ASSERT_TRUE(engine);
-        table = std::make_shared<RecordingTable>();
-        engine->setTimers(timers);
-        engine->setFacts(facts());
-        engine->setBotMove([this] { botMoves.push_back(engine->currentPlayer); });
-        engine->setGui(table);
-        engine->setGameType("SCALA40");
-        engine->refresh();
-    }
-};
+/// Saves and restores go through the fixture's `restore`, as the app saves and gives back the engine.
+class Scala40RestoreTest : public Scala40EngineTest {};
 
 TEST_F(Scala40RestoreTest, ARefreshRebuildsTheTableInItsOrder) {
     start();
@@ -184,6 +166,30 @@ TEST_F(Scala40RestoreTest, TheNextGameStartsOneSeatOnFromThisGamesFirstPlayerAcr
     restore();
     engine->startMatch();
     EXPECT_EQ(engine->currentPlayer, "WEST");
+}
+
+// The user goes out; the next game is dealt (its first player "WEST") and the table closes before it
+// reports the deal shown. The restored game's first player still plays its first turn.
+TEST_F(Scala40RestoreTest, AGameSavedAsItIsDealtAfterAGoingOutKeepsItsFirstPlayersTurn) {
+    start();
+    userTurnDrawn();
+    setHand("SOUTH", {"c05a00"});
+    // Small hands left: nobody is put out.
+    setHand("WEST", {"c02a00"});
+    setHand("NORTH", {"o02a00"});
+    setHand("EAST", {"e02a00"});
+    engine->isOpeningAndKnocking = false;
+    ASSERT_TRUE(call("onPlayMobile", {"DISCARDPILE_CLIKED", pf::toValue(Ids{"c05a00"}), -1}).toBoolean());
+    settle();
+    ASSERT_TRUE(engine->matchEnded);
+    call("onEndMatch");
+    settle();
+    ASSERT_EQ(engine->currentPlayer, "WEST");
+    restore();
+    call("onReadyToPlay");
+    timers->advance(5000);
+    EXPECT_EQ(engine->currentPlayer, "WEST");
+    EXPECT_EQ(botMoves, (std::vector<std::string>{"WEST"}));
 }
 
 }  // namespace zt::test
