@@ -644,10 +644,7 @@ void GameChoiceScreen::applyFilter(const std::string& filter) {
 
 void GameChoiceScreen::checkPassport() {
     if (isSingle()) return;
-    if (topBar) {
-        topBar->checkifIsLogedin();
-        topBar->updateCoins();
-    }
+    if (topBar) topBar->checkifIsLogedin();
     // A pass holder's portrait panel shows more of the list at once.
     if (dragObj_) {
         auto bounds = dragObj_->panelBounds();

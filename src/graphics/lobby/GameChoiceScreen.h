@@ -33,7 +33,8 @@ class GameChoiceScreen : public Screen {
     void reinit() override;
     /// Fits the screen again; the tutorial is refitted and open menus and their panels close.
     void scale() override;
-    /// Redraws the top bar for the user now signed in (or out).
+    /// Redraws the top bar for the user now signed in (or out) and fits the panel's visible height to
+    /// the pass the user holds now.
     void checkPassport() override;
     void afterLogin() override;
     void goBack() override;
@@ -89,6 +90,8 @@ class GameChoiceScreen : public Screen {
     std::shared_ptr<TopMenu> topBar;
     /// The panel's inner container: the status bar, the card and the tiles, by game key.
     std::shared_ptr<pf::Sprite> panelContent() const;
+    /// The vertical drag panel around the content; null before the first drawing.
+    DragableObject* dragPanel() const { return dragObj_.get(); }
     pf::MovieClipPtr continuePlayingCard;
     bool isSoloGamesSelected = false;
     /// The drawing under way was asked for by a filter.

@@ -76,7 +76,6 @@ RoomChoiceScreen::RoomChoiceScreen(const std::string& game) : gameType(LobbyText
     curClassName = "RoomChoiceScreen";
     createShared();
     isGameWithAchievement = GameType::hasAchievements(gameType);
-    withoutRankeadaRoom = hidesOldRankedRoom(gameType);
 }
 
 bool RoomChoiceScreen::hidesOldRankedRoom(const std::string& game) {
@@ -130,6 +129,8 @@ bool RoomChoiceScreen::computeFirstTimePlayed(int64_t nowMs) {
 void RoomChoiceScreen::init() {
     Screen::init();
     isFirstTimePlayed = computeFirstTimePlayed(pf::EventLoop::current().wallNow());
+    // Worked out afresh with each layout: a sign-in or a pass granted since changes it.
+    withoutRankeadaRoom = hidesOldRankedRoom(gameType);
     buildLayout();
     if (!shared || shared->isClosed()) {
         createShared();
@@ -184,6 +185,7 @@ void RoomChoiceScreen::reinit() {
     ShellHooks::hooks().closeDailyBonus();
     ShellHooks::hooks().closeDailyMissions();
     updateGotCoinsDialog();
+    withoutRankeadaRoom = hidesOldRankedRoom(gameType);
     buildLayout();
     if (!shared || shared->isClosed()) createShared();
     prepareRoomList();

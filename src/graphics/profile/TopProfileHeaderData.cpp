@@ -222,7 +222,6 @@ void TopProfileHeaderData::updateProfileData() {
     auto user = DIVUUser::getInstance();
     auto* c = DIVUSharedController::getInstance();
     if (!user || !c) return;
-    if (auto* s = Screen::getStage()) s->setFocus(nullptr);
     const bool guest = DIVUUser::isLoggedAsGuestUser();
     Form form;
     readForm(form);

@@ -321,6 +321,33 @@ TEST_F(GameChoiceTest, EachWheelNotchFlicksTheGamesFromWhereTheyAre) {
     EXPECT_NEAR(wheel(20, 2000), 0, 1);
 }
 
+// The shell's check after a sign-in fits the upright list to the pass the user holds now; the balance
+// is left to those that change it, so nothing is asked of the server, even with its cache run out.
+TEST_F(GameChoiceTest, ThePassCheckFitsTheUprightListToThePassAndAsksNoBalance) {
+    ASSERT_TRUE(startSignedIn());
+    host.resize(640, 1137);
+    zt::StageMetrics::stageWidth = 640;
+    zt::StageMetrics::stageHeight = 1137;
+    zt::DesignSpace::setLandscape(false);
+    zt::Entry::getInstance()->changeOri();
+    run(1500);
+    ASSERT_TRUE(lobby() && lobby()->dragPanel());
+    const double beyond = std::max(0, zt::Screen::getMaxH() - 1137);
+    EXPECT_DOUBLE_EQ(lobby()->dragPanel()->panelBounds().height, 900 + beyond);
+    // The balance's 60 s cache runs out while the connection stays alive.
+    for (int waited = 0; waited < 62000; waited += 2000) {
+        server.sendHeartBeat();
+        run(2000);
+    }
+    const size_t balances = server.callsOf("MobileLoginHandler.getUserCoins").size();
+    zt::DIVUUser::getInstance()->setPassportUser(true);
+    zt::Entry::getInstance()->onLoginOk();
+    ASSERT_TRUE(server.roundTrip(ml));
+    EXPECT_DOUBLE_EQ(lobby()->dragPanel()->panelBounds().height, 1000 + beyond);
+    EXPECT_EQ(server.callsOf("MobileLoginHandler.getUserCoins").size(), balances);
+    zt::DesignSpace::setLandscape(true);
+}
+
 TEST_F(GameChoiceTest, TheFilterBarsSearchButtonOpensTheFindAGameScreenAndTheBackKeyReturns) {
     ASSERT_TRUE(startSignedIn());
     auto filter = child(lobby()->continuePlayingCard, "gameFilter");

@@ -787,6 +787,61 @@ TEST_F(LobbyRoadTest, AnOnlineRoomChosenSignedOutWaitsForTheSignIn) {
     EXPECT_FALSE(rooms());  // the sign-in stands over the room choice
 }
 
+// The Buraco family keeps its old ranked room for a pass holder. The rule is worked out again whenever
+// the rooms are drawn: a pass holder who signs in on them sees the room, and once the pass is gone the
+// rooms that come back hide it again.
+TEST_F(LobbyRoadTest, TheOldRankedRoomFollowsThePassOfTheUserSignedInWhenTheRoomsAreDrawn) {
+    answerRooms({Value("TREINO"), Value("RANKEADAPRO"), Value("TORNEIO"), Value("GALERA"), Value("RANKEADA")});
+    Register::getInstance().setValue(zt::GuidedTutorial::DONE_KEY, true);
+    Register::getInstance().setValue("oldUser", true);
+    Register::getInstance().setValue("firstTimePlayedAGame", true);
+    start();
+    ASSERT_TRUE(runUntil([&] { return lobbyShown(); }, 40000));
+    ASSERT_FALSE(zt::DIVUUser::isLogged());
+    ASSERT_TRUE(openRooms("buraco"));
+    ASSERT_TRUE(runUntil([&] { return rooms()->drawnRooms.size() == 5; }, 3000));
+    zt::Screen* screen = active();
+    const std::string hidden = "_without_rankeada";
+    auto oldRoomShown = [&] {
+        auto old = roomButton("rankeadaButton");
+        return old && old->visible();
+    };
+    auto endsHidden = [&](const std::string& label) {
+        return label.size() > hidden.size() && label.compare(label.size() - hidden.size(), hidden.size(), hidden) == 0;
+    };
+    EXPECT_EQ(rooms()->content->currentLabel(), "online_deslogado" + hidden);
+    EXPECT_FALSE(oldRoomShown());
+    EXPECT_EQ(roomButton("rankeadaProButton")->currentFrameLabel(), "rankeada");
+
+    // A pass holder signs in through the platform's sign-in while the rooms are on screen.
+    server.onCall("MobileLoginHandler.login", [this](const zt::test::ReceivedCall&) {
+        auto u = record("78", "bia", "outra", "b@b.com");
+        u->setPassportUser(true);
+        server.call("DIVULoginListener.onLoginOk", {Value(u)});
+        return std::optional<Value>();
+    });
+    entry()->onGoogleResponse(record("78", "bia", "outra", "b@b.com"));
+    ASSERT_TRUE(runUntil(
+        [&] {
+            return zt::DIVUUser::isLogged() && rooms() == screen &&
+                   rooms()->content->currentLabel().rfind("online_logado", 0) == 0 && oldRoomShown();
+        },
+        5000));
+    EXPECT_FALSE(endsHidden(rooms()->content->currentLabel())) << rooms()->content->currentLabel();
+    EXPECT_EQ(roomButton("rankeadaButton")->currentFrameLabel(), "rankeada");
+    EXPECT_EQ(roomButton("rankeadaProButton")->currentFrameLabel(), "rankeadapro");
+
+    // The pass goes; back from the casual room's table list, the old room is hidden again.
+    tap(roomButton("galeraButton"));
+    ASSERT_TRUE(runUntil([&] { return dynamic_cast<zt::MobileRoomScreen*>(active()) != nullptr; }, 3000));
+    zt::DIVUUser::getInstance()->setPassportUser(false);
+    back();
+    ASSERT_TRUE(runUntil([&] { return rooms() == screen && !zt::Screen::hasSimpleLoading(); }, 3000));
+    EXPECT_TRUE(endsHidden(rooms()->content->currentLabel())) << rooms()->content->currentLabel();
+    EXPECT_FALSE(oldRoomShown());
+    EXPECT_EQ(roomButton("rankeadaProButton")->currentFrameLabel(), "rankeada");
+}
+
 // The rooms stand alone on the stage: a message left up from before goes, a sign-in screen left over
 // the lobby is hidden.
 TEST_F(LobbyRoadTest, TheRoomsTakeAwayAnOverlayAndHideASignInLeftOnTheStage) {

@@ -43,9 +43,9 @@ class TopMenuHostsTest : public RoomsTest {
     static pf::DisplayObjectPtr control(TopMenu& bar, const std::string& name) {
         return bar.top->getChildByName(name);
     }
-    /// The bar shows the balance the server gives (1000).
-    bool showsBalance(TopMenu& bar) {
-        return runUntil([&] { return bar.coinsText() == ZTStringUtils::formatInt(1000); }, 3000);
+    /// The bar shows the balance the server gives (1000), or the one given.
+    bool showsBalance(TopMenu& bar, double coins = 1000) {
+        return runUntil([&] { return bar.coinsText() == ZTStringUtils::formatInt(coins); }, 3000);
     }
     /// The first descendant of that name, depth first.
     static pf::DisplayObjectPtr find(const pf::DisplayObjectPtr& root, const std::string& name) {
@@ -78,7 +78,9 @@ TEST_F(TopMenuHostsTest, TheHomeScreenCarriesTheBarWithTheLogoAtTheEdgeAndNoBack
     auto bar = lobby()->topBar;
     ASSERT_TRUE(bar);
     EXPECT_EQ(lobby()->getTopMenu().get(), static_cast<ScreenTopMenu*>(bar.get()));
-    EXPECT_TRUE(showsBalance(*bar));
+    // Just signed in, the bar shows the balance of the sign-in's record (1500): the sign-in empties the
+    // answers it waited for. Coming back to the screen brings the server's balance.
+    EXPECT_TRUE(showsBalance(*bar, 1500));
     EXPECT_FALSE(control(*bar, "back")->visible());
     EXPECT_FALSE(control(*bar, "enter")->visible());
     EXPECT_TRUE(control(*bar, "perfil")->visible());
@@ -92,6 +94,7 @@ TEST_F(TopMenuHostsTest, TheHomeScreenCarriesTheBarWithTheLogoAtTheEdgeAndNoBack
     ASSERT_TRUE(runUntil([&] { return lobbyShown(); }, 3000));
     EXPECT_EQ(lobby()->topBar, bar);
     EXPECT_EQ(bar->parent(), lobby());
+    EXPECT_TRUE(showsBalance(*bar));
 }
 
 TEST_F(TopMenuHostsTest, OnTheHomeScreenTheBackKeyClosesTheSideMenusBeforeItAsksToLeave) {

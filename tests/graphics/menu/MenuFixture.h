@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include <httplib.h>
@@ -32,9 +33,11 @@ class MenuTest : public LobbyTest {
         server.onCall("MobileLoginHandler.login", [this, accepted, password, email](const ReceivedCall& c) {
             const std::string nick = c.args.size() >= 2 ? c.args[0].toText() : std::string();
             const bool known = std::find(accepted.begin(), accepted.end(), nick) != accepted.end();
-            if (known && c.args[1].toText() == password)
-                server.call("DIVULoginListener.onLoginOk", {pf::Value(record("77", nick, password, email))});
-            else
+            if (known && c.args[1].toText() == password) {
+                auto user = record("77", nick, password, email);
+                if (signInCoins) user->coins = *signInCoins;
+                server.call("DIVULoginListener.onLoginOk", {pf::Value(user)});
+            } else
                 server.call("DIVULoginListener.onLoginErrorCode", {pf::Value(""), pf::Value("invalidLogin")});
             return std::optional<pf::Value>();
         });
@@ -47,6 +50,8 @@ class MenuTest : public LobbyTest {
             << ", splash: " << Entry::splashOnScreen;
         run(500);
     }
+    /// The balance the sign-in's record carries, when a test's server gives one other than the record's.
+    std::optional<int64_t> signInCoins;
     std::shared_ptr<TopMenu> bar() const {
         return active() ? std::dynamic_pointer_cast<TopMenu>(active()->getTopMenu()) : nullptr;
     }

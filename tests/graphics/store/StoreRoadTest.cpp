@@ -41,6 +41,8 @@ class StoreRoadTest : public MenuTest {
     void SetUp() override {
         server.answer("MobileLoginHandler.getNotifications", pf::Value(pf::List::make()));
         server.answer("MobileLoginHandler.getUserCoins", pf::Value(100000));
+        // The sign-in's record carries the same balance: the balance its answers bring is the one shown.
+        signInCoins = 100000;
         // A day whose looks on sale hold a deck and a felt.
         const int64_t today = ml.loop.wallNow() / 86400000;
         for (int64_t day = today; day < today + 60; ++day) {
