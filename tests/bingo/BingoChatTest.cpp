@@ -180,6 +180,41 @@ TEST_F(BingoChatTest, EachViewPlacesThePanelsAndTheGiftBallAndClearsTheMessage) 
     EXPECT_EQ(ball->getBounds(&host.stage()).x, lobbyBall.x);
 }
 
+// The banner of another player's bingo plays from frame 2 to its end at 30 frames a second on its own
+// clock, whatever rate the stage runs at (a fast device's 60, or 1 while the app is in the
+// background); a bingo while it plays leaves it playing, a later one shows it again once it has ended,
+// and the user's own bingo shows none.
+TEST_F(BingoChatTest, TheBannerOfAnotherPlayersBingoPlaysAtThirtyFramesASecond) {
+    TableSession s(server, ml, hallAddress());
+    BingoGameScreen* hall = playing(s, {card(601, 1)});
+    ASSERT_TRUE(hall);
+    auto banner = part(*hall, "bingoFeedback");
+    ASSERT_TRUE(banner);
+    ASSERT_TRUE(s.run({send("bingo", {"ana", 1, 800})}));
+    EXPECT_FALSE(shownOnStage(banner)) << "the user's own bingo";
+    for (double rate : {60.0, 1.0}) {
+        SCOPED_TRACE(rate);
+        host.stage().setFrameRate(rate);
+        ASSERT_TRUE(s.run({send("bingo", {"bia", 1, 800})}));
+        ASSERT_TRUE(shownOnStage(banner));
+        const int first = banner->currentFrame();
+        EXPECT_LE(first, 3) << "from frame 2";
+        EXPECT_EQ(text(BingoGameScreen::partOf(banner, "feedback"), "nick"), "bia");
+        advance(1000);
+        // At 1 frame a second the stage shows the clip once, at the pulse that falls within the second.
+        if (rate > 1) {
+            EXPECT_NEAR(banner->currentFrame() - first, 30, 1);
+        }
+        ASSERT_TRUE(s.run({send("bingo", {"caio", 1, 500})}));
+        EXPECT_EQ(text(BingoGameScreen::partOf(banner, "feedback"), "nick"), "bia") << "still playing";
+        // 88 frames after frame 2 take under 3 s.
+        advance(3000);
+        EXPECT_EQ(banner->currentFrame(), banner->totalFrames());
+        EXPECT_EQ(banner->totalFrames(), 90);
+    }
+    host.stage().setFrameRate(30);
+}
+
 // An under-age user gets the chat's notice and nothing goes out, as from the hall's upright panel.
 TEST_F(BingoChatTest, AnUnderAgeUserGetsTheNoticeAndSendsNothing) {
     TableSession s(server, ml, hallAddress());
