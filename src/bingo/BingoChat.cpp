@@ -337,12 +337,6 @@ void BingoChat::openEmojiPanel() {
     }
     if (auto marks = BingoGameScreen::partOf(movie, "pages")) marks->gotoAndStop(6);
     fillEmojiSlots();
-    // The open panel reaches past the chat over the lobby's card options: it stands above them
-    // while open, and goes back to its place among the hall's panels when it closes.
-    if (auto* parent = p->parent()) {
-        emojiPanelIndex_ = parent->getChildIndex(p.get());
-        parent->setChildIndex(p.get(), parent->numChildren() - 1);
-    }
     area->setVisible(true);
     if (auto overlay = BingoGameScreen::partOf<pf::DisplayObject>(p, "overlay")) overlay->setVisible(true);
     for (const auto& child : movie->children())
@@ -442,9 +436,6 @@ void BingoChat::hideEmojiPanel() {
     auto p = panel();
     for (const char* part : {"emojiPanel", "overlay"})
         if (auto o = BingoGameScreen::partOf<pf::DisplayObject>(p, part)) o->setVisible(false);
-    if (emojiPanelIndex_ >= 0 && p && p->parent() && emojiPanelIndex_ < p->parent()->numChildren())
-        p->parent()->setChildIndex(p.get(), emojiPanelIndex_);
-    emojiPanelIndex_ = -1;
     emojiPage = 0;
     if (externalEmojisPanel) fillEmojiSlots();
 }

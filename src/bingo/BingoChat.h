@@ -88,8 +88,6 @@ class BingoChat {
     void appendHallEntry(const pf::DisplayObjectPtr& entry);
 
     BingoGameScreen& hall_;
-    /// Where the chat panel stood among the hall's panels before the emoji panel raised it.
-    int emojiPanelIndex_ = -1;
     /// Plays the banner of another player's bingo; done once the banner has played to its end.
     std::shared_ptr<AnimationPlayer> bannerPlayer_;
 };

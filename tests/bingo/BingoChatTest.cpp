@@ -231,6 +231,54 @@ TEST_F(BingoChatTest, AnUnderAgeUserGetsTheNoticeAndSendsNothing) {
     zt::DIVUUser::getInstance()->isUnderage = false;
 }
 
+// The open emoji panel stays in the chat panel's place among the hall's panels, and nothing the hall
+// shows takes its taps: every emoji shown and the store button answer a tap at their centre, on the
+// lobby with the hall's message up and on the game view.
+TEST_F(BingoChatTest, TheOpenEmojiPanelKeepsItsPlaceAndTakesItsOwnTaps) {
+    TableSession s(server, ml, hallAddress());
+    BingoGameScreen* hall = enterHall(s);
+    ASSERT_TRUE(hall);
+    ASSERT_TRUE(runUntil(
+        [] { return zt::ExternalMovieClipsLoader::isLoaded(zt::ExternalMovieClipsLoader::EMOJIS); }, 10000));
+    ASSERT_TRUE(s.run({expect("getTimeLeftToStart").thenAnswer(pf::Value(30000))}));
+    auto panel = part(*hall, "bingoChatPanel");
+    auto& chat = hall->chatPanel();
+    const int place = hall->gameScreen->getChildIndex(panel.get());
+    const auto expectItsOwnTaps = [&](const char* view) {
+        SCOPED_TRACE(view);
+        auto button = BingoGameScreen::partOf<pf::DisplayObject>(panel, "openEmoji");
+        ASSERT_TRUE(button && host.tapObject(*button));
+        auto area = BingoGameScreen::partOf<pf::MovieClip>(panel, "emojiPanel");
+        ASSERT_TRUE(shownOnStage(area));
+        EXPECT_EQ(hall->gameScreen->getChildIndex(panel.get()), place);
+        std::vector<pf::DisplayObjectPtr> targets;
+        for (int i = 1; i <= BingoChat::EMOJIS_PER_PAGE; ++i)
+            targets.push_back(BingoGameScreen::partOf<pf::DisplayObject>(chat.externalEmojisPanel,
+                                                                         "emoji" + std::to_string(i)));
+        targets.push_back(BingoGameScreen::partOf<pf::DisplayObject>(area, "goToStoreBtn"));
+        for (const auto& t : targets) {
+            ASSERT_TRUE(t);
+            if (!shownOnStage(t)) continue;
+            const auto c = pf::HeadlessHost::centerOf(*t);
+            bool inside = false;
+            for (auto* hit = host.stage().input().hitTarget(c.x, c.y); hit && !inside; hit = hit->parent())
+                inside = hit == t.get();
+            EXPECT_TRUE(inside) << t->name() << " is covered at " << c.x << "," << c.y;
+        }
+        // The overlay's edge above the emoji area closes it.
+        const auto edge = panel->getBounds(&host.stage());
+        host.tap(edge.x + 10, edge.y + 20);
+        EXPECT_FALSE(shownOnStage(area));
+        EXPECT_EQ(hall->gameScreen->getChildIndex(panel.get()), place);
+    };
+    ASSERT_TRUE(s.run({send("bingoRescheduled", ints({20000})), wait(300),
+                       check("the message", [&] { return shownOnStage(part(*hall, "errorMessage")); })}));
+    expectItsOwnTaps("lobby");
+    ASSERT_TRUE(s.run({send("setBingoCards", {pf::List::make({pf::Value(card(601, 1))})}),
+                       check("the game view", [&] { return hall->isOnGameScreen(); })}));
+    expectItsOwnTaps("game");
+}
+
 // The emoji panel: the first fifteen are everyone's, the sixteenth only a pass holder's; its store
 // button opens the item store over the hall.
 TEST_F(BingoChatTest, TheEmojiPanelSendsTheFreeEmojisAndItsStoreButtonOpensTheStore) {
