@@ -43,7 +43,6 @@ struct BotPosition {
             if (!ConquianRules::contains(placed, c)) engine->deck.push_back(c);
         engine->hands = {{"SOUTH", {}}, {"EAST", hand}, {"NORTH", {}}};
         engine->meldsInBoard = {{"SOUTH", {}}, {"EAST", board}, {"NORTH", {}}};
-        engine->discardPile.clear();
         engine->discardCard = offered;
         engine->currentPlayer = "EAST";
         engine->turnOwner = "SOUTH";

@@ -21,6 +21,7 @@
 #include "graphics/matchend/cosmetics/CosmeticCatalogue.h"
 #include "graphics/screen/ScreenHooks.h"
 #include "graphics/table/ChatVocabulary.h"
+#include "graphics/util/AnimationPlayer.h"
 #include "graphics/util/ClipArt.h"
 #include "graphics/util/ExternalMovieClipsLoader.h"
 #include "platform/display/MouseEvent.h"
@@ -225,14 +226,17 @@ void BingoChat::setBingoToChat(const std::string& name, std::optional<int> prize
     const std::string coins = prize ? std::to_string(*prize) : std::string();
     if (name != ownAlias() && hall_.isOnGameScreen()) {
         auto banner = hall_.hallPart("bingoFeedback");
-        if (banner && (!banner->visible() || banner->currentFrame() >= banner->totalFrames())) {
+        const bool playing = banner && banner->visible() && bannerPlayer_ && bannerPlayer_->isRunning();
+        if (banner && !playing) {
             auto inner = BingoGameScreen::partOf(banner, "feedback");
             BingoGameScreen::setText(inner, "nick", name);
             BingoGameScreen::setText(inner, "coin", coins);
             if (auto avatar = BingoGameScreen::partOf<Avatar>(inner, "avatar"))
                 avatar->loadAvatar(name, pf::Value::null());
             banner->setVisible(true);
-            banner->gotoAndPlay(2);
+            // A banner hidden halfway (the view changed) starts over from its own player.
+            if (bannerPlayer_) bannerPlayer_->clear(true, false);
+            bannerPlayer_ = AnimationPlayer::play(banner, 2, -1, BANNER_FPS);
         }
     }
     auto entry = BingoClips::chatBingoEntry();
@@ -333,12 +337,6 @@ void BingoChat::openEmojiPanel() {
     }
     if (auto marks = BingoGameScreen::partOf(movie, "pages")) marks->gotoAndStop(6);
     fillEmojiSlots();
-    // The open panel reaches past the chat over the lobby's card options: it stands above them
-    // while open, and goes back to its place among the hall's panels when it closes.
-    if (auto* parent = p->parent()) {
-        emojiPanelIndex_ = parent->getChildIndex(p.get());
-        parent->setChildIndex(p.get(), parent->numChildren() - 1);
-    }
     area->setVisible(true);
     if (auto overlay = BingoGameScreen::partOf<pf::DisplayObject>(p, "overlay")) overlay->setVisible(true);
     for (const auto& child : movie->children())
@@ -438,9 +436,6 @@ void BingoChat::hideEmojiPanel() {
     auto p = panel();
     for (const char* part : {"emojiPanel", "overlay"})
         if (auto o = BingoGameScreen::partOf<pf::DisplayObject>(p, part)) o->setVisible(false);
-    if (emojiPanelIndex_ >= 0 && p && p->parent() && emojiPanelIndex_ < p->parent()->numChildren())
-        p->parent()->setChildIndex(p.get(), emojiPanelIndex_);
-    emojiPanelIndex_ = -1;
     emojiPage = 0;
     if (externalEmojisPanel) fillEmojiSlots();
 }

@@ -11,6 +11,7 @@
 
 namespace zt {
 
+class AnimationPlayer;
 class BingoGameScreen;
 class Chat;
 class DragableObject;
@@ -28,6 +29,9 @@ class BingoChat {
     static constexpr double EMOJI_AREA_W = 290;
     static constexpr double EMOJI_AREA_H = 375;
     static constexpr double EMOJI_AREA_H_WITH_STORE = 330;
+    /// The banner of another player's bingo plays at this rate on its own clock, whatever the
+    /// stage's frame rate.
+    static constexpr int BANNER_FPS = 30;
 
     explicit BingoChat(BingoGameScreen& hall);
     ~BingoChat();
@@ -84,8 +88,8 @@ class BingoChat {
     void appendHallEntry(const pf::DisplayObjectPtr& entry);
 
     BingoGameScreen& hall_;
-    /// Where the chat panel stood among the hall's panels before the emoji panel raised it.
-    int emojiPanelIndex_ = -1;
+    /// Plays the banner of another player's bingo; done once the banner has played to its end.
+    std::shared_ptr<AnimationPlayer> bannerPlayer_;
 };
 
 }  // namespace zt

@@ -212,8 +212,10 @@ pf::MovieClipPtr BingoClips::hallScreen(bool landscape) {
     auto percent = hidden(label("downloadPercent", "", 16, 0xE9D2E6, 300, 24));
     place(*percent, (W - 300) / 2, 44);
     h->placeChild(percent);
-    h->placeChild(messageStrip(landscape ? 640 : 600, landscape ? 300 : 520));
-    h->getChildByName("errorMessage")->setX(landscape ? (1137 - 640) / 2.0 : 20);
+    // Lying sideways the message keeps to the middle column, clear of the chat at the left, whose
+    // open emoji panel it would otherwise cover.
+    h->placeChild(messageStrip(landscape ? 500 : 600, landscape ? 300 : 520));
+    h->getChildByName("errorMessage")->setX(landscape ? 320 : 20);
     h->placeChild(landscape ? finalScreen(178, 90, 780, 732) : finalScreen(0, 300, 640, 628));
     h->placeChild(tutorialClip(landscape));
     h->gotoAndStop(1);

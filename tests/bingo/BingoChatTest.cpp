@@ -180,6 +180,41 @@ TEST_F(BingoChatTest, EachViewPlacesThePanelsAndTheGiftBallAndClearsTheMessage) 
     EXPECT_EQ(ball->getBounds(&host.stage()).x, lobbyBall.x);
 }
 
+// The banner of another player's bingo plays from frame 2 to its end at 30 frames a second on its own
+// clock, whatever rate the stage runs at (a fast device's 60, or 1 while the app is in the
+// background); a bingo while it plays leaves it playing, a later one shows it again once it has ended,
+// and the user's own bingo shows none.
+TEST_F(BingoChatTest, TheBannerOfAnotherPlayersBingoPlaysAtThirtyFramesASecond) {
+    TableSession s(server, ml, hallAddress());
+    BingoGameScreen* hall = playing(s, {card(601, 1)});
+    ASSERT_TRUE(hall);
+    auto banner = part(*hall, "bingoFeedback");
+    ASSERT_TRUE(banner);
+    ASSERT_TRUE(s.run({send("bingo", {"ana", 1, 800})}));
+    EXPECT_FALSE(shownOnStage(banner)) << "the user's own bingo";
+    for (double rate : {60.0, 1.0}) {
+        SCOPED_TRACE(rate);
+        host.stage().setFrameRate(rate);
+        ASSERT_TRUE(s.run({send("bingo", {"bia", 1, 800})}));
+        ASSERT_TRUE(shownOnStage(banner));
+        const int first = banner->currentFrame();
+        EXPECT_LE(first, 3) << "from frame 2";
+        EXPECT_EQ(text(BingoGameScreen::partOf(banner, "feedback"), "nick"), "bia");
+        advance(1000);
+        // At 1 frame a second the stage shows the clip once, at the pulse that falls within the second.
+        if (rate > 1) {
+            EXPECT_NEAR(banner->currentFrame() - first, 30, 1);
+        }
+        ASSERT_TRUE(s.run({send("bingo", {"caio", 1, 500})}));
+        EXPECT_EQ(text(BingoGameScreen::partOf(banner, "feedback"), "nick"), "bia") << "still playing";
+        // 88 frames after frame 2 take under 3 s.
+        advance(3000);
+        EXPECT_EQ(banner->currentFrame(), banner->totalFrames());
+        EXPECT_EQ(banner->totalFrames(), 90);
+    }
+    host.stage().setFrameRate(30);
+}
+
 // An under-age user gets the chat's notice and nothing goes out, as from the hall's upright panel.
 TEST_F(BingoChatTest, AnUnderAgeUserGetsTheNoticeAndSendsNothing) {
     TableSession s(server, ml, hallAddress());
@@ -194,6 +229,54 @@ TEST_F(BingoChatTest, AnUnderAgeUserGetsTheNoticeAndSendsNothing) {
     ASSERT_TRUE(zt::Screen::co);
     EXPECT_EQ(zt::Screen::co->textField("msg")->text(), zt::ResourceBundle::get("chatUnderage"));
     zt::DIVUUser::getInstance()->isUnderage = false;
+}
+
+// The open emoji panel stays in the chat panel's place among the hall's panels, and nothing the hall
+// shows takes its taps: every emoji shown and the store button answer a tap at their centre, on the
+// lobby with the hall's message up and on the game view.
+TEST_F(BingoChatTest, TheOpenEmojiPanelKeepsItsPlaceAndTakesItsOwnTaps) {
+    TableSession s(server, ml, hallAddress());
+    BingoGameScreen* hall = enterHall(s);
+    ASSERT_TRUE(hall);
+    ASSERT_TRUE(runUntil(
+        [] { return zt::ExternalMovieClipsLoader::isLoaded(zt::ExternalMovieClipsLoader::EMOJIS); }, 10000));
+    ASSERT_TRUE(s.run({expect("getTimeLeftToStart").thenAnswer(pf::Value(30000))}));
+    auto panel = part(*hall, "bingoChatPanel");
+    auto& chat = hall->chatPanel();
+    const int place = hall->gameScreen->getChildIndex(panel.get());
+    const auto expectItsOwnTaps = [&](const char* view) {
+        SCOPED_TRACE(view);
+        auto button = BingoGameScreen::partOf<pf::DisplayObject>(panel, "openEmoji");
+        ASSERT_TRUE(button && host.tapObject(*button));
+        auto area = BingoGameScreen::partOf<pf::MovieClip>(panel, "emojiPanel");
+        ASSERT_TRUE(shownOnStage(area));
+        EXPECT_EQ(hall->gameScreen->getChildIndex(panel.get()), place);
+        std::vector<pf::DisplayObjectPtr> targets;
+        for (int i = 1; i <= BingoChat::EMOJIS_PER_PAGE; ++i)
+            targets.push_back(BingoGameScreen::partOf<pf::DisplayObject>(chat.externalEmojisPanel,
+                                                                         "emoji" + std::to_string(i)));
+        targets.push_back(BingoGameScreen::partOf<pf::DisplayObject>(area, "goToStoreBtn"));
+        for (const auto& t : targets) {
+            ASSERT_TRUE(t);
+            if (!shownOnStage(t)) continue;
+            const auto c = pf::HeadlessHost::centerOf(*t);
+            bool inside = false;
+            for (auto* hit = host.stage().input().hitTarget(c.x, c.y); hit && !inside; hit = hit->parent())
+                inside = hit == t.get();
+            EXPECT_TRUE(inside) << t->name() << " is covered at " << c.x << "," << c.y;
+        }
+        // The overlay's edge above the emoji area closes it.
+        const auto edge = panel->getBounds(&host.stage());
+        host.tap(edge.x + 10, edge.y + 20);
+        EXPECT_FALSE(shownOnStage(area));
+        EXPECT_EQ(hall->gameScreen->getChildIndex(panel.get()), place);
+    };
+    ASSERT_TRUE(s.run({send("bingoRescheduled", ints({20000})), wait(300),
+                       check("the message", [&] { return shownOnStage(part(*hall, "errorMessage")); })}));
+    expectItsOwnTaps("lobby");
+    ASSERT_TRUE(s.run({send("setBingoCards", {pf::List::make({pf::Value(card(601, 1))})}),
+                       check("the game view", [&] { return hall->isOnGameScreen(); })}));
+    expectItsOwnTaps("game");
 }
 
 // The emoji panel: the first fifteen are everyone's, the sixteenth only a pass holder's; its store

@@ -117,8 +117,8 @@ TableShots bingoTableShots() {
          }},
         {"emoji_panel",
          "landscape: the chat's emoji panel open over the lobby, the first page with the locks from 16 on "
-         "and "
-         "the store button below; portrait keeps the app's chat panel (the lobby as it is)",
+         "and the store button below, the hall's message of a postponed round beside it in the middle "
+         "column, covering no emoji; portrait keeps the app's chat panel (the lobby with the message)",
          [](ShotContext& c) {
              lobby(c);
              // The emoji art is an asset movie the app loads after its start.
@@ -127,6 +127,7 @@ TableShots bingoTableShots() {
                   ++i)
                  c.advance(600);
              hallOf(c).chatPanel().openEmojiPanel();
+             c.call("bingoRescheduled", {20000});
              c.advance(500);
          }},
         {"end_round",

@@ -188,7 +188,6 @@ void ConquianSystem::deal() {
         hands[seat] = {};
         meldsInBoard[seat] = {};
     }
-    discardPile.clear();
     discardCard.reset();
     oldDiscardCard.reset();
     enginePending.clear();
@@ -425,9 +424,8 @@ ConquianSystem::Ids ConquianSystem::seatCards(const std::string& seat) const {
     return out;
 }
 
-ConquianSystem::Ids ConquianSystem::allCards() const {
+ConquianSystem::Ids ConquianSystem::heldCards() const {
     Ids out = deck;
-    out.insert(out.end(), discardPile.begin(), discardPile.end());
     if (discardCard) out.push_back(*discardCard);
     for (const auto& [seat, h] : hands) out.insert(out.end(), h.begin(), h.end());
     for (const auto& [seat, m] : meldsInBoard) {

@@ -83,7 +83,7 @@ class ConquianSystem : public pf::Record, public pf::Invocable {
     static const pf::RecordType& type();
     /// Registers the record of a saved game with the saved games (idempotent).
     static void registerSaveClasses();
-    /// Every seat, hand and meld is there and the 40 cards are each held once.
+    /// Every seat, hand and meld is there, and every card the game holds is one of the 40, held once.
     bool restorable() const;
     /// Redraws the table from a restored engine and resumes the game; false, with nothing sent,
     /// when the restored state cannot be played on.
@@ -127,8 +127,9 @@ class ConquianSystem : public pf::Record, public pf::Invocable {
     Ids seatCards(const std::string& seat) const;
     const Ids& hand(const std::string& seat) const;
     const Melds& melds(const std::string& seat) const;
-    /// Every card of the game, each once: deck, hands, melds and the discard pile.
-    Ids allCards() const;
+    /// The cards in play: deck, hands, melds and the card on offer. The rest of the 40 lie under the
+    /// offered card on the discard pile, out of play for good, and the engine keeps no list of them.
+    Ids heldCards() const;
     /// The points of the finished game, empty before the end.
     const std::map<std::string, int>& points() const { return finalPoints; }
     bool ended() const { return gameEnded; }
@@ -152,8 +153,6 @@ class ConquianSystem : public pf::Record, public pf::Invocable {
     OptionalId cardToShowForzarMark;
     OptionalId discardCard;
     OptionalId oldDiscardCard;
-    /// The cards under the offered cards on the discard pile, bottom first.
-    Ids discardPile;
     Ids meldsToSelect;
     bool needCambiar = false;
     bool needDiscard = false;

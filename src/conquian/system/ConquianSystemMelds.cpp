@@ -199,7 +199,6 @@ void ConquianSystem::onEndGame() {
     meldsToSelect.clear();
     discardCard.reset();
     oldDiscardCard.reset();
-    discardPile.clear();
     alreadyQuiero = needDiscard = needCambiar = false;
     deck.clear();
     isTutorial = false;

@@ -35,7 +35,6 @@ const pf::RecordType& ConquianSystem::type() {
             .field("cardToShowForzarMark", &ConquianSystem::cardToShowForzarMark)
             .field("discardCard", &ConquianSystem::discardCard)
             .field("oldDiscardCard", &ConquianSystem::oldDiscardCard)
-            .field("discardPile", &ConquianSystem::discardPile)
             .field("meldsToSelect", &ConquianSystem::meldsToSelect)
             .field("needCambiar", &ConquianSystem::needCambiar)
             .field("needDiscard", &ConquianSystem::needDiscard)
@@ -79,6 +78,9 @@ const pf::RecordType& ConquianSystem::type() {
         addSeatMapField(r, "nickPerPosition", &ConquianSystem::nickPerPosition);
         addSeatMapField(r, "playerActionMap", &ConquianSystem::playerActionMap);
         addSeatMapField(r, "playersAlreadyCambiarPlayed", &ConquianSystem::playersAlreadyCambiarPlayed);
+        // Older saves listed the cards under the offered card; they are out of play, so the list is
+        // read past and nothing of the game is lost without it.
+        r.readOnly("discardPile", [](pf::Record&, const pf::Value&) {});
         return r;
     }();
     return t;
@@ -101,16 +103,25 @@ bool ConquianSystem::restorable() const {
         return false;
     for (const auto& seat : positions)
         if (!hands.count(seat)) return false;
+    // An open exchange goes on with a card from each bot hand that has not passed one yet.
+    if (needCambiar)
+        for (const auto& seat : positions)
+            if (isBot(seat) && !playersAlreadyCambiarPlayed.count(seat) && hands.at(seat).empty())
+                return false;
     for (const auto& [seat, m] : meldsInBoard) {
         if (!ConquianRules::isSeat(seat)) return false;
         for (const auto& meld : m)
             if (!ConquianRules::isValid(meld)) return false;
     }
-    auto all = allCards();
-    std::sort(all.begin(), all.end());
+    // The cards not held lie on the discard pile, which no save lists: what can be checked is that
+    // every card held, and the pile's visible card, is a card of the deck and in one place only.
+    auto held = heldCards();
+    if (oldDiscardCard) held.push_back(*oldDiscardCard);
+    std::sort(held.begin(), held.end());
+    if (std::adjacent_find(held.begin(), held.end()) != held.end()) return false;
     auto deck40 = ConquianRules::deckCodes();
     std::sort(deck40.begin(), deck40.end());
-    return all == deck40;
+    return std::includes(deck40.begin(), deck40.end(), held.begin(), held.end());
 }
 
 bool ConquianSystem::refresh() {

@@ -66,7 +66,6 @@ void ConquianSystem::pagarPlay(std::string card) {
     playerActionMap[currentPlayer] = "pagar";
     tell("moveCardFromHandToTrash", {currentPlayer, card, true, false});
     removeFromHand(currentPlayer, {card});
-    if (discardCard) discardPile.push_back(*discardCard);
     discardCard = card;
     setDriverDiscard();
     needDiscard = false;
@@ -129,7 +128,6 @@ void ConquianSystem::forzarPlay(OptionalId card) {
     } else {
         tell("moveCardFromHandToTrash", {currentPlayer, *card, true, true});
         removeFromHand(currentPlayer, {*card});
-        if (discardCard) discardPile.push_back(*discardCard);
         discardCard = *card;
         setDriverDiscard();
         needDiscard = false;
@@ -265,7 +263,6 @@ void ConquianSystem::cortarPlayByForzar(const Melds& m, const std::string& seat)
 
 void ConquianSystem::newTurn() {
     if (discardCard) {
-        discardPile.push_back(*discardCard);
         oldDiscardCard = discardCard;
         discardCard.reset();
     }

@@ -36,6 +36,7 @@ class ConquianBotTest : public ::testing::Test {
         SysContainer2::rd() = Random(seed);
         ConquianSystem::setStaffSwitches(false, 0);
         table = std::make_shared<RecordingTable>();
+        pile.follow(*table);
         timers = std::make_shared<ManualSystemTimers>();
         engine = std::make_shared<ConquianSystem>(table, timers, false);
         send("onFillWithBots", {std::clamp(level, 1, 3)});
@@ -78,7 +79,6 @@ class ConquianBotTest : public ::testing::Test {
             bot->setBotHand(seat, engine->hands[seat]);
         }
         engine->deck = rest;
-        engine->discardPile.clear();
         engine->discardCard = p.offered;
         engine->currentPlayer = p.current;
         engine->turnOwner = p.owner;
@@ -105,12 +105,13 @@ class ConquianBotTest : public ::testing::Test {
     }
     void expectEveryCardOnce(int line = __builtin_LINE()) {
         SCOPED_TRACE(line);
-        expectEveryCardOnceIn(*engine);
+        expectEveryCardOnceIn(*engine, pile);
     }
 
     std::shared_ptr<RecordingTable> table;
     std::shared_ptr<ManualSystemTimers> timers;
     ConquianSystemPtr engine;
+    ConquianPile pile;
     ConquianBotPtr bot;
     Random rng;
 };

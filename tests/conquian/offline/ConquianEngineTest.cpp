@@ -49,6 +49,7 @@ class ConquianEngineTest : public ::testing::Test {
     void SetUp() override {
         SysContainer2::rd() = Random(12345);
         ConquianSystem::setStaffSwitches(false, 0);
+        pile.follow(*table);
         engine = std::make_shared<ConquianSystem>(table, timers, false);
         bots->engine = engine;
         engine->setBot(bots);
@@ -65,7 +66,7 @@ class ConquianEngineTest : public ::testing::Test {
     }
     void expectEveryCardOnce(int line = __builtin_LINE()) {
         SCOPED_TRACE(line);
-        expectEveryCardOnceIn(*engine);
+        expectEveryCardOnceIn(*engine, pile);
     }
     static pf::Value list(std::initializer_list<pf::Value> v) { return pf::Value::list(v); }
     /// Takes the card from wherever it lies; a card taken from a hand is replaced from the deck.
@@ -78,7 +79,7 @@ class ConquianEngineTest : public ::testing::Test {
     void giveCard(const std::string& seat, const std::string& code) {
         take(code);
         auto& h = engine->hands[seat];
-        engine->discardPile.push_back(h.front());
+        pile.put(h.front());
         h.front() = code;
     }
     /// With the bots' moves made by the test: "SOUTH" has a set of fives, draws and passes; then
@@ -98,6 +99,7 @@ class ConquianEngineTest : public ::testing::Test {
     std::shared_ptr<ManualSystemTimers> timers = std::make_shared<ManualSystemTimers>();
     std::shared_ptr<PassingBots> bots = std::make_shared<PassingBots>(*timers);
     ConquianSystemPtr engine;
+    ConquianPile pile;
 };
 
 TEST_F(ConquianEngineTest, DealsEightEachAndOpensTheExchange) {
@@ -136,12 +138,12 @@ TEST_F(ConquianEngineTest, DealsEightEachAndOpensTheExchange) {
 
 TEST_F(ConquianEngineTest, EveryActionIsCheckedForTurnAndOwnership) {
     startAndExchange();
-    const auto before = engine->allCards();
+    const auto before = engine->heldCards();
     // A pay with nothing due, a card the user does not hold, a second exchange, a draw out of turn.
     send("onPlayMobile", {"PAGAR_PLAY", engine->hand("SOUTH").front(), pf::Value::null()});
     send("onPlayMobile", {"CAMBIAR_PLAY", engine->hand("SOUTH").front(), list({})});
     send("onPlayMobile", {"PASAR_PLAY_X", pf::Value::null(), pf::Value::null()});
-    EXPECT_EQ(engine->allCards(), before);
+    EXPECT_EQ(engine->heldCards(), before);
     send("deckBuying");
     ASSERT_TRUE(engine->discardCard);
     send("deckBuying");  // a second draw is refused
@@ -306,7 +308,8 @@ TEST_F(ConquianEngineTest, ForcingAHandCardOntoABotsMeld) {
     EXPECT_EQ(table->last("moveCardFromHandToTrash").text(),
               "moveCardFromHandToTrash(SOUTH,p05a05,true,true)");
     EXPECT_EQ(engine->discardCard, "p05a05");
-    EXPECT_TRUE(ConquianRules::contains(engine->discardPile, drawn));
+    EXPECT_FALSE(ConquianRules::contains(engine->heldCards(), drawn)) << "covered on the pile, out of play";
+    EXPECT_TRUE(pile.holds(drawn));
     EXPECT_EQ(engine->currentPlayer, "EAST");
     expectEveryCardOnce();
     // "EAST" passes after the forcing wait; "NORTH" takes the card into its set and pays.
@@ -339,7 +342,7 @@ TEST_F(ConquianEngineTest, AForcedSeatWithAnEmptyHandGoesOutOnTheTake) {
     layMeld("NORTH", {"o05a05", "e05a05", "c05a05"});
     layMeld("NORTH", {"p01a01", "p02a02", "p03a03", "p04a04", "p05a05"});
     auto& north = engine->hands["NORTH"];
-    engine->discardPile.insert(engine->discardPile.end(), north.begin(), north.end());
+    for (const auto& c : north) pile.put(c);
     north.clear();
     giveCard("SOUTH", "p06a06");
     expectEveryCardOnce();
@@ -385,7 +388,7 @@ TEST_F(ConquianEngineTest, ABotsMeldPlayIsItsSeatsWholeNewBoardThatKeepsEveryTab
     for (size_t i = 0; i < run.size(); ++i) {
         take(run[i]);
         auto& h = engine->hands["EAST"];
-        engine->discardPile.push_back(h[i]);
+        pile.put(h[i]);
         h[i] = run[i];
     }
     send("deckBuying");
@@ -452,15 +455,9 @@ TEST_F(ConquianEngineTest, PointsOfTheEmptyDeck) {
         // Hand sizes of the case: the rest of each hand goes to the discard pile, the deck is emptied.
         for (size_t i = 0; i < 3; ++i) {
             auto& h = engine->hands[ConquianRules::seats()[i]];
-            while (static_cast<int>(h.size()) > c.handSizes[i]) {
-                engine->discardPile.push_back(h.back());
-                h.pop_back();
-            }
+            while (static_cast<int>(h.size()) > c.handSizes[i]) h.pop_back();
         }
-        while (!engine->deck.empty()) {
-            engine->discardPile.push_back(engine->deck.back());
-            engine->deck.pop_back();
-        }
+        engine->deck.clear();
         engine->deckBuying();  // no card left: the game ends
         EXPECT_EQ(table->last("cortarPlay").args.at(0).toText(), c.winner);
         EXPECT_EQ(engine->points(), c.points);

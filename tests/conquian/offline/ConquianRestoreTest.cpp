@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 #include "ConquianTestCards.h"
@@ -35,6 +36,7 @@ class ConquianRestoreTest : public ::testing::Test {
         // The staff's test deal and seed hold for a run: an earlier test's must not deal this one.
         ConquianSystem::setStaffSwitches(false, 0);
         SysContainer2::rd() = Random(99);
+        pile.follow(*table);
         engine = std::make_shared<ConquianSystem>(table, timers, false);
         engine->setBot(bots);
         send("onFillWithBots", {3});
@@ -68,6 +70,7 @@ class ConquianRestoreTest : public ::testing::Test {
     std::shared_ptr<WatchingBots> bots = std::make_shared<WatchingBots>();
     ConquianSystemPtr engine;
     ConquianSystemPtr saved;
+    ConquianPile pile;
 };
 
 TEST_F(ConquianRestoreTest, TheUserAsTurnOwnerCanDrawAfterARestore) {
@@ -195,10 +198,96 @@ TEST_F(ConquianRestoreTest, AGameSavedAfterGoingOutComesBackIntoTheEndWithNoPoin
     EXPECT_EQ(table->count("cortarPlay"), 1u);
 }
 
-TEST_F(ConquianRestoreTest, ADamagedSaveIsRefusedWithNothingSent) {
-    engine->hands["EAST"].push_back(engine->hands["SOUTH"].front());  // a card twice
-    ASSERT_FALSE(saveAndRefresh());
+/// A save damaged one way: it is refused, and nothing reaches the table.
+struct Damage {
+    const char* what;
+    std::function<void(ConquianSystem&)> apply;
+};
+
+class ConquianDamagedRestoreTest : public ConquianRestoreTest,
+                                   public ::testing::WithParamInterface<Damage> {};
+
+TEST_P(ConquianDamagedRestoreTest, ADamagedSaveIsRefusedWithNothingSent) {
+    GetParam().apply(*engine);
+    ASSERT_FALSE(saveAndRefresh()) << GetParam().what;
     EXPECT_TRUE(table->calls.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Damages, ConquianDamagedRestoreTest,
+    ::testing::Values(Damage{"a card twice",
+                             [](ConquianSystem& e) { e.hands["EAST"].push_back(e.hands["SOUTH"].front()); }},
+                      Damage{"a card of no deck on offer",
+                             [](ConquianSystem& e) { e.discardCard = "x99a99"; }},
+                      Damage{"the pile's card also in a hand",
+                             [](ConquianSystem& e) { e.oldDiscardCard = e.hands["SOUTH"].back(); }},
+                      Damage{"the offered card also in the deck",
+                             [](ConquianSystem& e) { e.discardCard = e.deck.front(); }},
+                      // The exchange would pass a card from a hand that holds none.
+                      Damage{"the exchange open with a bot's hand empty",
+                             [](ConquianSystem& e) {
+                                 e.needCambiar = true;
+                                 e.playersAlreadyCambiarPlayed.clear();
+                                 e.hands["EAST"].clear();
+                             }}),
+    [](const ::testing::TestParamInfo<Damage>& info) { return "Damage" + std::to_string(info.index); });
+
+/// The engine as saves of an older shape wrote it: with the list of the cards covered on the pile.
+class EngineOfTheOlderShape : public ConquianSystem {
+  public:
+    explicit EngineOfTheOlderShape(const ConquianSystem& e, std::vector<std::string> pile)
+        : ConquianSystem(e), pile_(std::move(pile)) {}
+    const pf::RecordType& recordType() const override {
+        static const pf::RecordType t = [] {
+            auto r = ConquianSystem::type();
+            r.field(
+                "discardPile",
+                [](const pf::Record& rec) {
+                    return pf::toValue(static_cast<const EngineOfTheOlderShape&>(rec).pile_);
+                },
+                [](pf::Record&, const pf::Value&) {});
+            return r;
+        }();
+        return t;
+    }
+
+  private:
+    std::vector<std::string> pile_;
+};
+
+TEST_F(ConquianRestoreTest, ASaveThatStillListsThePileRestoresAsBefore) {
+    // The drawn card goes round untaken and is covered on the pile when "EAST"'s turn begins.
+    send("deckBuying");
+    const std::string covered = *engine->discardCard;
+    send("onPlayMobile", {"PASAR_PLAY", pf::Value::null(), pf::Value::null()});
+    engine->pasarPlay();
+    engine->pasarPlay();
+    timers->advance(ConquianSystem::TURN_PASS_MS);
+    ASSERT_EQ(engine->turnOwner, "EAST");
+    ASSERT_FALSE(ConquianRules::contains(engine->heldCards(), covered));
+    ASSERT_TRUE(pile.holds(covered));
+
+    ConquianSystem::registerSaveClasses();
+    auto older = std::make_shared<EngineOfTheOlderShape>(*engine, std::vector<std::string>{covered});
+    const std::string bytes = SaveGame::encodeSystem(pf::Value(std::static_pointer_cast<pf::Record>(older)));
+    ASSERT_NE(bytes.find("discardPile"), std::string::npos);
+    auto loaded = SaveGame::decodeSystem(bytes).recordAs<ConquianSystem>();
+    ASSERT_TRUE(loaded);
+    loaded->setGui(table);
+    loaded->setTimers(timers);
+    loaded->setBot(bots);
+    table->clear();
+    bots->told.clear();
+    ASSERT_TRUE(loaded->refresh());
+    EXPECT_EQ(loaded->heldCards(), engine->heldCards());
+    EXPECT_EQ(loaded->oldDiscardCard, covered);
+    EXPECT_EQ(table->last("refreshDeckList").args.at(2).toText(), covered) << "still seen on the pile";
+    EXPECT_EQ(bots->told, (std::vector<std::string>{"onBotBuy"}));
+    expectEveryCardOnceIn(*loaded, pile);
+    // Saved again, the list is no more.
+    EXPECT_EQ(
+        SaveGame::encodeSystem(pf::Value(std::static_pointer_cast<pf::Record>(loaded))).find("discardPile"),
+        std::string::npos);
 }
 
 TEST_F(ConquianRestoreTest, TheSaveKeepsTheDealsSizeAndAnotherSizeIsRefused) {
@@ -226,7 +315,7 @@ TEST_F(ConquianRestoreTest, AUserRestoredAfterAForcedTakeStillPays) {
     const std::string paid = engine->hand("SOUTH").front();
     send("onPlayMobile", {"PAGAR_PLAY", paid, pf::Value::null()});
     EXPECT_EQ(engine->discardCard, paid);
-    expectEveryCardOnceIn(*engine);
+    expectEveryCardOnceIn(*engine, pile);
 }
 
 TEST_F(ConquianRestoreTest, ABotRestoredOwingAPayPaysAndDoesNotDraw) {
@@ -246,12 +335,10 @@ class ConquianRestoreAtTheEndTest : public ConquianRestoreTest, public ::testing
 
 TEST_P(ConquianRestoreAtTheEndTest, ALastCardThatWentRoundEndsTheGameDuringTheRestore) {
     const std::string pending = GetParam();
-    while (!engine->deck.empty()) {
-        engine->discardPile.push_back(engine->deck.back());
-        engine->deck.pop_back();
-    }
-    engine->discardCard = engine->discardPile.back();
-    engine->discardPile.pop_back();
+    // The deck is spent: its last card turned up, the others covered on the pile.
+    for (const auto& c : engine->deck) pile.put(c);
+    engine->discardCard = engine->deck.front();
+    engine->deck.clear();
     engine->turnOwner = engine->currentPlayer = "EAST";
     engine->currentPlayerPlay = "EAST";
     engine->playerActionMap = {{"EAST", "pagar"}, {"NORTH", "pasar"}, {"SOUTH", "pasar"}};
@@ -272,13 +359,11 @@ TEST_P(ConquianRestoreAtTheEndTest, ALastCardThatWentRoundEndsTheGameDuringTheRe
 INSTANTIATE_TEST_SUITE_P(SavedInOrAfterTheWait, ConquianRestoreAtTheEndTest, ::testing::Values("paidBack", ""));
 
 TEST_F(ConquianRestoreTest, WithTheDeckEmptyASeatThatClaimedTheLastCardKeepsItsMove) {
-    while (!engine->deck.empty()) {
-        engine->discardPile.push_back(engine->deck.back());
-        engine->deck.pop_back();
-    }
+    // The deck is spent: its last card turned up, the others covered on the pile.
+    for (const auto& c : engine->deck) pile.put(c);
     // "EAST" drew the last card; "EAST" and "NORTH" passed it and the user said quiero.
-    engine->discardCard = engine->discardPile.back();
-    engine->discardPile.pop_back();
+    engine->discardCard = engine->deck.front();
+    engine->deck.clear();
     engine->turnOwner = "EAST";
     engine->alreadyQuiero = true;
     engine->playerActionMap = {{"EAST", "pasar"}, {"NORTH", "pasar"}, {"SOUTH", "quiero"}};
@@ -286,7 +371,7 @@ TEST_F(ConquianRestoreTest, WithTheDeckEmptyASeatThatClaimedTheLastCardKeepsItsM
     EXPECT_FALSE(engine->ended());
     EXPECT_EQ(table->count("cortarPlay"), 0u);
     EXPECT_EQ(table->last("refreshCurrentPlayer").args.at(0).toText(), "SOUTH");
-    expectEveryCardOnceIn(*engine);
+    expectEveryCardOnceIn(*engine, pile);
 }
 
 }  // namespace

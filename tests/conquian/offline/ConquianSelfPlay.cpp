@@ -1,6 +1,7 @@
 #include "ConquianSelfPlay.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "conquian/system/ConquianValues.h"
 #include "savegame/SaveGame.h"
@@ -68,6 +69,9 @@ void ConquianSelfPlay::dispatch(const std::string& method, pf::List args, int64_
 void ConquianSelfPlay::onTableCall(const RecordingTable::Call& call) {
     const auto& m = call.method;
     const auto arg = [&](size_t i) { return i < call.args.size() ? call.args[i] : pf::Value(); };
+    pile_.see(call);
+    // A new deal: every card is back in play.
+    if (m == "createDeck") outOfPlay_.clear();
     if (m == "startTutorial") {
         dispatch("closeTutorial", {}, DISPATCH_MS);
     } else if (m == "setCanSave") {
@@ -231,7 +235,7 @@ std::string ConquianSelfPlay::fingerprint() const {
     const auto& e = *engine_;
     std::string out = e.currentPlayer + "|" + e.turnOwner + "|" + e.discardCard.value_or("-") + "|" +
                       std::to_string(e.needDiscard) + std::to_string(e.alreadyQuiero) + "|" +
-                      joined(e.allCards());
+                      joined(e.heldCards());
     for (const auto& seat : ConquianRules::seats())
         out += "|" + joined(ConquianRules::cardsOf(e.melds(seat)));
     return out;
@@ -266,12 +270,23 @@ void ConquianSelfPlay::probe() {
 
 std::vector<std::string> ConquianSelfPlay::check() {
     if (engine_ && !engine_->positions.empty()) {
-        auto all = engine_->allCards();
-        std::sort(all.begin(), all.end());
+        // Every card is held once or lies on the discard pile; a card covered there is out of play.
+        auto held = engine_->heldCards();
+        std::sort(held.begin(), held.end());
         auto deck = ConquianRules::deckCodes();
         std::sort(deck.begin(), deck.end());
-        if (all != deck)
-            fail("the game holds " + std::to_string(all.size()) + " cards, not the 40 once: " + joined(all));
+        if (std::adjacent_find(held.begin(), held.end()) != held.end() ||
+            !std::includes(deck.begin(), deck.end(), held.begin(), held.end()))
+            fail("the game holds " + std::to_string(held.size()) +
+                 " cards, not each of the 40 once: " + joined(held));
+        std::set<std::string> gone;
+        std::set_difference(deck.begin(), deck.end(), held.begin(), held.end(),
+                            std::inserter(gone, gone.end()));
+        for (const auto& c : gone)
+            if (!pile_.holds(c)) fail(c + " left the game without going to the discard pile");
+        for (const auto& c : outOfPlay_)
+            if (!gone.count(c)) fail(c + " came back from the discard pile");
+        outOfPlay_ = std::move(gone);
         for (const auto& seat : ConquianRules::seats()) {
             const auto cards = ConquianRules::cardsOf(engine_->melds(seat));
             for (const auto& meld : engine_->melds(seat))
@@ -283,6 +298,7 @@ std::vector<std::string> ConquianSelfPlay::check() {
         }
     } else {
         meldCards_.clear();
+        outOfPlay_.clear();
     }
     return takeViolations();
 }

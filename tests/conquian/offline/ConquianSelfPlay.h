@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "ConquianPile.h"
 #include "conquian/system/ConquianSystem.h"
 #include "support/RecordingTable.h"
 #include "support/SelfPlay.h"
@@ -71,6 +72,9 @@ class ConquianSelfPlay : public SelfPlayGame {
     bool ownerJustChanged_ = false;
     bool repeatAllowed_ = false;
     std::map<std::string, std::vector<std::string>> meldCards_;
+    /// The discard pile as the table was told of it, and the cards covered there at the last check.
+    ConquianPile pile_;
+    std::set<std::string> outOfPlay_;
     std::map<std::string, int> points_;
     std::string end_;
 };

@@ -3,21 +3,30 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 
+#include "ConquianPile.h"
 #include "conquian/system/ConquianSystem.h"
 
 namespace zt::test {
 
-/// The 40 cards are each held once: in the deck, a hand, a meld, on offer or on the discard pile.
-inline void expectEveryCardOnceIn(const ConquianSystem& engine) {
-    auto all = engine.allCards();
-    std::sort(all.begin(), all.end());
+/// The 40 cards are each in one place: held once (in the deck, a hand, a meld or on offer), or gone
+/// to the discard pile.
+inline void expectEveryCardOnceIn(const ConquianSystem& engine, const ConquianPile& pile) {
+    auto held = engine.heldCards();
+    std::sort(held.begin(), held.end());
     auto deck = ConquianRules::deckCodes();
     std::sort(deck.begin(), deck.end());
-    ASSERT_EQ(all, deck);
+    ASSERT_EQ(std::adjacent_find(held.begin(), held.end()), held.end()) << "a card held twice";
+    std::vector<std::string> strange, gone;
+    std::set_difference(held.begin(), held.end(), deck.begin(), deck.end(), std::back_inserter(strange));
+    EXPECT_TRUE(strange.empty()) << "a card that is none of the 40: " << strange.front();
+    std::set_difference(deck.begin(), deck.end(), held.begin(), held.end(), std::back_inserter(gone));
+    for (const auto& c : gone) EXPECT_TRUE(pile.holds(c)) << c << " is neither held nor on the discard pile";
 }
 
-/// Takes the card from wherever it lies; a card taken from a hand is replaced from the deck.
+/// Takes the card from wherever it is held (a card on the pile is held nowhere); a card taken from a
+/// hand is replaced from the deck.
 inline void takeCard(ConquianSystem& engine, const std::string& code) {
     auto drop = [&](std::vector<std::string>& v) {
         auto it = std::find(v.begin(), v.end(), code);
@@ -26,7 +35,6 @@ inline void takeCard(ConquianSystem& engine, const std::string& code) {
         return true;
     };
     drop(engine.deck);
-    drop(engine.discardPile);
     for (auto& [seat, h] : engine.hands) {
         if (!drop(h)) continue;
         h.push_back(engine.deck.front());
