@@ -59,8 +59,6 @@ void PokerGameScreen::beginDistribution2(bool refresh) {
         if (!alive.alive()) return;
         clearBoard(refresh);
         beginDistribution();
-        // The framework's deal shows the scoreboard again: the poker table keeps it hidden.
-        if (scoreboard) scoreboard->setVisible(false);
     });
 }
 
