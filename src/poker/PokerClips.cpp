@@ -53,8 +53,9 @@ const std::map<std::string, PokerSeatPlaces>& pokerPlaces(bool landscape) {
     static const std::map<std::string, PokerSeatPlaces> land = {
         {"A", {{470, 450}, {590, 444}, {658, 444}, {470, 364}, {400, 420}, {0, -80}}},
         {"B", {{190, 432}, {290, 396}, {316, 396}, {350, 338}, {252, 468}, {0, -80}}},
-        {"C", {{92, 240}, {190, 252}, {218, 252}, {300, 262}, {152, 196}, {0, -80}}},
-        {"D", {{232, 92}, {330, 124}, {358, 124}, {362, 196}, {292, 56}, {-130, 10}}},
+        {"C", {{92, 240}, {190, 252}, {218, 252}, {300, 262}, {152, 196}, {0, -72}}},
+        // D's label stands under the closed scoreboard's tab, in the top left corner.
+        {"D", {{232, 92}, {330, 124}, {358, 124}, {362, 196}, {292, 56}, {-142, 42}}},
         {"E", {{568, 66}, {662, 74}, {694, 74}, {568, 190}, {660, 130}, {-130, 0}}},
         {"F", {{905, 92}, {807, 124}, {779, 124}, {775, 196}, {845, 56}, {130, 10}}},
         {"G", {{1045, 240}, {947, 252}, {919, 252}, {837, 262}, {985, 196}, {0, -80}}},
@@ -552,7 +553,8 @@ void addBoard(MovieClip& table, bool landscape) {
     table.addChild(pot);
     auto potValue = pokerText("pot_value", {cx, landscape ? 368.0 : 716.0}, 116, 16, kPokerGold);
     table.addChild(potValue);
-    table.addChild(pokerText("total_pot", {landscape ? 130.0 : 120.0, 24}, 240, 16));
+    // Right of the closed scoreboard's tab, which hangs in the top left corner.
+    table.addChild(pokerText("total_pot", {210, 24}, 200, 16));
     table.addChild(TableClipParts::spot("dummy", {0, 0}));
     for (const char* name : {"button_dealer_anim", "button_sb_anim", "button_bb_anim"}) {
         auto b = dealerButton(name);

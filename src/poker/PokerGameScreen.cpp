@@ -315,6 +315,12 @@ void PokerGameScreen::initScreen() {
     bar_.enableSlider(false);
     communityCards.clear();
     keepSpareCards();
+    if (scoreboard) {
+        // The board waits closed at the table's left edge, its tab to open it: open, it would lie over
+        // the emoji button upright and over the top-left seat's cards lying down.
+        scoreboard->init(gameType, this);
+        scoreboard->closeScoreboard();
+    }
 }
 
 void PokerGameScreen::moveBy(const std::string& name, double dy) {

@@ -138,8 +138,6 @@ class PokerGameScreen : public GameScreen {
     void refreshPlayerBet(const std::string& position, double bet);
     void endRefresh(double totalPot);
     void zerateAllPlayerBets();
-    /// Every effect badge and pot-star animation stopped and hidden.
-    void stopEffects();
     void resetPot();
     void resetBetSlider();
     void sortSouthHand(std::vector<CardPtr>& cards);

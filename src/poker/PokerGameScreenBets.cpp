@@ -348,7 +348,7 @@ void PokerGameScreen::playerBet(const std::string& position, double value, const
             bar_.enableCheckboxes(true);
         }
         bar_.enableBottomBar(false);
-        if (hand) Screen::translateTexts(hand.get());
+        if (label) Screen::translateTexts(label.get());
     }));
     if (auto amount = handText(position, "betValue")) {
         if (action == "SMALL_BLIND" || action == "BIG_BLIND")
@@ -365,6 +365,8 @@ void PokerGameScreen::playersPingo(const pf::ListPtr& positions, double value) {
     if (!forThisGame("playersPingo", false) || !positions || !amountShown("playersPingo", value)) return;
     std::vector<pf::AnimationPtr> group;
     pf::OwnerRef alive = owner();
+    const double old = potCash.value_or(0);
+    auto total = tableText("total_pot");
     int seated = 0;
     for (const auto& p : *positions) {
         const std::string seat = p.toText();
@@ -380,27 +382,24 @@ void PokerGameScreen::playersPingo(const pf::ListPtr& positions, double value) {
             const double cash = shownAmount(t);
             group.push_back(countText(t, cash, cash - value, 0.5));
         }
+        if (total) group.push_back(countText(total, old, old + value, 0.5, getString("pote") + ": "));
         group.push_back(flyBetChip(seat, value));
         group.push_back(raiseLabel(seat, [this, alive, seat] {
             if (!alive.alive()) return;
             auto hand = getHand(seat);
             auto label = hand ? hand->getChild<pf::MovieClip>("label") : nullptr;
-            if (label) {
-                label->gotoAndStop("ante");
-            }
+            if (label) label->gotoAndStop("ante");
             checkBoxMesaMode = true;
             bar_.enableCheckboxes(true);
             bar_.enableBottomBar(false);
-            if (hand) Screen::translateTexts(hand.get());
+            if (label) Screen::translateTexts(label.get());
         }));
         if (auto amount = handText(seat, "betValue"))
             group.push_back(countText(amount, 0, value, 0.5, "+", 0.1));
     }
-    const double old = potCash.value_or(0);
     potCash = value * seated;
     // The ante counts the total-pot line on without showing it: the first bet shows it.
-    if (auto total = tableText("total_pot"))
-        group.push_back(countText(total, old, *potCash, 1, getString("pote") + ": "));
+    if (total) group.push_back(countText(total, old, *potCash, 1, getString("pote") + ": "));
     queueGroup(group);
     updatePot(true);
     for (const auto& seat : tempDirections) setRoundBet(seat, 0);

@@ -59,8 +59,6 @@ void PokerGameScreen::beginDistribution2(bool refresh) {
         if (!alive.alive()) return;
         clearBoard(refresh);
         beginDistribution();
-        // The framework's deal shows the scoreboard again: the poker table keeps it hidden.
-        if (scoreboard) scoreboard->setVisible(false);
     });
 }
 
@@ -92,9 +90,6 @@ void PokerGameScreen::clearBoard(bool refresh) {
         for (const char* prefix : {"current_", "dealer_button_"})
             if (auto o = seatObj(prefix, seat)) o->setVisible(false);
     }
-    // A badge of the last hand still playing would stand over the new one for up to two seconds
-    // (PokerOddCallsTest.EffectsPlayAndGoAndANewHandStartsClean).
-    stopEffects();
     if (!refresh) {
         zerateAllPlayerBets();
         // A label of a seat out of use (a call that named it) goes with the hand as well.
@@ -105,25 +100,6 @@ void PokerGameScreen::clearBoard(bool refresh) {
         resetPot();
         resetBetSlider();
         allInMode = false;
-    }
-}
-
-void PokerGameScreen::stopEffects() {
-    const auto stop = [](const pf::MovieClipPtr& clip) {
-        if (!clip) return;
-        clip->gotoAndStop(1);
-        clip->setVisible(false);
-    };
-    stop(tableClip("anim_raise"));
-    for (const auto& seat : PokerClips::seats()) {
-        const std::string s = TableText::lowerKey(seat);
-        stop(tableClip("anim_allin_" + s));
-        stop(tableClip("anim_allincall_" + s));
-        if (auto stars = tableClip("anim_pot_ganho_" + s)) {
-            stop(stars->getChild<pf::MovieClip>("anim"));
-            if (auto anim = stars->getChildByName("anim")) anim->setVisible(true);
-            stars->setVisible(false);
-        }
     }
 }
 

@@ -63,6 +63,7 @@ TEST_P(PokerEmojiPickerTest, ThePanelLiesOnTheStageBesideItsButtonAndEveryEmojiT
              {send("beginDistribution2", {false}), send("setDealer", {"A", "A", "C", 0}),
               send("distributePokerTexas", {codes({"A", "C"}), codes({"p10", "p11"}), false}), wait(3000)})));
     ASSERT_TRUE(ExternalMovieClipsLoader::isLoaded(ExternalMovieClipsLoader::EMOJIS));
+    ASSERT_TRUE(shown(t->scoreboard)) << "the new hand shows the scoreboard; the button stays clear of it";
 
     pf::DisplayObjectPtr button = t->chat().emojiIcon;
     ASSERT_TRUE(button && shown(button));

@@ -397,6 +397,58 @@ TEST_F(PokerHandTest, TheActionLabelsShowTheWordsOfTheirFramesInTheUsersLanguage
         })));
 }
 
+TEST_F(PokerHandTest, ABetOrAnAnteTranslatesItsLabelsWordsAndLeavesTheSeatsNickAsItIs) {
+    // Nicks that read like words of the base language stay as the players chose them.
+    ResourceBundle::setUserPreferredLocale("english");
+    const std::string mesa = ResourceBundle::getMessages(true)->getString("check"),
+                      pagar = ResourceBundle::getMessages(true)->getString("call");
+    ASSERT_NE(mesa, GameScreen::getString("check"));
+    connect();
+    struct Case {
+        const char* game;
+        std::vector<zt::test::SessionStep> play;
+        std::vector<std::pair<std::string, std::string>> labels;  // seat, frame and word
+    } cases[] = {
+        {"POKERTEXAS",
+         {send("beginDistribution2", {false}), send("setDealer", {"A", "C", "E", 0}),
+          send("distributePokerTexas", {codes({"A", "C", "E", "G"}), codes({"p02", "c07"}), false}),
+          send("playerBet", {"C", 200, "RAISE", 4800}), send("playerBet", {"E", 200, "CALL", 4800})},
+         {{"C", "aumentou:" + GameScreen::getString("raise")},
+          {"E", "cobriu:" + GameScreen::getString("call")}}},
+        {"POKER",
+         {send("beginDistribution2", {false}), send("setDealerClassic", {"A", 0}),
+          send("playersPingo", {codes({"A", "C", "E", "G"}), 50})},
+         {{"C", "ante:Ante"}, {"E", "ante:Ante"}}},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.game);
+        auto t = openPoker(c.game, 4, "INICIANTES_1");
+        ASSERT_TRUE(t);
+        auto word = [&](const std::string& seat) {
+            auto label = std::dynamic_pointer_cast<pf::MovieClip>(t->getHand(seat)->getChildByName("label"));
+            auto text = label ? label->getChild<pf::TextField>("texto") : nullptr;
+            return text ? frameOf(label) + ":" + text->text() : std::string("none");
+        };
+        std::vector<zt::test::SessionStep> steps;
+        for (const auto& [seat, nick] : std::vector<std::pair<std::string, std::string>>{
+                 {"A", "ana"}, {"C", mesa}, {"E", pagar}, {"G", "gabi"}}) {
+            steps.push_back(send("enterPlayer", {seat, nick, "av01"}));
+            steps.push_back(send("updatePlayerCash", {seat, 5000}));
+        }
+        steps.push_back(wait(3000));
+        steps = join(join(steps, c.play), {wait(4000)});
+        steps.push_back(check("the labels read their words in English; the nicks stay as they are", [&] {
+            for (const auto& [seat, expected] : c.labels)
+                if (word(seat) != expected) return false;
+            return textOf(t->handText("C", "nick")) == mesa && textOf(t->handText("E", "nick")) == pagar;
+        }));
+        auto s = pokerSession();
+        ASSERT_TRUE(s.run(steps));
+        t->close(false);
+        ml.advance(500);
+    }
+}
+
 TEST_F(PokerHandTest, AFoldAndTheFoldedCardsSeenAgain) {
     connect();
     auto t = openPoker("POKERTEXAS", 6, "GALERA_1", "GALERA", "P2");

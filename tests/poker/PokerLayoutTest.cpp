@@ -5,6 +5,8 @@
 #include "PokerTableFixture.h"
 #include "avatar/Avatar.h"
 #include "graphics/cards/Card.h"
+#include "graphics/table/BuracoScoreboard.h"
+#include "graphics/util/ExternalMovieClipsLoader.h"
 #include "poker/PokerClips.h"
 #include "utils/ResourceBundle.h"
 
@@ -162,5 +164,115 @@ TEST_P(PokerDrawLayoutTest, AtEightSeatsTheShownDrawCardsLeaveAvatarsAndBetsClea
 }
 
 INSTANTIATE_TEST_SUITE_P(BothOrientations, PokerDrawLayoutTest, ::testing::Values(true, false));
+
+}  // namespace
+
+namespace {
+
+// Every new hand shows the framework's scoreboard. It waits closed at the table's left edge, in each
+// orientation at a full table: its tab covers no seat, card, label, the total-pot line or a button,
+// and a tap on the tab opens it.
+class PokerScoreboardLayoutTest : public PokerLayoutTest, public ::testing::WithParamInterface<bool> {
+  protected:
+    /// The part of the object that lies on the stage, in stage coordinates.
+    pf::Rectangle onStage(const pf::DisplayObjectPtr& o) const {
+        const pf::Rectangle r = o->getBounds(o->root());
+        const double w = GetParam() ? 1137 : 640, h = GetParam() ? 640 : 1137;
+        return r.intersection(pf::Rectangle(0, 0, w, h));
+    }
+};
+
+TEST_P(PokerScoreboardLayoutTest, EachNewHandShowsTheScoreboardClosedAndItsTabCoversNothingOfTheTable) {
+    const bool landscape = GetParam();
+    connect();
+    if (landscape)
+        useSize(1137, 640, true);
+    else
+        useSize(640, 1137, false);
+    ExternalMovieClipsLoader::initEmojisMovieClip();
+    auto t = makePoker("POKERTEXAS", 8, "ABONADOS_3");
+    ASSERT_TRUE(t);
+    ASSERT_EQ(t->isLandscape(), landscape);
+    ASSERT_TRUE(t->scoreboard);
+    const auto& seats = PokerClips::seats();
+    auto all = pf::List::make();
+    for (const auto& s : seats) all->push_back(pf::Value(s));
+    std::vector<std::string> covered;
+    const auto uncovered = [&] {
+        // What the board lays on the stage, part by part (their common box spans its parts off the stage
+        // too).
+        std::vector<pf::Rectangle> board;
+        for (int i = 0; i < t->scoreboard->numChildren(); ++i)
+            if (auto part = t->scoreboard->getChildAt(i); part->visible()) board.push_back(onStage(part));
+        std::vector<std::pair<std::string, pf::DisplayObjectPtr>> parts = {
+            {"total pot", t->getObj("total_pot")},
+            {"emoji button", t->chat().emojiIcon},
+            {"chat button", t->chat().chatIcon},
+            {"menu button", t->menuIcon},
+        };
+        for (const auto& s : seats) {
+            for (const char* prefix : {"hand_", "dealer_button_", "coin_bet_", "bet_value_"})
+                parts.push_back({s + " " + prefix, t->seatObj(prefix, s)});
+            parts.push_back({s + " avatar", ring(*t, s)});
+            if (auto hand = t->getHand(s)) parts.push_back({s + " label", hand->getChildByName("label")});
+            const auto cards = t->handOf(s);
+            for (size_t i = 0; i < cards.size(); ++i)
+                parts.push_back({s + " card " + std::to_string(i + 1), cards[i]});
+        }
+        covered.clear();
+        for (const auto& [name, o] : parts) {
+            if (!shown(o)) continue;
+            const pf::Rectangle r = onStage(o);
+            if (r.width <= 0 || r.height <= 0 ||
+                std::none_of(board.begin(), board.end(), [&](const pf::Rectangle& b) {
+                    return b.width > 0 && b.height > 0 && b.intersects(r);
+                }))
+                continue;
+            covered.push_back(name);
+        }
+        return covered.empty();
+    };
+    const auto hand = std::vector<zt::test::SessionStep>{
+        send("beginDistribution2", {false}),
+        send("setDealer", {"B", "C", "D", 0}),
+        send("playerBet", {"C", 25, "SMALL_BLIND", 4975}),
+        send("playerBet", {"D", 50, "BIG_BLIND", 4950}),
+        send("distributePokerTexas", {pf::Value(all), codes({"c01", "e13"}), false}),
+        wait(4000),
+        check("the new hand shows the scoreboard, closed",
+              [&] {
+                  return shown(t->scoreboard) && t->scoreboard->getState() == BuracoScoreboard::CLOSED &&
+                         shown(t->getObj("total_pot"));
+              }),
+        check("its tab covers nothing of the table", uncovered),
+    };
+    const auto tapTab = [&] {
+        auto tab = t->scoreboard->getChildByName("closeButton");
+        ASSERT_TRUE(tab && host.tapObject(*tab));
+    };
+    const auto state = [&](unsigned s) { return [&, s] { return t->scoreboard->getState() == s; }; };
+    auto steps =
+        join(join(seat(seats), hand),
+             {
+                 act("the user taps the tab", tapTab),
+                 wait(1500),
+                 check("the board opens half", state(BuracoScoreboard::HALF_OPEN)),
+                 act("taps it again", tapTab),
+                 wait(1500),
+                 check("the board opens fully", state(BuracoScoreboard::OPEN)),
+                 act("and once more", tapTab),
+                 wait(1500),
+                 check("the board is closed again", state(BuracoScoreboard::CLOSED)),
+                 send("showdown", {"", 150, mapOf({}), mapOf({}), codes({}), codes({}), true, codes({})}),
+                 wait(4000),
+             });
+    // The next hand shows it again.
+    steps = join(steps, hand);
+    auto session = pokerSession();
+    EXPECT_TRUE(session.run(steps));
+    for (const auto& name : covered) ADD_FAILURE() << "the scoreboard lies over " << name;
+}
+
+INSTANTIATE_TEST_SUITE_P(BothOrientations, PokerScoreboardLayoutTest, ::testing::Values(true, false));
 
 }  // namespace

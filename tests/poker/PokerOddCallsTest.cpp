@@ -135,7 +135,7 @@ TEST_F(PokerOddCallsTest, AChangeWithoutItsFirstHalfLeavesNoReplacedCardOnTheTab
                            })));
 }
 
-TEST_F(PokerOddCallsTest, EffectsPlayAndGoAndANewHandStartsClean) {
+TEST_F(PokerOddCallsTest, EffectsPlayAndGoOnTheirOwnEvenAcrossANewHand) {
     Register::getInstance().setValue("extraAnimation", true);
     connect();
     auto t = openPoker("POKERTEXAS", 4);
@@ -159,10 +159,13 @@ TEST_F(PokerOddCallsTest, EffectsPlayAndGoAndANewHandStartsClean) {
                  send("playerBet", {"C", 4800, "ALL_IN_RAISE", 0}),
                  wait(300),
                  check("the all-in badge shows", [&] { return shown(allIn); }),
-                 // The next hand begins while the badge still plays.
+                 // The next hand begins while the badge still plays: it plays on to its end.
                  send("beginDistribution2", {false}),
                  wait(700),
-                 check("the new hand starts without it", [&] { return !shown(allIn) && !shown(raise); }),
+                 check("the new hand's clear leaves the badge playing",
+                       [&] { return shown(allIn) && allIn->isPlaying() && !shown(raise); }),
+                 wait(3000),
+                 check("it has played and gone on its own", [&] { return !shown(allIn); }),
              })));
 }
 

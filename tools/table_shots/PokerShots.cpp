@@ -38,6 +38,8 @@ void seatAll(ShotContext& c) {
         c.call("updatePlayerCash", {seat, 5000});
     }
     c.advance(4000);
+    // A table with free chairs asked for the bots' level at once; the pictures seat every chair themselves.
+    if (c.find("BotDificultyDialog")) c.tap("playButton");
 }
 
 /// The blinds after the dealer, the deal of two cards each.
