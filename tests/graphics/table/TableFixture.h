@@ -72,6 +72,14 @@ class CountingChatPanel : public TableChatPanel {
 
 class TableTest : public ScreenTest {
   protected:
+    /// The end-of-match screen's "next" (the footer's first button) tapped where the stage shows it;
+    /// false when the screen shows none.
+    bool tapEndScreenNext(pf::DisplayObjectContainer& screen) {
+        auto footer = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(screen.getChildByName("footer"));
+        auto next = footer ? footer->getChildByName("button1") : nullptr;
+        return next && next->stage() && host.tapObject(*next);
+    }
+
     TableTest() {
         // Each test is a run of the app: the training level starts at easy, and the adverts' class
         // state (the time of the last banner, on this test's new clock) and the coin balance start

@@ -571,11 +571,7 @@ TEST_F(RoubamonteTableTest, AFailedEndOfTheMatchTellsTheServerOnce) {
         if (auto screen = *made) {
             // Nothing ends under the screen: the server hears of the end when the user leaves it.
             EXPECT_TRUE(s.run({expectNo("onEndGame")}));
-            auto footer =
-                std::dynamic_pointer_cast<pf::DisplayObjectContainer>(screen->getChildByName("footer"));
-            auto next = footer ? footer->getChildByName("button1") : nullptr;
-            ASSERT_TRUE(next && next->stage());
-            ASSERT_TRUE(host.tapObject(*next));
+            ASSERT_TRUE(tapEndScreenNext(*screen));
             ASSERT_TRUE(s.run({wait(10000)}));
         }
         ASSERT_TRUE(server.roundTrip(ml));
