@@ -1,6 +1,7 @@
 // The chess table's match flow: the start of a match, the colour choice, turns and clocks, the
 // messages, the actions panel, the end-of-match panel and the shared end screen.
 #include <cmath>
+#include <vector>
 
 #include "avatar/Avatar.h"
 #include "chess/ChessBoardGeometry.h"
@@ -34,6 +35,22 @@ constexpr double PLAYER_TIME_MS = 1800000;
 
 pf::TextField* chessField(const pf::DisplayObjectContainer* c, const std::string& name) {
     return c ? dynamic_cast<pf::TextField*>(c->getChildByName(name).get()) : nullptr;
+}
+
+/// The first clip of that name at any depth below the container, nearer levels first.
+pf::DisplayObjectPtr namedDescendant(const pf::DisplayObjectContainer& root, const std::string& name) {
+    std::vector<const pf::DisplayObjectContainer*> level{&root};
+    while (!level.empty()) {
+        std::vector<const pf::DisplayObjectContainer*> next;
+        for (const auto* c : level)
+            for (const auto& child : c->children()) {
+                if (child->name() == name) return child;
+                if (auto* inner = dynamic_cast<const pf::DisplayObjectContainer*>(child.get()))
+                    next.push_back(inner);
+            }
+        level = std::move(next);
+    }
+    return nullptr;
 }
 
 }  // namespace
@@ -561,12 +578,14 @@ void ChessGameScreen::initFinalScreen(const pf::MapPtr& info) {
         if (mapData) matchEnd().rankingData = mapData;
         auto finalInfo = matchEnd().teamsFinalInfo({"SOUTH"}, {"NORTH"}, {south, north});
         openFinalScreen(finalInfo);
+        // The end screen keeps its score inside its panel: it is looked for below the screen's own
+        // children.
         if (auto screen = matchEnd().finalScreen)
-            if (auto score = screen->getChildByName("score")) score->setVisible(false);
+            if (auto score = namedDescendant(*screen, "score")) score->setVisible(false);
         if (auto b = getObj("botao_cor")) b->setVisible(false);
         GameScreen::endGame(finalInfo);
     } catch (const std::exception& e) {
-        Logger::getLogger("ChessGameScreen").error("The end screen cannot be built: {}", e.what());
+        Logger::getLogger("ChessGameScreen").exception("The end screen cannot be built.", e);
         turns().toggleCurrentPlayerLights(false);
         GameScreen::endGame(nullptr);
         setVisible(true);
@@ -627,7 +646,8 @@ void ChessGameScreen::onGameEnded() {
 void ChessGameScreen::setFinalScreenRankingData(const pf::MapPtr& map, const std::string& myPoints) {
     mapData = map;
     myPointsData = myPoints;
-    GameScreen::setFinalScreenRankingData(map, myPoints);
+    // Only kept: an end screen already open at this table does not take data that comes late.
+    keepFinalScreenRankingData(map, myPoints);
 }
 
 void ChessGameScreen::stopTimers() {

@@ -293,7 +293,6 @@ void AchievementScreen::showEmpty() {
             auto e = me ? part(me->achiev(), "emptyAnimation") : nullptr;
             if (!e) return;
             auto button = e->getChildByName("acceptButton");
-            addButtonFeedback(button.get());
             menuTap(button, me->listOwner_, [weak] {
                 auto s = std::static_pointer_cast<AchievementScreen>(weak.lock());
                 if (!s) return;
@@ -303,6 +302,8 @@ void AchievementScreen::showEmpty() {
                 s->game_ = "APP";
                 s->requestList();
             });
+            // Feedback goes only to a clip that already answers taps: the tap comes first.
+            addButtonFeedback(button.get());
         });
         s->listOwner_.delayedCall(0.1, [] {
             if (SoundMananger::isEnabled())

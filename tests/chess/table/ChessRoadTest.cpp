@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "../../graphics/AppFixture.h"
+#include "../../graphics/matchend/FindChild.h"
 #include "ChessBoardTaps.h"
 #include "avatar/Avatar.h"
 #include "chess/ChessBoardGeometry.h"
@@ -137,6 +138,9 @@ class ChessRoadTest : public zt::test::AppTest {
         // A won game shows its coins after the first button; the button goes on to the next game.
         auto end = table->matchEnd().finalScreen;
         ASSERT_NO_FATAL_FAILURE(expectPicturesFillTheirDiscs(*end));
+        // A chess match shows no score clip on its end screen.
+        auto score = zt::test::findChild(*end, "score");
+        EXPECT_TRUE(score && !score->visible());
         ASSERT_TRUE(runUntil(
             [&] {
                 if (table->guiLayer->getChildByName("BotDificultyDialog")) return true;

@@ -4,12 +4,16 @@
 // its copy, the clocks, draw offers and the end-of-match panel.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "../../graphics/matchend/FindChild.h"
 #include "../../graphics/table/TableFixture.h"
 #include "ChessBoardTaps.h"
 #include "chess/ChessBoardGeometry.h"
 #include "chess/ChessClips.h"
 #include "chess/ChessGameScreen.h"
 #include "graphics/component/BotDificultyDialog.h"
+#include "graphics/matchend/GameFinalScreen.h"
 #include "graphics/matchend/MatchEndSeams.h"
 #include "graphics/screen/ScreenHooks.h"
 #include "graphics/table/TableBots.h"
@@ -490,7 +494,8 @@ namespace {
 
 // An end of the match that fails on its way (here in the framework's end, at the achievement notice it
 // raises) still ends the match, and the server hears "onEndGame" once: 3 s later when no end screen
-// can be made, or when the user leaves the end screen that was made all the same.
+// can be made, or when the user leaves the end screen that was made all the same. The failure is logged
+// with its stack.
 TEST_F(ChessTableTest, AFailedEndOfTheMatchTellsTheServerOnce) {
     connect();
     for (const bool screenMade : {false, true}) {
@@ -516,9 +521,18 @@ TEST_F(ChessTableTest, AFailedEndOfTheMatchTellsTheServerOnce) {
         ASSERT_TRUE(s.run({send("setCurrentPlayer2", {"SOUTH", 600000.0}), wait(1000)}));
         ASSERT_TRUE(t->gameBegan);
         server.clearCalls();
+        console.clear();
+        captureConsole();
         ASSERT_TRUE(s.run({send("endGame", {pf::Map::make({{"WINNER", "caio"}, {"END_TYPE", "MATE"}})}),
                            wait(10000)}));
         ASSERT_EQ(bool(*made), screenMade);
+        // The failure is logged at error level by the table's logger, with the error and the stack.
+        const bool logged = std::any_of(console.begin(), console.end(), [](const std::string& line) {
+            return line.find("[ERROR] ChessGameScreen") != std::string::npos &&
+                   line.find("std::runtime_error: the notice's art is missing\n") != std::string::npos &&
+                   line.find("\tat ") != std::string::npos;
+        });
+        EXPECT_TRUE(logged);
         if (auto screen = *made) {
             // Nothing ends under the screen: the server hears of the end when the user leaves it.
             EXPECT_TRUE(s.run({expectNo("onEndGame")}));
@@ -528,6 +542,56 @@ TEST_F(ChessTableTest, AFailedEndOfTheMatchTellsTheServerOnce) {
         ASSERT_TRUE(server.roundTrip(ml));
         EXPECT_EQ(server.callsOf(s.toController("onEndGame")).size(), 1u);
         EXPECT_FALSE(t->matchEnd().finalScreen);
+        t->close(false);
+        ml.advance(100);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The end screen of a chess match shows no score clip; the server's ranking lines reach it when they
+// come before it is built, and are only kept when they come while it is up.
+TEST_F(ChessTableTest, TheEndScreenHidesItsScoreAndTakesOnlyTheRankingThatCameBeforeIt) {
+    connect();
+    MatchEndSeams::install();
+    for (const bool rankingFirst : {true, false}) {
+        SCOPED_TRACE(rankingFirst ? "the ranking comes first" : "the ranking comes while the screen is up");
+        auto t = open();
+        auto s = session(*t);
+        ASSERT_TRUE(s.run(start(true)));
+        ASSERT_TRUE(s.run({send("setCurrentPlayer2", {"SOUTH", 600000.0}), wait(1000)}));
+        auto ranking =
+            pf::Map::make({{"ana", pf::Value("0/1/0/0/30/0")}, {"caio", pf::Value("0/2/0/0/-30/0")}});
+        const auto rankingCall = send("setFinalScreenRankingData", {pf::Value(ranking), "0/30"});
+        if (rankingFirst) {
+            ASSERT_TRUE(s.run({rankingCall}));
+        }
+        ASSERT_TRUE(s.run({send("endGame", {pf::Map::make({{"WINNER", "ana"}, {"END_TYPE", "MATE"}})}),
+                           wait(500)}));
+        auto end = std::dynamic_pointer_cast<GameFinalScreen>(t->matchEnd().finalScreen);
+        ASSERT_TRUE(end && end->stage());
+        if (!rankingFirst) {
+            ASSERT_TRUE(s.run({rankingCall, wait(500)}));
+        }
+        auto score = zt::test::findChild(*end, "score");
+        ASSERT_TRUE(score);
+        EXPECT_FALSE(score->visible());
+        auto holder = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(zt::test::findChild(*end, "players"));
+        ASSERT_TRUE(holder);
+        auto row = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(holder->getChildByName("player_0"));
+        ASSERT_TRUE(row);
+        auto nick = row->getChild<pf::TextField>("nick");
+        ASSERT_TRUE(nick);
+        EXPECT_EQ(nick->text(), "ana");
+        auto pos = row->getChild<pf::TextField>("player_pos");
+        const bool shown = pos && pos->visible() && pos->text() == "+30 pts  (1\u00BA)";
+        EXPECT_EQ(shown, rankingFirst);
+        // Kept either way, for the table's next end screen.
+        ASSERT_TRUE(t->mapData);
+        EXPECT_EQ(t->mapData->get("ana").toText(), "0/1/0/0/30/0");
+        EXPECT_EQ(t->myPointsData, "0/30");
         t->close(false);
         ml.advance(100);
     }

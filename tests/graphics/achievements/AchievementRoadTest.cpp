@@ -7,6 +7,7 @@
 #include "graphics/achievements/AchievementScreen.h"
 #include "graphics/component/AsyncImage.h"
 #include "graphics/component/ComboBox.h"
+#include "graphics/screen/ScreenHooks.h"
 #include "graphics/screen/TextTranslator.h"
 #include "platform/display/BitmapData.h"
 #include "platform/display/ClipLibrary.h"
@@ -124,10 +125,19 @@ TEST_F(AchievementRoadTest, AnEmptyListPlaysTheEmptyCollectionWhoseButtonAsksFor
     EXPECT_EQ(textOf(empty, "description"), ResourceBundle::get("collectAchiev"));
     EXPECT_EQ(textOf(empty->getChildByName("acceptButton"), "texto"),
               ZTStringUtils::toUpperCase(ResourceBundle::get("achievements")));
+    // The accept button answers with press feedback and the click sound, like the header's buttons.
+    auto accept = std::dynamic_pointer_cast<pf::MovieClip>(empty->getChildByName("acceptButton"));
+    ASSERT_TRUE(accept);
+    EXPECT_TRUE(TextTranslator::hasFeedback(*accept));
+    auto hooks = ScreenHooks::hooks();
+    auto clicks = std::make_shared<int>(0);
+    hooks.playClickSound = [clicks] { ++*clicks; };
+    ScreenHooks::set(hooks);
     asked.clear();
-    ASSERT_TRUE(tapAt(empty->getChildByName("acceptButton"), 600));
+    ASSERT_TRUE(tapAt(accept, 600));
     ASSERT_TRUE(runUntil([&] { return !asked.empty(); }, 3000));
     EXPECT_EQ(asked.back(), (std::pair<std::string, std::string>{"notHave", "APP"}));
+    EXPECT_EQ(*clicks, 1);
     // Showing all names every game by the product's configured name.
     EXPECT_EQ(textOf(headerPart(s, "gameList"), "a"), ResourceBundle::getConf("brand"));
     // The no-message text shows with what it holds: the empty list left its loading text there.
