@@ -18,6 +18,8 @@ void CachetaGameScreen::onBuy(const std::string& position) {
     hideLoadingIcon();
     hidePassButton();
     stopHighlightDeck();
+    // A draw ends the opening: the shrinking button takes no pass (CachetaOnlineTest
+    // APassButtonClosingAfterTheUsersDrawTakesNoPass).
     passOffered = 0;
     buying = false;
     if (position == myPlayerPos) tutorial_.onOwnBuy();

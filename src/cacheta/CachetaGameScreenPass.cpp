@@ -35,6 +35,9 @@ void CachetaGameScreen::showRePassButton() {
 void CachetaGameScreen::onNeedBuyDeck() {
     showPassAction("NORTH");
     hidePassButton();
+    // The button still shows while it shrinks away; bound still, a tap then would send a pass the referee
+    // no longer takes and show a balloon for it (CachetaOnlineTest
+    // APassButtonClosingAfterTheOtherSeatsSecondPassTakesNoPass).
     passOffered = 0;
     const uint64_t serial = ++highlightDeckSerial_;
     queue(1, [this, serial] {

@@ -5,18 +5,14 @@
 #include "buraco/system/BuracoReplay.h"
 #include "buraco/system/BuracoSystem.h"
 #include "buraco/tree/BuracoBotCodec.h"
+#include "system/BuracoLogger.h"
 #include "system/SysCard2.h"
 #include "system/SysError.h"
 #include "system/ZeraruRirfile.h"
-#include "utils/Logger.h"
 
 namespace zt {
 
 namespace {
-
-Logger& botLog() {
-    return Logger::getLogger("com.nordel.mobile.buraco.system.BuracoBot");
-}
 
 Cards codesOf(const SysCardList& cards) {
     Cards out;
@@ -137,7 +133,7 @@ void BuracoBot::startIA(BuracoPlayer& seat) {
     // Only the seat to move starts a turn; a late start leaves the turn in play alone.
     const auto toMove = engine->currentPlayer();
     if (!toMove || toMove.get() != &seat) {
-        botLog().info("Not {} bot turn", seat.position);
+        BuracoLogger::log("Not " + seat.position + " bot turn");
         return;
     }
     engine_ = engine;
@@ -242,7 +238,7 @@ std::optional<BotDecision> BuracoBot::replayDecision(BuracoPlayer& seat, bool mu
         }
     }
     if (!line || !why.empty()) {
-        botLog().info("{}", why.empty() ? std::string("invalid replay or replay ended") : why);
+        BuracoLogger::log(why.empty() ? std::string("invalid replay or replay ended") : why);
         replay.deleteReplay();
         return std::nullopt;
     }
@@ -267,7 +263,7 @@ std::optional<BotDecision> BuracoBot::replayDecision(BuracoPlayer& seat, bool mu
         add(line->combinationsAfterMorto, d.combinationsAfterFoot);
     } catch (const std::exception& e) {
         // A card id the kernel cannot read ends the replay like any other bad line.
-        botLog().info("{}", e.what());
+        BuracoLogger::log(e.what());
         replay.deleteReplay();
         return std::nullopt;
     }
@@ -359,7 +355,7 @@ void BuracoBot::lay(BuracoPlayer& seat, const std::vector<Combination>& combos) 
             else
                 seat.addCardsToMeldHandler(c.meldIdx, cardsOf(cards));
         } catch (const std::exception& e) {
-            botLog().info("{} meld refused: {}", seat.position, e.what());
+            BuracoLogger::log(seat.position + " meld refused: " + e.what());
             const auto hand = seat.getHand();
             if (!hand || hand->getLenght() <= static_cast<int>(c.getCardsFromSequenceWithouthMeld().size()))
                 throw;
@@ -396,7 +392,15 @@ void BuracoBot::discardACardOnDiscard(BuracoPlayer& seat) {
     const int64_t start = engine_->timers() ? engine_->timers()->now() : 0;
     const int level = seat.botLevel;
     if (turn_.replayed) {
-        if (const auto card = BuracoReplay::get().getCurrentDiscard()) {
+        // The recorded card is thrown only as the seat's hand holds it.
+        SysCardPtr card;
+        const auto recorded = BuracoReplay::get().getCurrentDiscard();
+        if (const auto hand = seat.getHand(); recorded && hand) {
+            const auto held = hand->getCards();
+            for (const auto& c : *held)
+                if (c && c->getCardId() == recorded->getCardId()) card = c;
+        }
+        if (card) {
             const int code = card->getCardAsInt();
             later(discardPauseMs(level), turn_.token, [this, code](BuracoPlayer& s) { discardNow(s, code); });
             return;
@@ -405,14 +409,14 @@ void BuracoBot::discardACardOnDiscard(BuracoPlayer& seat) {
         // choice instead: nobody else would end its turn (BuracoBotTurn.
         // AReplayedBotTurnWithoutADiscardEndsWithTheBotsOwnChoice waits for ever otherwise).
         if (!seat.isIA) {
-            botLog().warn("WARNING: no card found to discard");
+            BuracoLogger::log("WARNING: no card found to discard");
             return;
         }
     }
     request("discard", seat, false, [this, start, level](BuracoPlayer&, const pf::Value& answer) {
         const int code = answer.toInt();
         if (code < 0) {
-            botLog().warn("WARNING: no card found to discard");
+            BuracoLogger::log("WARNING: no card found to discard");
             return;
         }
         const int64_t chose = (engine_->timers() ? engine_->timers()->now() : start) - start;
@@ -426,7 +430,7 @@ void BuracoBot::discardNow(BuracoPlayer& seat, int code) {
     try {
         engine_->playerDiscardCard(seat, {SysCard2::createSysCard2(code)});
     } catch (const std::exception& e) {
-        botLog().info("{} discard refused: {}", seat.position, e.what());
+        BuracoLogger::log(seat.position + " discard refused: " + e.what());
     }
     if (current(turn_.token) && seat.getHand() && seat.getHand()->getLenght() == before)
         autoPlay(seat, "the discard was refused");
@@ -435,11 +439,11 @@ void BuracoBot::discardNow(BuracoPlayer& seat, int code) {
 void BuracoBot::autoPlay(BuracoPlayer& seat, const std::string& why) {
     ++fallbacks_;
     lastFallback_ = seat.position + ": " + why;
-    botLog().warn("{} plays its turn out: {}", seat.position, why);
+    BuracoLogger::log(seat.position + " plays its turn out: " + why);
     const uint64_t token = turn_.token;
     try {
-        if (!engine_->stateComprou && engine_->deck && engine_->deck->getLenght() > 0)
-            engine_->playerBuyDeckCard(seat);
+        // On an empty stock the draw still marks the turn bought, so the discard below is a discard.
+        if (!engine_->stateComprou) engine_->playerBuyDeckCard(seat);
         if (!current(token)) return;
         // A pending top card must reach a meld before any discard.
         if (engine_->cardToJustify) {
@@ -484,7 +488,7 @@ void BuracoBot::autoPlay(BuracoPlayer& seat, const std::string& why) {
             if (hand->getLenght() != before) return;
         }
     } catch (const std::exception& e) {
-        botLog().error("{} could not play its turn out: {}", seat.position, e.what());
+        BuracoLogger::log(seat.position + " could not play its turn out: " + e.what());
     }
 }
 

@@ -11,6 +11,7 @@
 #include "platform/loop/Clock.h"
 #include "support/ManualSystemTimers.h"
 #include "system/SystemTable.h"
+#include "utils/AppShell.h"
 #include "utils/Random.h"
 
 namespace zt::test {
@@ -86,6 +87,17 @@ struct BotMatch {
     BuracoFacts facts;
     std::vector<std::string> violations;
     int64_t steps = 0;
+};
+
+/// The engine's trace is written outside production only: a staging build while it lives.
+struct Staging {
+    Staging() {
+        AppShell::Facts f = shell;
+        f.enviroment = [] { return std::string("staging"); };
+        AppShell::set(f);
+    }
+    ~Staging() { AppShell::set(shell); }
+    const AppShell::Facts shell = AppShell::facts();
 };
 
 }  // namespace zt::test

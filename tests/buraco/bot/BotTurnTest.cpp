@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <algorithm>
 #include <functional>
+#include <optional>
 
 #include "BotMatch.h"
 #include "buraco/system/BuracoReplay.h"
@@ -33,6 +34,34 @@ TEST(BuracoBotTurn, AFailedSearchStillEndsEveryTurnAndTheHand) {
         EXPECT_GT(runner->calls, 0);
         EXPECT_GT(match.bot->fallbacks(), 0);
         EXPECT_TRUE(match.violations.empty()) << type << " " << match.violations.front();
+    }
+}
+
+// A turn played out before its take, on an empty stock, open pile and closed: the draw marks the turn
+// bought without a card, so the hand's last card is thrown and the turn ends; the pile is not taken.
+TEST(BuracoBotTurn, ATurnPlayedOutOnAnEmptyStockIsBoughtAndEndsWithADiscard) {
+    for (const char* type : {"BURACO", "BURACOFECHADO"}) {
+        SCOPED_TRACE(type);
+        auto runner = std::make_shared<FailingRunner>();
+        BotMatch match(type, 3, 3, 3, runner);
+        match.playToTurn(2);
+        auto& e = *match.engine;
+        const auto seat = e.currentPlayer();
+        ASSERT_TRUE(seat && seat->isIA);
+        e.deck->clear();
+        const auto hand = e.getHand(seat->position);
+        const int held = hand->getLenght();
+        const int pile = e.discard->getLenght();
+        const std::string last = hand->getTopCard()->getCardId();
+        const int fallbacks = match.bot->fallbacks();
+        for (int i = 0; i < 200 && !e.gameEnded && e.currentPlayer() == seat && match.timers->runNext();
+             ++i) {
+        }
+        EXPECT_TRUE(e.gameEnded || e.currentPlayer() != seat) << "the turn ended";
+        EXPECT_EQ(match.bot->fallbacks(), fallbacks + 1) << match.bot->lastFallback();
+        EXPECT_EQ(hand->getLenght(), held - 1);
+        EXPECT_EQ(e.discard->getLenght(), pile + 1);
+        EXPECT_EQ(e.discard->getTopCard()->getCardId(), last);
     }
 }
 
@@ -616,54 +645,86 @@ TEST(BuracoBotTurn, AReplayedTurnWithoutFirstMeldsLaysNoneOfItsAfterFootMelds) {
     EXPECT_TRUE(turn.match.engine->getCardsMelds(turn.team).empty());
 }
 
-// A recorded turn that names no discard, at the user's own seat: the recorded draw and melds are
-// played, then the warning, and the card to throw is the user's to choose.
-TEST(BuracoBotTurn, AReplayedUserTurnWithoutADiscardLeavesTheCardToTheUser) {
-    ReplayedTurn turn;
-    ASSERT_TRUE(turn.start({"c05a", "c06a", "c07a", "o10a"}, true));
-    auto& e = *turn.match.engine;
-    e.botPlaysForUserDebug = false;  // the record alone plays the user's seat
-    const auto run = ReplayedTurn::cards({"c05a", "c06a", "c07a"});
-    ASSERT_TRUE(turn.record(
-        [&](BuracoReplay& r) { r.addCombination(false, ReplayedTurn::listed(run), std::nullopt, 0); }, "1",
-        {}, false));
-    const int stock = e.deck->getLenght();
-    const int thrown = turn.match.table->counts["discardCard"];
-    std::string written;
-    {
-        StderrFile err;
-        EXPECT_EQ(turn.playTurn(), std::vector<int>{0});
-        written = err.written();
+/// The recorded discards a seat's hand does not hold: none recorded, and one the hand lacks (e13,
+/// in no hand and out of the stock).
+struct MissingDiscard {
+    const char* name;
+    bool recorded;
+};
+constexpr MissingDiscard kMissingDiscards[] = {{"no discard recorded", false},
+                                               {"a discard the hand does not hold", true}};
+
+/// Loads the one-meld record whose discard the seat's hand does not hold.
+bool recordMissingDiscard(ReplayedTurn& turn, const MissingDiscard& m) {
+    if (m.recorded) {
+        turn.takeFromOthers({"e13a"});
+        auto& deck = turn.match.engine->deck;
+        SysCardList kept;
+        const auto held = deck->getCards();
+        for (const auto& c : *held)
+            if (c->getCardId().substr(0, 4) != "e13a") kept.push_back(c);
+        deck->keepJustTheseCards(kept);
     }
-    EXPECT_NE(written.find("WARNING: no card found to discard"), std::string::npos) << written;
-    EXPECT_EQ(e.currentPlayer(), turn.seat) << "the turn waits for the user";
-    EXPECT_EQ(e.deck->getLenght(), stock - 1);
-    EXPECT_EQ(turn.match.table->counts["discardCard"], thrown);
-    const auto hand = e.getHand("SOUTH");
-    ASSERT_EQ(hand->getLenght(), 3) << "o10, the own card and the drawn one";
-    EXPECT_EQ(turn.match.bot->fallbacks(), 0) << turn.match.bot->lastFallback();
-    // The user throws a card of their choosing, and the turn passes.
-    turn.seat->discardHandler({hand->getCardById(ReplayedTurn::card("o10a")->getCardId())});
-    EXPECT_NE(e.currentPlayer(), turn.seat);
-    EXPECT_EQ(turn.thrown(), "o10a");
+    const auto run = ReplayedTurn::cards({"c05a", "c06a", "c07a"});
+    return turn.record(
+        [&](BuracoReplay& r) { r.addCombination(false, ReplayedTurn::listed(run), std::nullopt, 0); }, "1",
+        m.recorded ? "e13a" : "", m.recorded);
 }
 
-// The same record at a bot's seat: nobody else would throw its card, so the bot throws the card it
+// A recorded turn whose discard the user's own hand does not hold: the recorded draw and melds are
+// played, then the warning (in the engine's trace, silent in production), nothing is thrown, and the
+// card to throw is the user's to choose.
+TEST(BuracoBotTurn, AReplayedUserTurnWithoutADiscardLeavesTheCardToTheUser) {
+    for (const auto& m : kMissingDiscards)
+        for (const bool production : {false, true}) {
+            SCOPED_TRACE(m.name);
+            SCOPED_TRACE(production ? "production" : "staging");
+            std::optional<Staging> staging;
+            if (!production) staging.emplace();
+            ReplayedTurn turn;
+            ASSERT_TRUE(turn.start({"c05a", "c06a", "c07a", "o10a"}, true));
+            auto& e = *turn.match.engine;
+            e.botPlaysForUserDebug = false;  // the record alone plays the user's seat
+            ASSERT_TRUE(recordMissingDiscard(turn, m));
+            const int stock = e.deck->getLenght();
+            const int thrown = turn.match.table->counts["discardCard"];
+            std::string written;
+            {
+                StderrFile err;
+                EXPECT_EQ(turn.playTurn(), std::vector<int>{0});
+                written = err.written();
+            }
+            EXPECT_EQ(written.find("WARNING: no card found to discard") != std::string::npos, !production)
+                << written;
+            EXPECT_EQ(e.currentPlayer(), turn.seat) << "the turn waits for the user";
+            EXPECT_EQ(e.deck->getLenght(), stock - 1);
+            EXPECT_EQ(turn.match.table->counts["discardCard"], thrown);
+            const auto hand = e.getHand("SOUTH");
+            ASSERT_EQ(hand->getLenght(), 3) << "o10, the own card and the drawn one";
+            EXPECT_EQ(turn.match.bot->fallbacks(), 0) << turn.match.bot->lastFallback();
+            // The user throws a card of their choosing, and the turn passes.
+            turn.seat->discardHandler({hand->getCardById(ReplayedTurn::card("o10a")->getCardId())});
+            EXPECT_NE(e.currentPlayer(), turn.seat);
+            EXPECT_EQ(turn.thrown(), "o10a");
+        }
+}
+
+// The same records at a bot's seat: nobody else would throw its card, so the bot throws the card it
 // chooses itself, and the turn ends.
 TEST(BuracoBotTurn, AReplayedBotTurnWithoutADiscardEndsWithTheBotsOwnChoice) {
-    ReplayedTurn turn;
-    ASSERT_TRUE(turn.start());
-    auto& e = *turn.match.engine;
-    const auto run = ReplayedTurn::cards({"c05a", "c06a", "c07a"});
-    ASSERT_TRUE(turn.record(
-        [&](BuracoReplay& r) { r.addCombination(false, ReplayedTurn::listed(run), std::nullopt, 0); }, "1",
-        {}, false));
-    const int thrown = turn.match.table->counts["discardCard"];
-    EXPECT_EQ(turn.playTurn(), std::vector<int>{0});
-    EXPECT_NE(e.currentPlayer(), turn.seat) << "the turn ended";
-    EXPECT_EQ(turn.match.table->counts["discardCard"], thrown + 1);
-    EXPECT_EQ(e.getHand(turn.seat->position)->getLenght(), 2);
-    EXPECT_EQ(turn.match.bot->fallbacks(), 0) << turn.match.bot->lastFallback();
+    for (const auto& m : kMissingDiscards) {
+        SCOPED_TRACE(m.name);
+        ReplayedTurn turn;
+        ASSERT_TRUE(turn.start());
+        auto& e = *turn.match.engine;
+        ASSERT_TRUE(recordMissingDiscard(turn, m));
+        const int thrown = turn.match.table->counts["discardCard"];
+        EXPECT_EQ(turn.playTurn(), std::vector<int>{0});
+        EXPECT_NE(e.currentPlayer(), turn.seat) << "the turn ended";
+        EXPECT_EQ(turn.match.table->counts["discardCard"], thrown + 1);
+        EXPECT_EQ(e.getHand(turn.seat->position)->getLenght(), 2);
+        EXPECT_EQ(turn.match.bot->fallbacks(), 0) << turn.match.bot->lastFallback();
+    }
 }
 
 TEST(BuracoBotTurn, AStepOfAnotherSeatsTurnDoesNothing) {
@@ -800,12 +861,9 @@ TEST(BuracoBotTurn, TheWrongPlayReportTracesTheSeatsOwnSearchState) {
     auto seat = e.currentPlayer();
     ASSERT_TRUE(seat);
     const BuracoState seen = BuracoBot::viewFor(e, *seat, false).state;
-    const AppShell::Facts shell = AppShell::facts();
-    AppShell::Facts staging = shell;
-    staging.enviroment = [] { return std::string("staging"); };
-    AppShell::set(staging);
     std::string quiet, written;
     {
+        Staging staging;
         StderrFile err;
         e.sendWrongBotPlay();
         quiet = err.written();
@@ -814,7 +872,6 @@ TEST(BuracoBotTurn, TheWrongPlayReportTracesTheSeatsOwnSearchState) {
         BuracoLogger::DOLOG = false;
         written = err.written();
     }
-    AppShell::set(shell);
     EXPECT_EQ(quiet.find("BURACOSTATE"), std::string::npos) << quiet;
     for (const std::string& line :
          {std::string("------------ BURACOSTATE PRINT HANDS --------------"),

@@ -101,6 +101,9 @@ class CachetaOnlineTest : public zt::test::TableTest {
     std::vector<zt::test::SessionStep> fourSeatDeal();
     /// The deal, after which the user goes out with `melds`.
     std::vector<zt::test::SessionStep> withFourSeatsTheUserGoesOut(const std::vector<Ids>& melds);
+    /// The pass offered (by the server's offer call), then closed by the server's call; the user taps
+    /// the button as it shrinks away.
+    void tapThePassButtonAsItCloses(const std::string& offer, const zt::test::SessionStep& close);
     std::shared_ptr<CachetaGameScreen> table;
     pf::MapPtr finalInfo;
 };
@@ -532,6 +535,46 @@ TEST_F(CachetaOnlineTest, ThePassButtonOpensToItsPressedEndAndShrinksAwayWhenBot
          })
         steps.push_back(step);
     ASSERT_TRUE(s.run(steps));
+}
+
+// The opening over, the button still shows while it shrinks away; a tap on it then is no pass: none
+// goes to the referee and the user's balloon stays closed, after the other seat's second pass and after
+// the user's own draw alike.
+void CachetaOnlineTest::tapThePassButtonAsItCloses(const std::string& offer,
+                                                   const zt::test::SessionStep& close) {
+    connect();
+    auto t = open("GINRUMMY");
+    auto s = rummySession();
+    auto pass = [&] { return std::dynamic_pointer_cast<pf::MovieClip>(t->getObj("ginrummy_pass")); };
+    auto light = [&] { return shown("current_player_south"); };
+    bool lit = false;
+    auto steps = ginDeal(mapOf({{"SOUTH", 0}, {"NORTH", 0}}), {send(offer)});
+    for (auto step : std::vector<zt::test::SessionStep>{
+             wait(500),
+             check("offered", [&] { return shown("ginrummy_pass") && !shown("action_balloon_south"); }),
+             close,
+             act("a few frames into the closing, the user taps the button",
+                 [&] {
+                     advance(50);
+                     lit = light();
+                     ASSERT_TRUE(pass()->visible());
+                     ASSERT_TRUE(host.tapObject(*pass()));
+                 }),
+             expectNo("onPlayMobile"),
+             wait(500),
+             check("no balloon for a pass never made, the turn's light as it was, the button gone",
+                   [&] { return !shown("action_balloon_south") && light() == lit && !pass()->visible(); }),
+         })
+        steps.push_back(step);
+    ASSERT_TRUE(s.run(steps));
+}
+
+TEST_F(CachetaOnlineTest, APassButtonClosingAfterTheOtherSeatsSecondPassTakesNoPass) {
+    tapThePassButtonAsItCloses("showPassButton", send("onNeedBuyDeck"));
+}
+
+TEST_F(CachetaOnlineTest, APassButtonClosingAfterTheUsersDrawTakesNoPass) {
+    tapThePassButtonAsItCloses("showRePassButton", send("boughtFromDrawDeck", {"SOUTH", "o06a05", "e05a04"}));
 }
 
 TEST_F(CachetaOnlineTest, ADrawStopsTheStocksBlink) {
