@@ -691,7 +691,7 @@ void ConquianGameScreen::moveCardFromTrashToHand(const std::string& seat,
     southHandList.insert(southHandList.begin() + std::min<std::ptrdiff_t>(at, southHandList.size()), card);
     takenCard = card->value();
     alreadyQuiero = true;
-    needBuyingOnClickBoard = false;
+    // The board still counts as the pile until the card is melded: a tap there says to use it.
     for (const auto& c : southHandList) c->setSelected(false);
     selectedCards.clear();
     // The hand makes room at once; the suggested meld then rises through the queue.

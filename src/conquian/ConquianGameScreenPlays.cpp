@@ -312,7 +312,6 @@ void ConquianGameScreen::pileTap(bool offerShown) {
     // Only a card on offer can be taken.
     if (!offerShown) return;
     alreadyQuiero = true;
-    needBuyingOnClickBoard = false;
     errorMessage("needJustifyBuy");
     mutedButtons_.insert("quiero");
     playMobile("QUIERO_PLAY", pf::Value::null(), pf::Value::null());

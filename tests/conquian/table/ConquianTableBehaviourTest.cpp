@@ -417,6 +417,21 @@ TEST_F(ConquianTableBehaviourTest, TheTakenCardJoinsTheHandInOrderAndOnceMeldedT
     EXPECT_EQ(table->getCard("o12a09")->y(), table->handLineY() - 10);
     EXPECT_EQ(table->getCard("o12a09")->x(),
               table->getSouthHandPositionX(static_cast<int>(at - hand.begin()), 9));
+    // Until the card is melded the board still counts as the pile: the first tap there only says
+    // to use the card; the next one sends the selected meld.
+    ASSERT_TRUE(table->needBuyingOnClickBoard);
+    ASSERT_TRUE(strip());
+    strip()->setText("");
+    const size_t plays = sent("onPlayMobile").size();
+    ASSERT_TRUE(tap(table->getObj("table")));
+    advance(100);
+    EXPECT_EQ(sent("onPlayMobile").size(), plays);
+    EXPECT_EQ(strip()->text(), table->getString("needJustifyBuy"));
+    EXPECT_FALSE(table->needBuyingOnClickBoard);
+    ASSERT_TRUE(tap(table->getObj("table")));
+    advance(100);
+    ASSERT_EQ(sent("onPlayMobile").size(), plays + 1);
+    EXPECT_EQ(sent("onPlayMobile").back(), "onPlayMobile(AGRUPAR_PLAY,null,[o11a08,o12a09])");
     // The meld takes the offered card: a pay is due, and a pile tap with one card selected pays it.
     call("moveMeldToBoard",
          {"SOUTH", true, pf::toValue(std::vector<std::vector<std::string>>{{"o11a08", "o12a09", "e12a09"}}),
