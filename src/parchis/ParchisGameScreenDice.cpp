@@ -95,8 +95,9 @@ void ParchisGameScreen::arrowUp(bool right) {
 }
 
 void ParchisGameScreen::throwDice() {
-    // The dice area stays live until the roll arrives; a second tap meanwhile throws nothing.
-    if (!canRoll || !myTurn() || throwSent_) return;
+    // The dice area stays live until the roll arrives; a second tap meanwhile throws nothing. The
+    // turn is the dice area's test: the go button throws on its face alone.
+    if (!canRoll || throwSent_) return;
     if (auto dado = clip("dado")) {
         dado->setVisible(true);
         dado->gotoAndPlay("animation");

@@ -167,6 +167,43 @@ TEST_F(ParchisOnlineTest, ATurnIsThrownAndPlayedByTapsInTheServersNumbering) {
     ASSERT_TRUE(s.run(script));
 }
 
+// The turn passes while the user still has to throw: until the next seat is told to roll, the go
+// button keeps its dice face and a release on it still throws, while the dice area asks whose turn
+// it is; the user's next turn throws as ever.
+TEST_F(ParchisOnlineTest, AThrowLeftWhenTheTurnPassesIsSentByTheGoButtonAndNotByTheDiceArea) {
+    connect();
+    auto t = open();
+    auto s = session(*t, 5);
+    auto script = seated();
+    for (auto step : std::vector<zt::test::SessionStep>{
+             send("setCurrentPlayer", {"A"}),
+             send("mustRoll", {"A"}),
+             wait(2500),
+             check("the go button throws", [this] { return table->canRoll && goFace() == "dice_up"; }),
+             send("setCurrentPlayer", {"B"}),
+             wait(1500),
+             check("another seat's turn, the throw still open",
+                   [this] { return !table->isMyTurn() && table->canRoll && goFace() == "dice_up"; }),
+             tap("the dice", [this] { return table->getObj("dado_event"); }),
+             expectNo("diceClicked"),
+             tap("the go button", [this] { return table->botaoGo; }),
+             expect("diceClicked", pf::List{}),
+             check("the button rests", [this] { return goFace() == "dice_disabled"; }),
+             send("mustRoll", {"B"}),
+             wait(2500),
+             send("onDiceRoll", {3, "B"}),
+             wait(2500),
+             send("setCurrentPlayer", {"A"}),
+             send("mustRoll", {"A"}),
+             wait(2500),
+             check("the user's next turn throws", [this] { return table->canRoll && goFace() == "dice_up"; }),
+             tap("the go button", [this] { return table->botaoGo; }),
+             expect("diceClicked", pf::List{}),
+         })
+        script.push_back(step);
+    ASSERT_TRUE(s.run(script));
+}
+
 TEST_F(ParchisOnlineTest, ATrainingTableOfAGameWithoutOfflinePlayIsTheServers) {
     // The offline list names neither board game: the server runs the training table.
     connect();
