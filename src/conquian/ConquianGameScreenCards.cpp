@@ -678,7 +678,6 @@ void ConquianGameScreen::moveCardFromTrashToHand(const std::string& seat,
     if (discardList.empty() || upper(seat) != myPlayerPos) return;
     auto card = discardList.back();
     discardList.pop_back();
-    // Enabled first: enabling clears a card's marks.
     enableCardToPlay(card);
     card->setHighlight5(false);
     card->setHighlight3(true);
