@@ -348,7 +348,6 @@ void ConquianGameScreen::showActionBalloon(const std::string& action, const std:
     balloon->setVisible(true);
     if (auto holder = balloon->parent()) holder->addChild(balloon);
     auto text = balloon->getChild<pf::TextField>("balloonTxt");
-    if (text) text->setText("");
     static const std::map<std::string, std::string> colours = {
         {"pasar", "red"}, {"pagar", "blue"}, {"forzar", "yellow"}, {"agrupar", "green"}, {"quiero", "green"}};
     if (auto colour = balloon->getChild<pf::MovieClip>("balloonColor"))

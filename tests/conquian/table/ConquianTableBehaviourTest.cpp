@@ -1242,6 +1242,13 @@ TEST_F(ConquianTableBehaviourTest, ABalloonOpensInTheActionsColourThenSaysItAndC
     advance(1000);
     EXPECT_EQ(colour("east"), "blue");
     EXPECT_EQ(words("east"), table->getString("conquianPagarLabel"));
+    // A balloon that opens again keeps its last word until it stands open with the new one.
+    call("showActionBalloon", {"agrupar", "NORTH"});
+    EXPECT_TRUE(balloon("north")->visible());
+    EXPECT_EQ(colour("north"), "green");
+    EXPECT_EQ(words("north"), table->getString("conquianForzarLabel"));
+    advance(400);
+    EXPECT_EQ(words("north"), table->getString("conquianAgruparLabel"));
     // A new turn closes them all.
     call("hideActionBalloon");
     advance(400);
