@@ -521,8 +521,8 @@ void ConquianGameScreen::appendOrderCards(bool order) {
 
 void ConquianGameScreen::updateSouthHandLayers() {
     if (!gameScreen) return;
-    for (const auto& c : southHandList)
-        if (!dragChecks_.count(c.get())) gameScreen->addChild(c);
+    // The list's order stands, a card under the finger included.
+    for (const auto& c : southHandList) gameScreen->addChild(c);
 }
 
 void ConquianGameScreen::toggleSortMode() {
