@@ -204,6 +204,44 @@ TEST_F(ParchisOnlineTest, AThrowLeftWhenTheTurnPassesIsSentByTheGoButtonAndNotBy
     ASSERT_TRUE(s.run(script));
 }
 
+// An opponent's five with its last piece at home plays the exit animation; when that piece has left
+// the house before the dice stop, the dice stop plainly on the five.
+TEST_F(ParchisOnlineTest, AnExitFiveAnimatesOnlyWhileTheSeatStillHasAPieceAtHomeAsTheDiceStop) {
+    for (const bool leaves : {false, true}) {
+        SCOPED_TRACE(leaves ? "the piece leaves first" : "the piece stays home");
+        if (table && table->parentScreen()) table->close(false);
+        connect();
+        auto t = open();
+        auto s = session(*t, 5);
+        LabelWatch dice{{"dado"}, {}};
+        auto script = seated("P1");
+        const auto start = board(
+            {"P1", "P1", "P1", "P1", "20", "21", "23", "P2", "P3", "P3", "P3", "P3", "P4", "P4", "P4", "P4"});
+        const auto out = board(
+            {"P1", "P1", "P1", "P1", "20", "21", "23", "56", "P3", "P3", "P3", "P3", "P4", "P4", "P4", "P4"});
+        std::vector<zt::test::SessionStep> steps = {
+            send("updateBoard", {start, true}),
+            send("setCurrentPlayer", {"B"}),
+            send("mustRoll", {"B"}),
+            wait(2500),
+            send("onDiceRoll", {5, "B"}),
+        };
+        if (leaves) {
+            steps.push_back(send("updateBoard", {out, false}));
+            steps.push_back(send("updatePiecesInHouse", {pieces({"P24"}), "56"}));
+        }
+        steps.push_back(watchFor(dice, 2000));
+        for (auto& step : steps) script.push_back(step);
+        ASSERT_TRUE(s.run(script));
+        const auto& seen = dice.seen["dado"];
+        EXPECT_EQ(std::count(seen.begin(), seen.end(), "animation5"), leaves ? 0 : 1);
+        if (leaves) {
+            ASSERT_TRUE(table->getObjAs<pf::MovieClip>("dado"));
+            EXPECT_EQ(table->getObjAs<pf::MovieClip>("dado")->currentLabel(), "d5");
+        }
+    }
+}
+
 TEST_F(ParchisOnlineTest, ATrainingTableOfAGameWithoutOfflinePlayIsTheServers) {
     // The offline list names neither board game: the server runs the training table.
     connect();
