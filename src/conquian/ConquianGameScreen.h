@@ -324,6 +324,8 @@ class ConquianGameScreen : public GameScreen {
     CardPtr southCardOf(const pf::EventDispatcher* target) const;
     void checkDrag(const CardPtr& card);
     void stopDragCheck(const CardPtr& card);
+    /// Ends a drag of the card and takes its touch handlers off, leaving its marks alone.
+    void dropTouchHandlers(const CardPtr& card);
     /// Ends a press of the card: a tap, a drop in the hand or a drop elsewhere.
     void releaseCard(const CardPtr& card, pf::MouseEvent& e);
     /// Plays the button's moving part between two labels, then `then` (at once without the button).

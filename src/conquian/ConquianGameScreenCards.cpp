@@ -521,8 +521,8 @@ void ConquianGameScreen::appendOrderCards(bool order) {
 
 void ConquianGameScreen::updateSouthHandLayers() {
     if (!gameScreen) return;
-    for (const auto& c : southHandList)
-        if (!dragChecks_.count(c.get())) gameScreen->addChild(c);
+    // The list's order stands, a card under the finger included.
+    for (const auto& c : southHandList) gameScreen->addChild(c);
 }
 
 void ConquianGameScreen::toggleSortMode() {
@@ -678,7 +678,6 @@ void ConquianGameScreen::moveCardFromTrashToHand(const std::string& seat,
     if (discardList.empty() || upper(seat) != myPlayerPos) return;
     auto card = discardList.back();
     discardList.pop_back();
-    // Enabled first: enabling clears a card's marks.
     enableCardToPlay(card);
     card->setHighlight5(false);
     card->setHighlight3(true);
@@ -691,7 +690,7 @@ void ConquianGameScreen::moveCardFromTrashToHand(const std::string& seat,
     southHandList.insert(southHandList.begin() + std::min<std::ptrdiff_t>(at, southHandList.size()), card);
     takenCard = card->value();
     alreadyQuiero = true;
-    needBuyingOnClickBoard = false;
+    // The board still counts as the pile until the card is melded: a tap there says to use it.
     for (const auto& c : southHandList) c->setSelected(false);
     selectedCards.clear();
     // The hand makes room at once; the suggested meld then rises through the queue.

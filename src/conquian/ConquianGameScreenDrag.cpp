@@ -17,7 +17,8 @@ double ConquianGameScreen::handLineY() const {
 
 void ConquianGameScreen::enableCardToPlay(const CardPtr& card) {
     if (!card) return;
-    disableCardToPlay(card);
+    // Enabling leaves the marks as they are: the taken card keeps its own while it is in the hand.
+    dropTouchHandlers(card);
     card->setMouseEnabled(true);
     card->setMouseChildren(false);
     std::weak_ptr<Screen> weak = self();
@@ -33,14 +34,18 @@ void ConquianGameScreen::enableCardToPlay(const CardPtr& card) {
     playable_.insert(card.get());
 }
 
-void ConquianGameScreen::disableCardToPlay(const CardPtr& card) {
-    if (!card) return;
+void ConquianGameScreen::dropTouchHandlers(const CardPtr& card) {
     stopDragCheck(card);
     card->stopDrag();
     for (const char* type :
          {pf::MouseEvent::MOUSE_DOWN, pf::MouseEvent::MOUSE_UP, pf::MouseEvent::RELEASE_OUTSIDE})
         card->removeEventListeners(type);
     playable_.erase(card.get());
+}
+
+void ConquianGameScreen::disableCardToPlay(const CardPtr& card) {
+    if (!card) return;
+    dropTouchHandlers(card);
     // The selection stays: a lesson step freezes the selected meld by disabling its cards.
     card->setHighlight(false);
     card->setForzado(false);

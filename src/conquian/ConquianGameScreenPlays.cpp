@@ -312,7 +312,6 @@ void ConquianGameScreen::pileTap(bool offerShown) {
     // Only a card on offer can be taken.
     if (!offerShown) return;
     alreadyQuiero = true;
-    needBuyingOnClickBoard = false;
     errorMessage("needJustifyBuy");
     mutedButtons_.insert("quiero");
     playMobile("QUIERO_PLAY", pf::Value::null(), pf::Value::null());
@@ -349,7 +348,6 @@ void ConquianGameScreen::showActionBalloon(const std::string& action, const std:
     balloon->setVisible(true);
     if (auto holder = balloon->parent()) holder->addChild(balloon);
     auto text = balloon->getChild<pf::TextField>("balloonTxt");
-    if (text) text->setText("");
     static const std::map<std::string, std::string> colours = {
         {"pasar", "red"}, {"pagar", "blue"}, {"forzar", "yellow"}, {"agrupar", "green"}, {"quiero", "green"}};
     if (auto colour = balloon->getChild<pf::MovieClip>("balloonColor"))

@@ -95,8 +95,9 @@ void ParchisGameScreen::arrowUp(bool right) {
 }
 
 void ParchisGameScreen::throwDice() {
-    // The dice area stays live until the roll arrives; a second tap meanwhile throws nothing.
-    if (!canRoll || !myTurn() || throwSent_) return;
+    // The dice area stays live until the roll arrives; a second tap meanwhile throws nothing. The
+    // turn is the dice area's test: the go button throws on its face alone.
+    if (!canRoll || throwSent_) return;
     if (auto dado = clip("dado")) {
         dado->setVisible(true);
         dado->gotoAndPlay("animation");
@@ -229,8 +230,9 @@ void ParchisGameScreen::onDiceRoll(int roll, const std::string& seatArg) {
         if (isParchis() && seat == "A" && rolled6Count > 0) onExtraPlay("DICE_6", seat);
         const int face = currentDice;
         const bool sixAgain = (roll == 6 || roll == 7) && !threeSixes;
-        const bool exitFive = isParchis() && roll == 5 && hasPieceOnStartingTile(seat);
-        at(0.6, [this, seat, roll, face, sixAgain, exitFive, threeSixes, canMove] {
+        at(0.6, [this, seat, roll, face, sixAgain, threeSixes, canMove] {
+            // The house is looked at as the dice stop: a piece may have left it meanwhile.
+            const bool exitFive = isParchis() && roll == 5 && hasPieceOnStartingTile(seat);
             if (auto dado = clip("dado")) {
                 if (sixAgain || exitFive) {
                     moveToTop(dado);

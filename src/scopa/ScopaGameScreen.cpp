@@ -305,7 +305,10 @@ void ScopaGameScreen::hideHand(const std::string& position) {
 }
 
 void ScopaGameScreen::showAvatars() {
-    CaptureTableParts::showSeatedAvatars(*this);
+    // Shown at the opacity the hand's end left them: the next deal fades them in.
+    for (const auto& seat : directions)
+        if (!getNickByPosition(seat).empty())
+            if (auto a = getObj("avatar_hide_" + TableText::lowerKey(seat))) a->setVisible(true);
 }
 
 void ScopaGameScreen::initMatchmakingTags(const std::vector<std::string>&) {

@@ -417,6 +417,21 @@ TEST_F(ConquianTableBehaviourTest, TheTakenCardJoinsTheHandInOrderAndOnceMeldedT
     EXPECT_EQ(table->getCard("o12a09")->y(), table->handLineY() - 10);
     EXPECT_EQ(table->getCard("o12a09")->x(),
               table->getSouthHandPositionX(static_cast<int>(at - hand.begin()), 9));
+    // Until the card is melded the board still counts as the pile: the first tap there only says
+    // to use the card; the next one sends the selected meld.
+    ASSERT_TRUE(table->needBuyingOnClickBoard);
+    ASSERT_TRUE(strip());
+    strip()->setText("");
+    const size_t plays = sent("onPlayMobile").size();
+    ASSERT_TRUE(tap(table->getObj("table")));
+    advance(100);
+    EXPECT_EQ(sent("onPlayMobile").size(), plays);
+    EXPECT_EQ(strip()->text(), table->getString("needJustifyBuy"));
+    EXPECT_FALSE(table->needBuyingOnClickBoard);
+    ASSERT_TRUE(tap(table->getObj("table")));
+    advance(100);
+    ASSERT_EQ(sent("onPlayMobile").size(), plays + 1);
+    EXPECT_EQ(sent("onPlayMobile").back(), "onPlayMobile(AGRUPAR_PLAY,null,[o11a08,o12a09])");
     // The meld takes the offered card: a pay is due, and a pile tap with one card selected pays it.
     call("moveMeldToBoard",
          {"SOUTH", true, pf::toValue(std::vector<std::vector<std::string>>{{"o11a08", "o12a09", "e12a09"}}),
@@ -1227,6 +1242,13 @@ TEST_F(ConquianTableBehaviourTest, ABalloonOpensInTheActionsColourThenSaysItAndC
     advance(1000);
     EXPECT_EQ(colour("east"), "blue");
     EXPECT_EQ(words("east"), table->getString("conquianPagarLabel"));
+    // A balloon that opens again keeps its last word until it stands open with the new one.
+    call("showActionBalloon", {"agrupar", "NORTH"});
+    EXPECT_TRUE(balloon("north")->visible());
+    EXPECT_EQ(colour("north"), "green");
+    EXPECT_EQ(words("north"), table->getString("conquianForzarLabel"));
+    advance(400);
+    EXPECT_EQ(words("north"), table->getString("conquianAgruparLabel"));
     // A new turn closes them all.
     call("hideActionBalloon");
     advance(400);

@@ -167,6 +167,81 @@ TEST_F(ParchisOnlineTest, ATurnIsThrownAndPlayedByTapsInTheServersNumbering) {
     ASSERT_TRUE(s.run(script));
 }
 
+// The turn passes while the user still has to throw: until the next seat is told to roll, the go
+// button keeps its dice face and a release on it still throws, while the dice area asks whose turn
+// it is; the user's next turn throws as ever.
+TEST_F(ParchisOnlineTest, AThrowLeftWhenTheTurnPassesIsSentByTheGoButtonAndNotByTheDiceArea) {
+    connect();
+    auto t = open();
+    auto s = session(*t, 5);
+    auto script = seated();
+    for (auto step : std::vector<zt::test::SessionStep>{
+             send("setCurrentPlayer", {"A"}),
+             send("mustRoll", {"A"}),
+             wait(2500),
+             check("the go button throws", [this] { return table->canRoll && goFace() == "dice_up"; }),
+             send("setCurrentPlayer", {"B"}),
+             wait(1500),
+             check("another seat's turn, the throw still open",
+                   [this] { return !table->isMyTurn() && table->canRoll && goFace() == "dice_up"; }),
+             tap("the dice", [this] { return table->getObj("dado_event"); }),
+             expectNo("diceClicked"),
+             tap("the go button", [this] { return table->botaoGo; }),
+             expect("diceClicked", pf::List{}),
+             check("the button rests", [this] { return goFace() == "dice_disabled"; }),
+             send("mustRoll", {"B"}),
+             wait(2500),
+             send("onDiceRoll", {3, "B"}),
+             wait(2500),
+             send("setCurrentPlayer", {"A"}),
+             send("mustRoll", {"A"}),
+             wait(2500),
+             check("the user's next turn throws", [this] { return table->canRoll && goFace() == "dice_up"; }),
+             tap("the go button", [this] { return table->botaoGo; }),
+             expect("diceClicked", pf::List{}),
+         })
+        script.push_back(step);
+    ASSERT_TRUE(s.run(script));
+}
+
+// An opponent's five with its last piece at home plays the exit animation; when that piece has left
+// the house before the dice stop, the dice stop plainly on the five.
+TEST_F(ParchisOnlineTest, AnExitFiveAnimatesOnlyWhileTheSeatStillHasAPieceAtHomeAsTheDiceStop) {
+    for (const bool leaves : {false, true}) {
+        SCOPED_TRACE(leaves ? "the piece leaves first" : "the piece stays home");
+        if (table && table->parentScreen()) table->close(false);
+        connect();
+        auto t = open();
+        auto s = session(*t, 5);
+        LabelWatch dice{{"dado"}, {}};
+        auto script = seated("P1");
+        const auto start = board(
+            {"P1", "P1", "P1", "P1", "20", "21", "23", "P2", "P3", "P3", "P3", "P3", "P4", "P4", "P4", "P4"});
+        const auto out = board(
+            {"P1", "P1", "P1", "P1", "20", "21", "23", "56", "P3", "P3", "P3", "P3", "P4", "P4", "P4", "P4"});
+        std::vector<zt::test::SessionStep> steps = {
+            send("updateBoard", {start, true}),
+            send("setCurrentPlayer", {"B"}),
+            send("mustRoll", {"B"}),
+            wait(2500),
+            send("onDiceRoll", {5, "B"}),
+        };
+        if (leaves) {
+            steps.push_back(send("updateBoard", {out, false}));
+            steps.push_back(send("updatePiecesInHouse", {pieces({"P24"}), "56"}));
+        }
+        steps.push_back(watchFor(dice, 2000));
+        for (auto& step : steps) script.push_back(step);
+        ASSERT_TRUE(s.run(script));
+        const auto& seen = dice.seen["dado"];
+        EXPECT_EQ(std::count(seen.begin(), seen.end(), "animation5"), leaves ? 0 : 1);
+        if (leaves) {
+            ASSERT_TRUE(table->getObjAs<pf::MovieClip>("dado"));
+            EXPECT_EQ(table->getObjAs<pf::MovieClip>("dado")->currentLabel(), "d5");
+        }
+    }
+}
+
 TEST_F(ParchisOnlineTest, ATrainingTableOfAGameWithoutOfflinePlayIsTheServers) {
     // The offline list names neither board game: the server runs the training table.
     connect();

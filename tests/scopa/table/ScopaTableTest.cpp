@@ -454,6 +454,31 @@ TEST_F(ScopaTableTest, AnOnlineHandEndsWithTheLastCardsThePanelAndTheEndOfTheMat
     ASSERT_TRUE(s.run(hand));
 }
 
+// A hand that is not the last: its panel fades the avatars out; once it goes they are back on the
+// table still transparent, and the next deal fades them in as they slide to their small places.
+TEST_F(ScopaTableTest, AfterAHandsPanelTheAvatarsComeBackTransparentAndTheNextDealFadesThemIn) {
+    connect();
+    auto t = open("SCOPA", "GALERA");
+    auto s = session(*t, 7);
+    ASSERT_TRUE(s.run({send("showModeSelected", {11})}));
+    ASSERT_TRUE(s.run(standardDeal()));
+    auto side = pf::Value(pf::Map::make({{"SCOPAS", 0}, {"MORE_CARDS", 1}, {"TOTAL", 1}}));
+    auto count = pf::Map::make({{"T1", side},
+                                {"T2", side},
+                                {"gamePoints1", pf::Map::make({{"GAME_POINTS", 1}})},
+                                {"gamePoints2", pf::Map::make({{"GAME_POINTS", 1}})},
+                                {"team1", "ana"}});
+    ASSERT_TRUE(s.run({send("endMatch", {pf::Value(count)}), wait(17000), expect("onEndMatch")}));
+    for (const char* seat : {"SOUTH", "NORTH"}) {
+        auto a = t->getSeatAvatar(seat);
+        ASSERT_TRUE(a) << seat;
+        EXPECT_TRUE(a->visible()) << seat;
+        EXPECT_DOUBLE_EQ(a->alpha(), 0) << seat;
+    }
+    ASSERT_TRUE(s.run(standardDeal()));
+    for (const char* seat : {"SOUTH", "NORTH"}) EXPECT_DOUBLE_EQ(t->getSeatAvatar(seat)->alpha(), 1) << seat;
+}
+
 TEST_F(ScopaTableTest, ACountMissingASideShowsThatSidesRowsAsZero) {
     connect();
     auto t = open("SCOPA", "GALERA");
