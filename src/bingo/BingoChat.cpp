@@ -105,6 +105,8 @@ void BingoChat::addBingoChatToScreen(const std::string&) {
         if (auto mark = hall_.hallPart<pf::DisplayObject>("chat")) mark->setVisible(false);
         return;
     }
+    // The title is set at each view, so a language chosen inside the hall shows from the next view.
+    BingoGameScreen::setText(hall_.historicPanel, "hist", ResourceBundle::get("bingoHistoric"));
     // Every view starts with the chat on top; an open emoji area stays open with its overlay.
     changeToChatProfile = false;
     auto area = BingoGameScreen::partOf<pf::DisplayObject>(panel(), "emojiPanel");
