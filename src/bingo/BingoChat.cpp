@@ -102,9 +102,13 @@ void BingoChat::addBingoChatToScreen(const std::string&) {
     hall_.hideErrorMessage();
     if (auto p = hall_.hallPart<pf::DisplayObject>("bingoFinalScreen")) p->setVisible(false);
     if (!hall_.isLandscape) {
-        if (auto mark = hall_.hallPart<pf::DisplayObject>("chat")) mark->setVisible(false);
+        auto mark = hall_.hallPart<pf::DisplayObject>("chat");
+        if (mark) mark->setVisible(false);
+        placePortraitChat(mark);
         return;
     }
+    // The title is set at each view, so a language chosen inside the hall shows from the next view.
+    BingoGameScreen::setText(hall_.historicPanel, "hist", ResourceBundle::get("bingoHistoric"));
     // Every view starts with the chat on top; an open emoji area stays open with its overlay.
     changeToChatProfile = false;
     auto area = BingoGameScreen::partOf<pf::DisplayObject>(panel(), "emojiPanel");
@@ -114,6 +118,19 @@ void BingoChat::addBingoChatToScreen(const std::string&) {
     if (hall_.historicPanel) hall_.historicPanel->setVisible(false);
     if (auto tabs = hall_.hallPart("bingoChatHistoric")) tabs->gotoAndStop(1);
     if (auto flag = BingoGameScreen::partOf<pf::DisplayObject>(panel(), "flagra")) flag->setVisible(true);
+}
+
+void BingoChat::placePortraitChat(const pf::DisplayObjectPtr& mark) {
+    if (!portraitChat || !mark || !mark->parent()) return;
+    auto clip = portraitChat->clip();
+    auto* layer = clip ? clip->parent() : nullptr;
+    if (!layer) return;
+    // The mark stands where the closed panel waits; the panel slides in from there.
+    const pf::Point at = layer->globalToLocal(mark->parent()->localToGlobal(pf::Point(mark->x(), mark->y())));
+    portraitChat->updateInitPosX(at.x);
+    if (!portraitChat->isOpen()) clip->setX(at.x);
+    clip->setY(at.y);
+    portraitChat->popUp();
 }
 
 void BingoChat::changeChat() {

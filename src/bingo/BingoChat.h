@@ -79,6 +79,9 @@ class BingoChat {
     static constexpr double BUBBLE_MAX_W = 210;
 
   private:
+    /// Portrait: the panel on top, at the place of the hall art's `chat` mark.
+    void placePortraitChat(const pf::DisplayObjectPtr& mark);
+
     pf::MovieClipPtr panel() const;
     void append(const pf::DisplayObjectPtr& entry, bool own);
     void fillEmojiSlots();

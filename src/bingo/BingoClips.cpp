@@ -202,8 +202,10 @@ pf::MovieClipPtr BingoClips::hallScreen(bool landscape) {
         chatIcon->setButtonMode(true);
         place(*chatIcon, 570, 10);
         h->placeChild(chatIcon);
+        // Where the closed panel waits, past the right edge at the top: the panel is as tall as the
+        // screen, so lower down a VIP's input row (no banner room) would fall past the bottom edge.
         auto chatMark = hidden(clip("chat"));
-        place(*chatMark, 0, 64);
+        place(*chatMark, W, 0);
         h->placeChild(chatMark);
     }
     auto banner = feedbackBanner(landscape ? 500 : 600);

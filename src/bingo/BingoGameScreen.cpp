@@ -255,10 +255,7 @@ void BingoGameScreen::initScreen(const pf::Value& args) {
     hideLoadingIcon();
     sounds_.stopLobbyMusic();
     openBalls.clear();
-    if (isLandscape) {
-        historicPanel = hallPart("bingoHistoricPanel");
-        setText(historicPanel, "hist", ResourceBundle::get("bingoHistoric"));
-    }
+    if (isLandscape) historicPanel = hallPart("bingoHistoricPanel");
     if (auto percent = hallPart<pf::DisplayObject>("downloadPercent")) percent->setVisible(false);
     if (auto text = hallPart<pf::TextField>("timeLeftToBegin")) text->setText("");
     tutorial_.startDemo();

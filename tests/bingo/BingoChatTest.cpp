@@ -161,12 +161,26 @@ TEST_F(BingoChatTest, EachViewPlacesThePanelsAndTheGiftBallAndClearsTheMessage) 
         << "clear of the power-up slides";
     const double chatY = chat->y(), historyY = hall->historicPanel->y(), tabsY = tabs->y();
     EXPECT_EQ(historyY, chatY) << "one place";
+    const auto title = [&] {
+        auto t = BingoGameScreen::partOf<pf::TextField>(hall->historicPanel, "hist");
+        return t ? t->text() : std::string("(none)");
+    };
+    EXPECT_EQ(title(), zt::ResourceBundle::get("bingoHistoric"));
+    // A language chosen inside the hall titles the history from the next view on.
+    const std::string before = zt::ResourceBundle::get("bingoHistoric");
+    struct Restore {
+        ~Restore() { zt::ResourceBundle::setUserPreferredLocale("português"); }
+    } restore;
+    zt::ResourceBundle::setUserPreferredLocale("english");
+    hall->languageChanged();
+    ASSERT_NE(zt::ResourceBundle::get("bingoHistoric"), before);
     ASSERT_TRUE(s.run({send("bingoRescheduled", ints({20000})), wait(300),
                        check("the message", [&] { return shownOnStage(part(*hall, "errorMessage")); }),
                        send("setBingoCards", {pf::List::make({pf::Value(card(601, 1))})}),
                        check("the game view", [&] { return hall->isOnGameScreen(); })}));
     EXPECT_FALSE(shownOnStage(part(*hall, "errorMessage")));
     EXPECT_FALSE(shownOnStage(part(*hall, "bingoFinalScreen")));
+    EXPECT_EQ(title(), zt::ResourceBundle::get("bingoHistoric"));
     EXPECT_GT(chat->y(), chatY);
     EXPECT_EQ(hall->historicPanel->y(), chat->y());
     EXPECT_GT(tabs->y(), tabsY);

@@ -71,6 +71,25 @@ TEST_F(BingoPortraitTest, ARoundInPortrait) {
     ASSERT_TRUE(hall->chatPanel().portraitChat);
     EXPECT_TRUE(hall->chatPanel().portraitChat->isOpen());
     EXPECT_EQ(part(*hall, "chatIcon")->currentFrame(), 1);
+    // The panel comes from the place of the art's hidden `chat` mark, on top of the hall, and stands
+    // with its top bar, text field and buttons on the screen.
+    advance(400);
+    {
+        auto panel = hall->chatPanel().portraitChat->clip();
+        auto mark = part(*hall, "chat");
+        ASSERT_TRUE(mark && mark->parent());
+        EXPECT_FALSE(mark->visible());
+        const auto markAt = mark->parent()->localToGlobal(pf::Point(mark->x(), mark->y()));
+        const auto top = zt::Chat::childAt(panel, "top")->getBounds(&host.stage());
+        EXPECT_NEAR(top.y, markAt.y, 0.5);
+        EXPECT_NEAR(top.x + top.width, markAt.x, 0.5) << "slid in by its width from the mark";
+        EXPECT_EQ(panel->parent()->getChildIndex(panel), panel->parent()->numChildren() - 1);
+        for (const auto* path : {"top", "top/closeButton", "bottom/chatInput", "bottom/emojiButton", "bottom/sendButton"}) {
+            auto o = zt::Chat::childAt(panel, path);
+            ASSERT_TRUE(o) << path;
+            EXPECT_TRUE(inView(*o)) << path;
+        }
+    }
     // The hall's picker is a room's: two tabs, on the emoji page.
     auto chat = hall->chatPanel().portraitChat;
     ASSERT_TRUE(host.tapObject(*zt::Chat::childAt(chat->clip(), "bottom/emojiButton")));

@@ -217,10 +217,12 @@ DisplayObjectPtr Chat::getBitmapFromMC(const DisplayObject& obj, int width, int 
 
 void Chat::resetInitPos() {
     initPos = Point{designW(), 0};
+    placedByOwner_ = false;
 }
 
 void Chat::updateInitPosX(double x) {
     initPos.x = x;
+    placedByOwner_ = true;
 }
 
 // ================================================================ initialisation
@@ -384,7 +386,7 @@ void Chat::openChat(bool isTexting) {
     if (table && !background) background = table->getObj("table");
     setTaps(background, false);
     if (!inited) {
-        resetInitPos();
+        if (!placedByOwner_) resetInitPos();
         mc_->setX(initPos.x);
         init();
     }

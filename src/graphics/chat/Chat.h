@@ -142,6 +142,8 @@ class Chat : public TableChatPanel, public std::enable_shared_from_this<Chat> {
     bool inited = false;
     bool activated = false;
     pf::Point initPos;
+    /// The owner gave the panel's place (`updateInitPosX`); the first opening keeps it.
+    bool placedByOwner_ = false;
     std::shared_ptr<ChatInteractions> chatInteraction;
     std::shared_ptr<DragableObject> scrollPanel;
     std::vector<std::string> userList;
