@@ -134,6 +134,23 @@ void Timeline::clear() {
     end_ = std::max(0.0, std::min(end_, currentTime()));
 }
 
+void Timeline::remove(const AnimationPtr& step) {
+    if (!step || step->parent_ != this) return;
+    children_.erase(std::remove(children_.begin(), children_.end(), step), children_.end());
+    step->parent_ = nullptr;
+    step->kill();
+    workOutEnd();
+}
+
+void Timeline::workOutEnd() {
+    // A step already run holds nothing: what is appended never starts before the current time anyway.
+    double end = 0;
+    for (const auto& c : children_)
+        if (!c->killed_ && !c->finished_) end = std::max(end, c->position_ + c->delay_ + c->duration());
+    end_ = end;
+    if (parent_) parent_->workOutEnd();
+}
+
 std::vector<AnimationPtr> Timeline::getChildren() const {
     std::vector<AnimationPtr> out;
     for (const auto& c : children_)

@@ -54,6 +54,10 @@ class Timeline : public Animation {
     double labelTime(const std::string& name) const;
     /// Drops every step without running the rest of it.
     void clear();
+    /// Lets go of one step without running the rest of it; the sequence's end is worked out again
+    /// from the steps still to run, so what is appended afterwards no longer waits for it. Steps
+    /// placed before keep their times. A step the timeline does not hold is ignored.
+    void remove(const AnimationPtr& step);
     /// The steps still waiting or playing.
     std::vector<AnimationPtr> getChildren() const;
     bool empty() const { return children_.empty(); }
@@ -79,6 +83,8 @@ class Timeline : public Animation {
     void adopt(const AnimationPtr& step, double position);
     /// Catches up when a bound is passed, before a step is appended.
     void keepBounds();
+    /// The end of the steps still to run (and the parent's, for a nested timeline).
+    void workOutEnd();
 
     std::vector<AnimationPtr> children_;
     std::map<std::string, double> labels_;

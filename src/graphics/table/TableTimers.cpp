@@ -33,21 +33,22 @@ SystemTimers::Id TableTimers::scheduleAfterAnimations(int64_t ms, std::function<
     if (!timeline) return schedule(ms, std::move(fn));
     const Id id = next_++;
     auto live = std::make_shared<bool>(true);
-    queued_[id] = live;
-    timeline->append(pf::Tween::delayedCall(static_cast<double>(ms) / 1000.0,
-                                            [this, id, live, fn = std::move(fn)] {
-                                                if (!*live) return;
-                                                queued_.erase(id);
-                                                fn();
-                                            },
-                                            {.owner = owner_}));
+    auto step = pf::Tween::delayedCall(static_cast<double>(ms) / 1000.0,
+                                       [this, id, live, fn = std::move(fn)] {
+                                           if (!*live) return;
+                                           queued_.erase(id);
+                                           fn();
+                                       },
+                                       {.owner = owner_});
+    queued_[id] = {live, timeline, step};
+    timeline->append(step);
     return id;
 }
 
 SystemTimers::Id TableTimers::scheduleFrames(double frames, std::function<void()> fn) {
     const Id id = next_++;
     auto live = std::make_shared<bool>(true);
-    queued_[id] = live;
+    queued_[id] = {live};
     // A delayed call counted in display frames: it keeps the stage's pace, whatever its frame rate.
     pf::Tween::delayedCall(frames,
                            [this, id, live, fn = std::move(fn)] {
@@ -59,10 +60,18 @@ SystemTimers::Id TableTimers::scheduleFrames(double frames, std::function<void()
     return id;
 }
 
+void TableTimers::drop(const Queued& q) {
+    *q.live = false;
+    auto timeline = q.timeline.lock();
+    auto step = q.step.lock();
+    if (timeline && step) timeline->remove(step);
+}
+
 void TableTimers::cancel(Id id) {
     if (auto q = queued_.find(id); q != queued_.end()) {
-        *q->second = false;
+        const Queued dropped = q->second;
         queued_.erase(q);
+        drop(dropped);
         return;
     }
     auto it = pending_.find(id);
@@ -74,8 +83,9 @@ void TableTimers::cancel(Id id) {
 void TableTimers::cancelAll() {
     for (auto& [id, handle] : pending_) handle.cancel();
     pending_.clear();
-    for (auto& [id, live] : queued_) *live = false;
+    auto dropped = std::move(queued_);
     queued_.clear();
+    for (const auto& [id, q] : dropped) drop(q);
 }
 
 }  // namespace zt

@@ -33,8 +33,16 @@ class TableTimers : public SystemTimers {
     std::function<pf::TimelinePtr()> timeline_;
     Id next_ = 1;
     std::map<Id, pf::TaskHandle> pending_;
-    /// Steps queued on the animation timeline or counted in frames, live while their flag is set.
-    std::map<Id, std::shared_ptr<bool>> queued_;
+    /// A step queued on the animation timeline or counted in frames, live while its flag is set.
+    struct Queued {
+        std::shared_ptr<bool> live;
+        /// Where it waits on the animation timeline (none for a step counted in frames).
+        std::weak_ptr<pf::Timeline> timeline{};
+        std::weak_ptr<pf::Animation> step{};
+    };
+    /// Switches the step off and lets its timeline go of it, so that it holds back nothing after it.
+    static void drop(const Queued& q);
+    std::map<Id, Queued> queued_;
 };
 
 }  // namespace zt

@@ -45,10 +45,11 @@ class RummyStaffTest : public TableTest {
         if (dialog) playTrainingLevel(dialog, "easy");
         advance(3000);
     }
-    /// The user types a line: it goes to the engine, which echoes it to the table as the user's.
-    void say(const std::string& line) {
+    /// The user types a line: it goes to the engine, which echoes it to the table as the user's; the
+    /// clock then runs on by ms.
+    void say(const std::string& line, int ms = 200) {
         table->propagateMethod("onUserMessage", pf::List::make({pf::Value(line), pf::Value(true)}));
-        advance(200);
+        advance(ms);
     }
     /// The fresh table a restart put in the old one's place, once it is there.
     std::shared_ptr<Table> reopened(const std::shared_ptr<Table>& old, int ms) {

@@ -188,4 +188,47 @@ TEST_F(TimelineTest, KillingAStepInsideLeavesTheRest) {
     EXPECT_EQ(log, expected);
 }
 
+TEST_F(TimelineTest, ARemovedStepNeverRunsAndWhatIsAppendedAfterItNoLongerWaitsForIt) {
+    auto tl = Timeline::create();
+    tl->append(step("a", 0.3));
+    auto wait = call("wait", 1);
+    tl->append(wait);
+    advance(100);
+    tl->remove(wait);
+    EXPECT_FALSE(wait->timeline());
+    EXPECT_DOUBLE_EQ(tl->endTime(), 0.3);
+    // After a's end, which still plays, not after the removed wait.
+    tl->append(step("b", 0.1));
+    tl->remove(wait);  // no longer held: nothing changes
+    advance(2000);
+    std::vector<std::string> expected = {"a>10", "a<300", "b>300", "b<400"};
+    EXPECT_EQ(log, expected);
+
+    // A step placed before the removal keeps its time; with nothing left to run, the next starts now.
+    log.clear();
+    auto last = call("last", 1);
+    tl->append(last);
+    tl->append(call("kept", 0));
+    tl->remove(last);
+    advance(1500);
+    EXPECT_EQ(log, std::vector<std::string>{"kept@3100"});
+    auto gone = call("gone", 1);
+    tl->append(gone);
+    tl->remove(gone);
+    tl->append(call("now", 0));
+    advance(20);
+    EXPECT_EQ(log.back(), "now@3610");
+
+    // Out of a nested timeline: the outer sequence's end follows it.
+    auto group = Timeline::create();
+    group->append(call("inner", 0.1));
+    auto innerWait = call("innerWait", 1);
+    group->append(innerWait);
+    tl->append(group);
+    group->remove(innerWait);
+    tl->append(call("outer", 0));
+    advance(500);
+    EXPECT_EQ(log.back(), "outer@3720");
+}
+
 }  // namespace

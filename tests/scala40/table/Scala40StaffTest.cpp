@@ -7,10 +7,12 @@
 
 #include "../../cacheta/table/RummyStaffTest.h"
 #include "../../graphics/table/TableFixture.h"
+#include "Scala40TapPlayer.h"
 #include "cacheta/system/CachetaFacts.h"
 #include "game/GameFactory.h"
 #include "graphics/shell/Entry.h"
 #include "graphics/table/TablePanels.h"
+#include "platform/loop/EventLoop.h"
 #include "platform/native/Clipboard.h"
 #include "scala40/Scala40Clips.h"
 #include "scala40/Scala40GameScreen.h"
@@ -38,6 +40,27 @@ class Scala40StaffTest : public zt::test::RummyStaffTest<Scala40GameScreen> {
     }
     static std::vector<std::string>& removed() { return Scala40System::positionsToRemoveByCheat(); }
     void openTraining() { RummyStaffTest::openTraining("SCALA40"); }
+    /// Makes the staff deal and waits for its first card to fly out of the draw pile to the user's hand:
+    /// the milliseconds from the command (-1 when it never flies).
+    int64_t msToTheStaffDealsFirstFlight() {
+        const auto& hand = table->getHandList("SOUTH");
+        const CardPtr old = hand.empty() ? nullptr : hand.front();
+        const int64_t start = pf::EventLoop::current().now();
+        say("startLockedMatch", 0);
+        CardPtr card;
+        double x = 0, y = 0;
+        for (int i = 0; i < 500; ++i) {
+            advance(10);
+            if (!card && !hand.empty() && hand.front() != old) {
+                card = hand.front();
+                x = card->x();
+                y = card->y();
+            } else if (card && (card->x() != x || card->y() != y)) {
+                return pf::EventLoop::current().now() - start;
+            }
+        }
+        return -1;
+    }
     std::vector<std::string> southHand() const {
         auto hand = table->engine->hand("SOUTH")->getCardsId();
         std::sort(hand.begin(), hand.end());
@@ -123,6 +146,37 @@ TEST_F(Scala40StaffTest, BotsTakenOutBeforeARestartStayOutOfTheFreshTablesFirstM
     EXPECT_TRUE(removed().empty());
     EXPECT_TRUE(table->westHandList.empty());
     EXPECT_EQ(table->northHandList.size(), 13u);
+}
+
+// A staff deal made while a bot's move waits on the table's queue drops that move from the queue: the deal
+// flies as soon as one made while nothing waits, but for the change of turn's own short step.
+TEST_F(Scala40StaffTest, AStaffDealMadeWhileABotsMoveWaitsOnTheTableFliesAtOnce) {
+    openTraining();
+    ASSERT_TRUE(table->engine);
+    auto engine = table->engine;
+    const auto queued = [this] { return table->getAnimTimeline()->getChildren().size(); };
+    // The time a deal takes to fly when the table shows nothing else (the user's turn, nothing queued).
+    for (int i = 0; i < 3000 && queued() > 0; ++i) advance(10);
+    ASSERT_EQ(queued(), 0u);
+    const int64_t idle = msToTheStaffDealsFirstFlight();
+    ASSERT_GT(idle, 0);
+    // The user plays the staff deal's first turn by taps, up to the change of turn to the next seat:
+    // the bot's move now waits its second on the table, behind the change of turn's short step.
+    zt::test::Scala40TapPlayer user;
+    user.opens = false;
+    for (int i = 0; i < 3000 && engine->currentPlayer == "SOUTH"; ++i) {
+        advance(10);
+        if (!engine->nextPlayerCallScheduled && user.act(*table, host)) advance(10);
+    }
+    ASSERT_EQ(engine->currentPlayer, "WEST");
+    const int64_t waiting = msToTheStaffDealsFirstFlight();
+    ASSERT_GT(waiting, 0);
+    // Behind the change of turn's step only (0.1 s), not behind the dropped move's second as well.
+    EXPECT_LT(waiting, idle + 500);
+    // The cancelled move never ran into the new deal.
+    EXPECT_EQ(engine->currentPlayer, "SOUTH");
+    EXPECT_EQ(engine->hand("WEST")->getLenght(), 13);
+    EXPECT_FALSE(engine->botBought);
 }
 
 TEST_F(Scala40StaffTest, AReplayOnTheClipboardIsLoadedForTheFreshTableAndBadTextIsReported) {
