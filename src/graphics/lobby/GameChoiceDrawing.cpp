@@ -1,5 +1,6 @@
 // The game choice: the panel, the continue-playing card, the tiles, their counts, flags and taps.
 #include <algorithm>
+#include <cmath>
 
 #include "extension/ExtensionManager.h"
 #include "game/DIVUUser.h"
@@ -38,6 +39,12 @@ namespace {
 void setGameName(const pf::DisplayObjectPtr& tile, const std::string& game) {
     setLobbyText(tile, "gameNameTxt", ResourceBundle::get(game));
     if (auto name = lobbyPart<pf::TextField>(tile, "gameNameTxt")) ClipArt::fitToWidth(*name);
+}
+
+/// A count as the tiles and the card show it: the plain number, no grouping.
+std::string plainCount(double n) {
+    if (!std::isfinite(n)) return "0";
+    return std::to_string(static_cast<long long>(n));
 }
 }  // namespace
 
@@ -122,11 +129,14 @@ void GameChoiceScreen::loadGames() {
     const double w = land ? 1137 : 640, h = land ? 640 : getMaxH();
     logoContainer_ = std::make_shared<pf::Sprite>();
     logoContainer_->setName("logoContainer");
-    // The felt game choice lets its backdrop show through.
+    // The felt game choice lets its backdrop show through: its holder has no fill at all, so only
+    // the tiles and the strip take a press.
     const bool felt = dominoNewGameChoiceOn();
-    logoContainer_->graphics().beginFill(0xFFFFFF, felt ? 0 : 1);
-    logoContainer_->graphics().drawRect(0, 0, w, h);
-    logoContainer_->graphics().endFill();
+    if (!felt) {
+        logoContainer_->graphics().beginFill(0xFFFFFF, 1);
+        logoContainer_->graphics().drawRect(0, 0, w, h);
+        logoContainer_->graphics().endFill();
+    }
     background->addChildAt(logoContainer_, 1);
     std::weak_ptr<Screen> weak = self();
     auto enable = [weak](pf::Event*) {
@@ -237,7 +247,7 @@ void GameChoiceScreen::drawCard(double& y) {
     dragObj_->_container->addChild(continuePlayingCard);
     if (auto info = lobbyPart(continuePlayingCard, "gameInfo")) {
         info->setVisible(!hidePlayerQuantity);
-        setLobbyText(info, "totalPlayers", ZTStringUtils::formatInt(totalPlayersOnline));
+        setLobbyText(info, "totalPlayers", plainCount(totalPlayersOnline));
     }
     const int slots = land ? 3 : 2;
     for (int i = 0; i < slots && !last.empty(); ++i) {
@@ -250,10 +260,10 @@ void GameChoiceScreen::drawCard(double& y) {
             grid->setVisible(false);
         }
     }
-    // Filters: only with the filter flag, which lowers the enlarged-tile threshold.
+    // The filter bar stands on the card as the card shows it; the filter flag only lowers the
+    // enlarged-tile threshold.
     auto filter = lobbyPart<pf::MovieClip>(continuePlayingCard, "gameFilter");
-    if (filter) {
-        filter->setVisible(gamesToShow == 2);
+    if (filter && filter->visible()) {
         const std::pair<const char*, const char*> buttons[] = {
             {"allFilter", "all"}, {"doubleFilter", "duos"}, {"singleFilter", "individual"}};
         for (const auto& [name, key] : buttons) {
@@ -281,14 +291,10 @@ void GameChoiceScreen::fillCardTile(const pf::MovieClipPtr& tile, const std::str
     const bool land = isLandscape();
     const double w = land ? 353 : 300;
     placeLogo(*tile, game, w, 115, w / 2, 77.5 - 10);
-    if (auto bg = lobbyPart(tile, "bg")) LobbyClips::tintTile(*bg, GameType::getIntGameColor(game));
+    if (auto bg = lobbyPart(tile, "bg")) LobbyClips::tint(*bg, GameType::getIntGameColor(game));
     if (auto grid = lobbyPart<pf::MovieClip>(tile, "bgGrid")) grid->gotoAndStop("pattern");
     setGameName(tile, game);
-    if (auto bar = lobbyPart<pf::MovieClip>(tile, "nameBar")) {
-        bar->gotoAndStop(2);
-        tile->addChild(bar);
-        if (auto name = lobbyPart(tile, "gameNameTxt")) tile->addChild(name);
-    }
+    if (auto bar = lobbyPart<pf::MovieClip>(tile, "nameBar")) bar->gotoAndStop(2);
     if (auto brand = lobbyPart(tile, "brandLogo")) brand->setVisible(false);
     for (const char* n : {"online", "onlinePerson"})
         if (auto p = lobbyPart(tile, n)) p->setVisible(false);
@@ -342,7 +348,7 @@ void GameChoiceScreen::showCount(const pf::DisplayObjectPtr& holder, const std::
         gameChoiceDrawingLog().debug("Online not found: {}", game);
         return;
     }
-    if (writeNumber) setLobbyText(holder, "online", ZTStringUtils::formatInt(onlineMap->get(game, 0).toNumber()));
+    if (writeNumber) setLobbyText(holder, "online", plainCount(onlineMap->get(game, 0).toNumber()));
     if (count) count->setVisible(true);
     if (icon) icon->setVisible(false);
 }
@@ -357,19 +363,14 @@ pf::MovieClipPtr GameChoiceScreen::makeTile(const std::string& game, double w) {
         placeLogo(*tile, game, w, 140, w / 2, 68.5 + 32);
     else
         placeLogo(*tile, game, w, 115, w / 2, 68.5);
-    if (auto bar = lobbyPart<pf::MovieClip>(tile, "nameBar")) {
-        if (domino) bar->gotoAndStop(2);
-        tile->addChild(bar);
-    }
+    if (domino)
+        if (auto bar = lobbyPart<pf::MovieClip>(tile, "nameBar")) bar->gotoAndStop(2);
     setGameName(tile, game);
-    if (auto name = lobbyPart(tile, "gameNameTxt")) tile->addChild(name);
-    // The press blink stands under the count, which stays on top of the tile's parts.
-    if (auto fb = lobbyPart(tile, "feedback")) tile->addChild(fb);
-    for (const char* n : {"onlinePerson", "online"})
-        if (auto p = lobbyPart(tile, n)) tile->addChild(p);
+    // The logo stands on the tile's parts; only the count text stays above it.
+    if (auto count = lobbyPart(tile, "online")) tile->addChild(count);
     const auto color = GameType::getStringGameColor(game);
     if (color) {
-        if (auto bg = lobbyPart(tile, "bg")) LobbyClips::tintTile(*bg, GameType::getIntGameColor(game));
+        if (auto bg = lobbyPart(tile, "bg")) LobbyClips::tint(*bg, GameType::getIntGameColor(game));
     } else {
         gameChoiceDrawingLog().warn("Color not found for game: {}", game);
     }
@@ -397,7 +398,7 @@ pf::MovieClipPtr GameChoiceScreen::makeAdTile(const std::string& game, int kind,
         if (auto p = lobbyPart(tile, n)) tile->addChild(p);
     if (auto bg = lobbyPart(tile, "bg")) {
         if (GameType::getStringGameColor(game))
-            LobbyClips::tintTile(*bg, GameType::getIntGameColor(game));
+            LobbyClips::tint(*bg, GameType::getIntGameColor(game));
         else
             gameChoiceDrawingLog().warn("Color not found for game: {}", game);
     }
@@ -547,8 +548,6 @@ void GameChoiceScreen::setGameCategoryBG() {
         const bool isNew = std::find(fresh.begin(), fresh.end(), game) != fresh.end();
         const bool tournament = GameType::isGameWithSpecialTournamentActive(LobbyText::upper(game));
         flag->setVisible(isNew || tournament);
-        // Over the game's logo, which the tile gets after its parts.
-        if (auto* holder = flag->parent()) holder->setChildIndex(flag.get(), holder->numChildren() - 1);
         if (tournament) {
             flag->gotoAndStop(2);
             setLobbyText(flag, "newText", ResourceBundle::get("especialTournament"));
@@ -591,7 +590,7 @@ void GameChoiceScreen::updateOnlineUsers() {
             continue;
         }
         if (!onlineMap->hasValue(child->name())) continue;
-        count->setText(ZTStringUtils::formatInt(onlineMap->get(child->name(), 0).toNumber()));
+        count->setText(plainCount(onlineMap->get(child->name(), 0).toNumber()));
         count->setVisible(!hide);
         if (icon) icon->setVisible(!hide);
         if (hide) continue;
@@ -601,7 +600,7 @@ void GameChoiceScreen::updateOnlineUsers() {
     if (!continuePlayingCard) return;
     if (auto info = lobbyPart(continuePlayingCard, "gameInfo")) {
         if (!hide && onlineMap) {
-            setLobbyText(info, "totalPlayers", ZTStringUtils::formatInt(totalPlayersOnline));
+            setLobbyText(info, "totalPlayers", plainCount(totalPlayersOnline));
             info->setVisible(true);
             if (auto* parent = continuePlayingCard->parent()) parent->addChild(continuePlayingCard);
         }

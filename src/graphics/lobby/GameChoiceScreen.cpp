@@ -247,7 +247,7 @@ void GameChoiceScreen::init() {
         shared->propagateMethod("MobileLoginHandler.requestUsersOnline", {pf::Value(games)});
     }
     landing();
-    if (background && !isSingle()) checkTutorial();
+    checkTutorial();
 }
 
 void GameChoiceScreen::landing() {

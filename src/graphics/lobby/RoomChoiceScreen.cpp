@@ -317,10 +317,11 @@ void RoomChoiceScreen::buildLayout() {
         addChildAt(background, 0);
     else
         addChild(background);
-    const uint32_t color = GameType::getIntGameColor(gameType);
     if (auto bg = lobbyPart<pf::MovieClip>(background, "bg")) {
         bg->gotoAndStop("pattern");
-        if (auto c = lobbyPart(bg, "bg_color")) LobbyClips::tintTile(*c, color ? color : 0x1F5FA8);
+        // A game without a colour keeps the backdrop's own.
+        if (auto c = lobbyPart(bg, "bg_color"); c && GameType::getStringGameColor(gameType))
+            LobbyClips::tint(*c, GameType::getIntGameColor(gameType));
     }
     if (auto box = lobbyPart<pf::Sprite>(background, "logoBox")) {
         if (auto logo = getGameLogoMovieClip(gameType)) {

@@ -334,7 +334,7 @@ void TopProfileHeaderData::nickCheck() {
     auto user = DIVUUser::getInstance();
     if (!user) return;
     const std::string nick = text("alias");
-    if (nick.empty() || nick == user->alias) return;
+    if (nick == user->alias) return;
     const std::string password = typedPassword_.empty() ? user->password : typedPassword_;
     user->alias = nick;
     // The active screen signs out as the user's own sign-out does (a guest is asked first), then the

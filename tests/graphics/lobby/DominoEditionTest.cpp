@@ -4,6 +4,8 @@
 #include "RoomsFixture.h"
 #include "game/GameType.h"
 #include "graphics/lobby/LobbyText.h"
+#include "graphics/component/DragableObject.h"
+#include "platform/host/HeadlessHost.h"
 #include "graphics/shell/Entry.h"
 #include "graphics/util/LobbySelection.h"
 #include "platform/native/AccessibilityKit.h"
@@ -94,7 +96,7 @@ TEST_F(DominoEditionTest, TheFeltGameChoiceWithItsGameCards) {
     // The cards count their players online once the server says.
     const auto counts = pf::Map::make({{"domino", 980}, {"dominomano", 12}, {"dominodraw", 40}});
     lobby()->setUsersOnline(counts);
-    EXPECT_EQ(textOf(child(tileClip("domino"), "onlineInfo"), "online"), ZTStringUtils::formatInt(980));
+    EXPECT_EQ(textOf(child(tileClip("domino"), "onlineInfo"), "online"), "980");
     // A card drawn again shows its count without the number (and without the icon), which comes with
     // the next count.
     GameType::allGamesList = {"dominomano", "domino", "dominodraw"};
@@ -104,7 +106,7 @@ TEST_F(DominoEditionTest, TheFeltGameChoiceWithItsGameCards) {
     EXPECT_TRUE(child(info, "online")->visible());
     EXPECT_FALSE(child(info, "onlinePerson")->visible());
     lobby()->setUsersOnline(counts);
-    EXPECT_EQ(textOf(child(tileClip("domino"), "onlineInfo"), "online"), ZTStringUtils::formatInt(980));
+    EXPECT_EQ(textOf(child(tileClip("domino"), "onlineInfo"), "online"), "980");
     // With a screen reader on, a card and its picture are heard by their game.
     pf::AccessibilityKit::instance().active = true;
     GameType::allGamesList = {"domino", "dominomano", "dominodraw"};
@@ -116,6 +118,19 @@ TEST_F(DominoEditionTest, TheFeltGameChoiceWithItsGameCards) {
         EXPECT_EQ(t->accessibilityProperties().description, ResourceBundle::get(game)) << game;
         EXPECT_EQ(child(t, "logo")->accessibilityProperties().name, ResourceBundle::get(game)) << game;
     }
+    // The felt shows through a holder with no fill: a press on empty felt does not reach the drag
+    // panel; one on a card does.
+    auto holder = lobby()->dragPanel()->_container->parent();
+    ASSERT_TRUE(holder);
+    auto inPanel = [&](double x, double y) {
+        for (auto* o = host.stage().input().hitTarget(x, y); o; o = o->parent())
+            if (o == holder) return true;
+        return false;
+    };
+    const auto bounds = tile("dominodraw")->getBounds(&host.stage());
+    const auto middle = pf::HeadlessHost::centerOf(*tile("dominodraw"));
+    EXPECT_TRUE(inPanel(middle.x, middle.y));
+    EXPECT_FALSE(inPanel(middle.x, bounds.bottom() + 60)) << "the felt under the cards";
     // A card opens its game.
     tap(tile("dominomano"));
     ASSERT_TRUE(runUntil([&] { return !lobby(); }, 3000));

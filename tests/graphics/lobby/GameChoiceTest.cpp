@@ -151,6 +151,14 @@ TEST_F(GameChoiceTest, TheGridStartsBelowTheCardsOwnHeightAndTheCardsTilesKeepOn
     }
     auto place = child<pf::MovieClip>(lobby()->continuePlayingCard, "game1");
     ASSERT_TRUE(place);
+    // The card's tile has its logo on top of its parts and its face in the game's own colour.
+    auto logo = place->getChildByName("logo");
+    ASSERT_TRUE(logo);
+    for (const char* part : {"bg", "bgGrid", "nameBar", "gameNameTxt", "newFlag"})
+        if (auto p = place->getChildByName(part)) {
+            EXPECT_LT(place->getChildIndex(p.get()), place->getChildIndex(logo.get())) << part;
+        }
+    EXPECT_EQ(child(place, "bg")->colorTransform().apply(0xFF000000) & 0xFFFFFF, GameType::getIntGameColor("buraco"));
     zt::TextTranslator::addButtonFeedback(lobby()->continuePlayingCard.get());
     EXPECT_FALSE(zt::TextTranslator::hasFeedback(*place));
 }
@@ -167,7 +175,7 @@ TEST_F(GameChoiceTest, ADrawingShowsTheHeardCountsAndTheirIconsComeBackWithTheNe
     EXPECT_TRUE(child(tile("truco"), "onlinePerson")->visible());
     // The card's pill holds the total over the drawn games, a number beside its own words.
     EXPECT_EQ(textOf(child(lobby()->continuePlayingCard, "gameInfo"), "totalPlayers"),
-              zt::ZTStringUtils::formatInt(lobby()->totalPlayersOnline));
+              std::to_string(lobby()->totalPlayersOnline));
     drawGames({"truco", "bingo", "buraco", "tranca", "domino", "cacheta", "sueca", "pifpaf", "chess"});
     // A tile the map counts: its number shows, its icon waits for the next answer; the advert tile
     // the same. A game the map lacks keeps its tile as drawn.
@@ -178,15 +186,22 @@ TEST_F(GameChoiceTest, ADrawingShowsTheHeardCountsAndTheirIconsComeBackWithTheNe
         EXPECT_FALSE(child(tile(game), "onlinePerson")->visible());
     }
     EXPECT_TRUE(child(tile("buraco"), "onlinePerson")->visible());
-    // The press blink stands under the count, which stays on top of the tile.
+    // The logo stands on the tile's parts, the press blink and the flag among them; only the count
+    // stays on top of it. The face takes the game's own colour.
     for (const char* game : {"truco", "buraco"}) {
         SCOPED_TRACE(game);
+        EXPECT_EQ(child(tile(game), "bg")->colorTransform().apply(0xFF000000) & 0xFFFFFF,
+                  GameType::getIntGameColor(game));
         auto t = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(tile(game));
         ASSERT_TRUE(t);
-        auto blink = t->getChildByName("feedback");
+        auto logo = t->getChildByName("logo");
         auto count = t->getChildByName("online");
-        ASSERT_TRUE(blink && count);
-        EXPECT_LT(t->getChildIndex(blink.get()), t->getChildIndex(count.get()));
+        ASSERT_TRUE(logo && count);
+        EXPECT_EQ(t->getChildIndex(count.get()), t->numChildren() - 1);
+        for (const char* part : {"bg", "bgGrid", "nameBar", "gameNameTxt", "feedback", "newFlag", "onlinePerson"})
+            if (auto p = t->getChildByName(part)) {
+                EXPECT_LT(t->getChildIndex(p.get()), t->getChildIndex(logo.get())) << part;
+            }
     }
     answer(130);
     ASSERT_TRUE(runUntil([&] { return textOf(tile("truco"), "online") == "130"; }, 3000));
@@ -239,7 +254,7 @@ TEST_F(GameChoiceTest, OfflineADimmedTileDoesNotBlinkAndItsTapSaysItNeedsTheConn
     EXPECT_FALSE(lobby()) << "the game opened";
 }
 
-TEST_F(GameChoiceTest, WithThePassTheCardsTotalLeavesOutTheGamesTheGridDrops) {
+TEST_F(GameChoiceTest, WithThePassTheCardsTotalLeavesOutTheGamesTheGridDropsAndCountsArePlainNumbers) {
     ASSERT_TRUE(startSignedIn());
     zt::Entry::googlePlayPC = false;
     zt::Register::getInstance().setValue("play_pass", true);
@@ -247,11 +262,15 @@ TEST_F(GameChoiceTest, WithThePassTheCardsTotalLeavesOutTheGamesTheGridDrops) {
     drawGames({"truco", "bingo", "buraco", "pokertexas", "tranca", "domino", "cacheta", "sueca", "pifpaf"});
     ASSERT_FALSE(tile("bingo"));
     server.call("GameChoiceScreen.setUsersOnline",
-                {pf::Value(pf::Map::make({{"truco", 120}, {"bingo", 7}, {"pokertexas", 50}, {"buraco", 3}}))});
-    ASSERT_TRUE(runUntil([&] { return textOf(tile("truco"), "online") == "120"; }, 3000));
-    EXPECT_EQ(lobby()->totalPlayersOnline, 123);
-    EXPECT_EQ(textOf(child(lobby()->continuePlayingCard, "gameInfo"), "totalPlayers"),
-              zt::ZTStringUtils::formatInt(123));
+                {pf::Value(pf::Map::make({{"truco", 1200}, {"bingo", 7}, {"pokertexas", 50}, {"buraco", 3}}))});
+    // Counts and the total are the plain numbers, with no grouping of the locale.
+    ASSERT_NE(zt::ZTStringUtils::formatInt(1200), "1200");
+    ASSERT_TRUE(runUntil([&] { return textOf(tile("truco"), "online") == "1200"; }, 3000));
+    EXPECT_EQ(lobby()->totalPlayersOnline, 1203);
+    EXPECT_EQ(textOf(child(lobby()->continuePlayingCard, "gameInfo"), "totalPlayers"), "1203");
+    drawGames({"buraco", "truco", "tranca", "domino", "cacheta", "sueca", "pifpaf", "chess", "damas"});
+    EXPECT_EQ(textOf(tile("truco"), "online"), "1200");
+    EXPECT_EQ(textOf(child(lobby()->continuePlayingCard, "gameInfo"), "totalPlayers"), "1203");
 }
 
 // The card's total shows whenever counts are not hidden: offline, before any count, it reads 0.
@@ -348,13 +367,16 @@ TEST_F(GameChoiceTest, ThePassCheckFitsTheUprightListToThePassAndAsksNoBalance) 
     zt::DesignSpace::setLandscape(true);
 }
 
+// The bar stands on the card without the filter flag too, as the production configuration has it.
 TEST_F(GameChoiceTest, TheFilterBarsSearchButtonOpensTheFindAGameScreenAndTheBackKeyReturns) {
     ASSERT_TRUE(startSignedIn());
+    ASSERT_NE(lobby()->gamesToShow, 2) << "the filter flag is off";
     auto filter = child(lobby()->continuePlayingCard, "gameFilter");
     ASSERT_TRUE(filter);
+    EXPECT_TRUE(filter->visible());
     auto search = child(filter, "searchBtn");
     ASSERT_TRUE(search);
-    tap(search);
+    ASSERT_TRUE(host.tapObject(*search));
     run(100);
     auto* found = dynamic_cast<zt::GameSearchScreen*>(active());
     ASSERT_TRUE(found);

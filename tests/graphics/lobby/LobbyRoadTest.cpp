@@ -20,6 +20,7 @@
 #include "graphics/util/LobbySelection.h"
 #include "platform/display/InteractiveObject.h"
 #include "platform/display/Keyboard.h"
+#include "platform/native/AnalyticsKit.h"
 #include "savegame/SaveGame.h"
 #include "support/TrainingSetup.h"
 
@@ -27,6 +28,7 @@ namespace {
 
 using pf::Value;
 using zt::Entry;
+using zt::GameChoiceScreen;
 using zt::Register;
 using zt::RoomChoiceScreen;
 
@@ -71,8 +73,8 @@ class LobbyRoadTest : public zt::test::RoomsTest {
                zt::Screen::isSingle();
     }
     /// A first start without a server, where the edition shows the carousel.
-    zt::FastGameConfigScreen* startOfflineAtTheCarousel() {
-        writeNative("remoteconfig", R"({"FAST_GAME_CONFIG_ZENTARO": "true"})");
+    zt::FastGameConfigScreen* startOfflineAtTheCarousel(const std::string& moreRemote = "") {
+        writeNative("remoteconfig", R"({"FAST_GAME_CONFIG_ZENTARO": "true")" + moreRemote + "}");
         runUntil([] { return true; });
         server.stop();
         start();
@@ -227,11 +229,15 @@ TEST_F(LobbyRoadTest, SignedOutTheRoomsStillScrollToTheirLastPanel) {
     EXPECT_GE(*r->scrollExtent(), foot);
 }
 
-TEST_F(LobbyRoadTest, TheTableListsTopBarShowsItsOwnBackdropInTheGamesColourBehindTheLogo) {
+TEST_F(LobbyRoadTest, TheRoomsAndTheTableListsTopBarShowTheirBackdropsInTheGamesColour) {
     answerRooms({Value("TREINO"), Value("RANKEADAPRO"), Value("TORNEIO"), Value("GALERA")});
     ASSERT_TRUE(startSignedIn());
     ASSERT_TRUE(openRooms("truco"));
     ASSERT_TRUE(runUntil([&] { return rooms()->drawnRooms.size() == 4; }, 3000));
+    // The room choice's backdrop takes the game's colour itself.
+    auto backdrop = child(child(rooms()->background, "bg"), "bg_color");
+    ASSERT_TRUE(backdrop);
+    EXPECT_EQ(backdrop->colorTransform().apply(0xFF000000) & 0xFFFFFF, zt::GameType::getIntGameColor("truco"));
     tap(roomButton("galeraButton"));
     auto* list = dynamic_cast<zt::MobileRoomScreen*>(active());
     ASSERT_TRUE(list && list->background);
@@ -632,6 +638,34 @@ TEST_F(LobbyRoadTest, InASingleGameEditionGoingToAnotherGamesPlayerAsksForTheSto
     EXPECT_TRUE(stageShows(zt::ResourceBundle::get("external_link")));
     EXPECT_EQ(active(), static_cast<zt::Screen*>(choice));
     EXPECT_TRUE(server.callsOf("MobileLoginHandler.enterTable").empty());
+}
+
+// The first-access tutorial is checked whichever screen the game choice lands on: behind the carousel
+// it opens on the game choice, and in a single-game edition behind the screen the edition opens.
+TEST_F(LobbyRoadTest, TheFirstAccessTutorialIsCheckedBehindTheCarouselAndInASingleGameEdition) {
+    auto* c = startOfflineAtTheCarousel(R"(, "SHOW_TUTORIAL_FIRST_ACCESS": "true")");
+    ASSERT_TRUE(c);
+    auto* choice = dynamic_cast<GameChoiceScreen*>(c->parentScreen());
+    ASSERT_TRUE(choice);
+    EXPECT_TRUE(choice->tutorial);
+    EXPECT_EQ(pf::AnalyticsKit::instance().events("tutorial_app_begin").size(), 1u);
+}
+
+TEST_F(LobbyRoadTest, ASingleGameEditionChecksTheFirstAccessTutorialBehindItsGamesScreen) {
+    TrucoEdition edition;
+    Register::getInstance().setValue(zt::GuidedTutorial::DONE_KEY, true);
+    writeNative("remoteconfig", R"({"SHOW_TUTORIAL_FIRST_ACCESS": "true"})");
+    server.stop();
+    start();
+    ASSERT_TRUE(runUntil([&] { return Entry::offlineMode && active() && !active()->is(zt::ScreenKind::GameChoice) &&
+                                      !Entry::splashOnScreen; },
+                         40000));
+    ASSERT_TRUE(zt::Screen::isSingle());
+    GameChoiceScreen* choice = nullptr;
+    for (auto* s = active(); s && !choice; s = s->parentScreen()) choice = dynamic_cast<GameChoiceScreen*>(s);
+    ASSERT_TRUE(choice);
+    EXPECT_TRUE(choice->tutorial);
+    EXPECT_EQ(pf::AnalyticsKit::instance().events("tutorial_app_begin").size(), 1u);
 }
 
 TEST_F(LobbyRoadTest, ANewUsersFirstStartShowsTheCarouselAndItsPlayButtonStartsABotGame) {

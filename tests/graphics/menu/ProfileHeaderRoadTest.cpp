@@ -2,6 +2,8 @@
 // filled from the server's answers, the notification box and where its entries lead, the side menus
 // and the older top menu it opens, the back chain that closes them one press at a time, and the staff
 // list behind its logo.
+#include <functional>
+#include "graphics/account/LoginScreen.h"
 #include <gtest/gtest.h>
 
 #include "ProfileFixture.h"
@@ -945,6 +947,44 @@ TEST_F(ProfileHeaderRoadTest, ANewNickSignsInAgainOnlyAfterTheSavedNoticeAndAVip
     ASSERT_TRUE(form);
     EXPECT_FALSE(form->field("alias")->isInput());
     EXPECT_EQ(form->control("alias")->currentFrame(), 1);
+}
+
+// An emptied nick field differs from the alias too: after the saved notice the user is signed out,
+// no sign-in goes without a nick, and the sign-in screen's saved account signs the user in again.
+TEST_F(ProfileHeaderRoadTest, AnEmptiedNickSignsOutAfterTheSavedNoticeAndTheSavedAccountSignsInAgain) {
+    server.answer("MobileLoginHandler.updateUserData", pf::Value(true));
+    orientation(false);
+    signInAs("ana", "segredo", "ana@mail.com");
+    screen = openHost();
+    ASSERT_TRUE(screen && screen->header());
+    auto* form = openForm(*screen->header());
+    ASSERT_TRUE(form);
+    typeField(*form, "alias", "");
+    typeField(*form, "userName", "Bia");
+    leaveFocus();
+    const size_t logins = server.callsOf("MobileLoginHandler.login").size();
+    ASSERT_TRUE(tapAt(form->control("save"), 300));
+    ASSERT_TRUE(runUntil([&] { return dialogText() == ResourceBundle::get("updateDataSucess"); }, 3000));
+    EXPECT_EQ(server.callsOf("MobileLoginHandler.updateUserData")[0].args[0].toText(), "");
+    ASSERT_TRUE(tapDialogText());
+    ASSERT_TRUE(runUntil([&] { return !server.callsOf("MobileLoginHandler.logout").empty(); }, 3000));
+    ASSERT_TRUE(runUntil([&] { return dynamic_cast<zt::LoginScreen*>(active()) != nullptr; }, 3000));
+    EXPECT_FALSE(DIVUUser::isLogged());
+    EXPECT_EQ(server.callsOf("MobileLoginHandler.login").size(), logins) << "no sign-in without a nick";
+    EXPECT_TRUE(stageShows("ana")) << "the saved account";
+    pf::DisplayObjectPtr saved;
+    std::function<void(const pf::DisplayObjectContainer&)> walk = [&](const pf::DisplayObjectContainer& c) {
+        for (const auto& ch : c.children()) {
+            if (!ch->visible()) continue;
+            if (ch->name() == "user1") saved = ch;
+            if (auto cc = std::dynamic_pointer_cast<pf::DisplayObjectContainer>(ch)) walk(*cc);
+        }
+    };
+    walk(host.stage());
+    ASSERT_TRUE(saved);
+    ASSERT_TRUE(host.tapObject(*saved));
+    ASSERT_TRUE(runUntil([&] { return server.callsOf("MobileLoginHandler.login").size() > logins; }, 5000));
+    ASSERT_NO_FATAL_FAILURE(expectSignedInAgainAs("ana", "segredo"));
 }
 
 TEST_F(ProfileHeaderRoadTest, AGuestGivesAnAddressAndAFirstPasswordBeforeTheFormGoes) {
