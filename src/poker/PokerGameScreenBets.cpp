@@ -188,36 +188,43 @@ void PokerGameScreen::updateBetButtons() {
         return;
     }
     if (isNoBarTable()) bar_.enableSlider(false);
-    const double cash = myCash(), call = callValue.value_or(0);
+    // Before the table's first bet range there is no call amount: every test on it fails, so
+    // neither check nor call shows and the pre-ticked boxes are left as they are.
+    const double cash = myCash();
+    const bool known = callValue.has_value();
+    const double call = callValue.value_or(0);
     const bool capped = maxRaiseValue && *maxRaiseValue != -1;
     bool raise = true;
-    if (call == 0) {
+    if (known && call == 0) {
         if (auto t = text("button_check", "texto1")) t->setText(getString("check"));
         raise = !allInMode;
-    } else if (call >= cash) {
+    } else if (known && call >= cash) {
         if (auto t = text("button_call", "texto2")) t->setText(getString("allIn"));
         raise = false;
-    } else if (capped && call > 0 && call < *maxRaiseValue) {
+    } else if (known && capped && call > 0 && call < *maxRaiseValue) {
         if (auto t = text("button_call", "texto2")) t->setText(getString("call"));
-    } else if (capped && call > 0 && call >= *maxRaiseValue) {
+    } else if (known && capped && call > 0 && call >= *maxRaiseValue) {
         if (auto t = text("button_call", "texto2")) t->setText(getString("call"));
         raise = false;
         bar_.enableSlider(false);
     } else {
         if (auto t = text("button_call", "texto2")) t->setText(getString("call"));
     }
+    const bool check = known && call == 0, callable = known && call > 0;
     show("button_raise", raise);
-    show("button_check", call == 0);
-    show("button_call", call > 0);
-    if (call > 0)
+    show("button_check", check);
+    show("button_call", callable);
+    if (callable)
         if (auto v = text("button_call", "value1"))
             PokerAmountText::write(*v, "+" + PokerAmountText::format(call));
     const std::string lowest = "+" + PokerAmountText::format(currentRaiseValue);
     if (auto v = text("button_raise", "value1")) PokerAmountText::write(*v, lowest);
     for (const char* name : {"bet_field", "bet_field2"})
         if (auto f = tableText(name)) PokerAmountText::write(*f, lowest);
-    show("checkbox_run", false);
-    show("checkbox_call", false);
+    if (check || callable) {
+        show("checkbox_run", false);
+        show("checkbox_call", false);
+    }
 }
 
 // ---------------------------------------------------------------- turns

@@ -327,6 +327,42 @@ TEST_F(PokerHandTest, TheUsersHandIsSortedBeforeATurnThatCameDuringTheDeal) {
              })));
 }
 
+TEST_F(PokerHandTest, AUsersTurnBeforeAnyBetRangeShowsNeitherCheckNorCallUntilTheRangeComes) {
+    connect();
+    auto t = openPoker("POKER", 4, "INICIANTES_1");
+    ASSERT_TRUE(t);
+    auto s = pokerSession();
+    const auto turnBegins = [&] {
+        for (int i = 0; i < 1000 && !t->isMyTurn(); ++i) ml.advance(10);
+        ASSERT_TRUE(t->isMyTurn());
+        ml.advance(200);
+    };
+    ASSERT_TRUE(s.run(
+        join(seat({"A", "C"}),
+             {
+                 send("beginDistribution2", {false}),
+                 send("distributePokerClassic",
+                      {codes({"A", "C"}), codes({"o13", "c02", "e01", "p05", "c10"}), false}),
+                 send("setCurrentPlayer", {"A"}),
+                 act("the user's turn begins with no bet range yet", turnBegins),
+                 check("nothing to check or call is known: neither button shows, raise does",
+                       [&] {
+                           return !shown(t->getObj("button_check")) && !shown(t->getObj("button_call")) &&
+                                  shown(t->getObj("button_raise"));
+                       }),
+                 send("setCurrentPlayer", {"C"}),
+                 send("setBetRange", {0, 50, -1}),
+                 send("setCurrentPlayer", {"A"}),
+                 act("the next turn of the user comes with its range",
+                     [&] {
+                         for (int i = 0; i < 1000 && !shown(t->getObj("button_check")); ++i) ml.advance(10);
+                     }),
+                 check("now the user may check", [&] {
+                     return t->isMyTurn() && shown(t->getObj("button_check")) && !shown(t->getObj("button_call"));
+                 }),
+             })));
+}
+
 TEST_F(PokerHandTest, ALastWinnerTakesThePotAtOnceAndTheUncalledBetComesBack) {
     connect();
     auto t = openPoker("POKERTEXAS", 4);
