@@ -265,6 +265,15 @@ void BuracoHints::showHint(int index) {
         sx = -300;
         ex = 100;
     }
+    // Upright, the lay-a-meld balloon's end point leaves its right part, text included, past the
+    // screen's edge with this table's balloon art; it then stops where it just fits
+    // (BuracoTurnsTest EveryBalloonSlidesInWhollyOnTheScreenBothWaysUp).
+    if (const pf::Stage* st = table_.stage(); st && st->stageWidth() > 0) {
+        const auto* layer = table_.getScoreboardLayer().get();
+        const double right = layer->globalToLocal({static_cast<double>(st->stageWidth()), 0}).x;
+        const double reach = b->getBounds(b.get()).right();
+        if (ex + reach > right) ex = std::max(0.0, right - reach);
+    }
     b->setX(sx);
     b->setY(y);
     std::weak_ptr<pf::MovieClip> weak = b;

@@ -479,7 +479,10 @@ TEST_F(BuracoTableLookTest, HintBalloonsComeToRestAtTheirPlaces) {
             EXPECT_DOUBLE_EQ(b->x(), landscape ? (i == 1 ? 1275 : -220) : (i == 1 ? 840 : -300)) << i;
             advance(1000);
             EXPECT_TRUE(b->visible()) << i;
-            EXPECT_DOUBLE_EQ(b->x(), landscape ? (i == 1 ? 875 : 180) : (i == 1 ? 440 : 100)) << i;
+            // Upright, the meld balloon's own place would put its end past the screen: it rests
+            // where it just fits.
+            const double uprightMeldX = host.stage().stageWidth() - b->getBounds(b.get()).right();
+            EXPECT_DOUBLE_EQ(b->x(), landscape ? (i == 1 ? 875 : 180) : (i == 1 ? uprightMeldX : 100)) << i;
             EXPECT_DOUBLE_EQ(b->y(), landscape ? (i == 1 ? 250 : 370)
                                                : (i == 1 ? divider->y() + 110 : area->y() - 25))
                 << i;

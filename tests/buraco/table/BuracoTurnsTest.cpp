@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "BuracoTableFixture.h"
+#include "support/ShownBounds.h"
 #include "avatar/Avatar.h"
 #include "graphics/table/TableEngineLink.h"
 #include "platform/tween/Tween.h"
@@ -155,6 +156,27 @@ TEST_F(BuracoTurnsTest, WithHelpsOffBalloonsStayUnseenYetTheirDelaysClimb) {
     advance(2500);
     EXPECT_FALSE(shown(*t, 0) || shown(*t, 3));
     EXPECT_EQ(delay("BURACO_HINT_BUY_TIME"), 4);
+}
+
+TEST_F(BuracoTurnsTest, EveryBalloonSlidesInWhollyOnTheScreenBothWaysUp) {
+    for (const bool landscape : {true, false}) {
+        orientation(landscape);
+        auto t = botsTable();
+        for (int i = 0; i < 5; ++i) {
+            SCOPED_TRACE(std::string(landscape ? "landscape" : "portrait") + ", balloon " + std::to_string(i));
+            t->hints().showHint(i);
+            advance(400);
+            auto balloon = t->hints().getHints()[static_cast<size_t>(i)];
+            const auto r = zt::test::shownBounds(*balloon);
+            ASSERT_FALSE(r.isEmpty());
+            EXPECT_GE(r.x, 0);
+            EXPECT_GE(r.y, 0);
+            EXPECT_LE(r.x + r.width, host.stage().stageWidth());
+            EXPECT_LE(r.y + r.height, host.stage().stageHeight());
+            t->hints().hideHintsAll();
+        }
+        t->close(false);
+    }
 }
 
 TEST_F(BuracoTurnsTest, AgainstAHumanNoTakeACardBalloonIsPlanned) {
