@@ -533,14 +533,8 @@ TEST_F(ChessTableTest, AFailedEndOfTheMatchTellsTheServerOnce) {
                    line.find("\tat ") != std::string::npos;
         });
         EXPECT_TRUE(logged);
-        if (auto screen = *made) {
-            // Nothing ends under the screen: the server hears of the end when the user leaves it.
-            EXPECT_TRUE(s.run({expectNo("onEndGame")}));
-            ASSERT_TRUE(tapEndScreenNext(*screen));
-            ASSERT_TRUE(s.run({wait(10000)}));
-        }
-        ASSERT_TRUE(server.roundTrip(ml));
-        EXPECT_EQ(server.callsOf(s.toController("onEndGame")).size(), 1u);
+        expectTheEndReachesTheServerOnce(s, *made);
+        if (HasFatalFailure()) return;
         EXPECT_FALSE(t->matchEnd().finalScreen);
         t->close(false);
         ml.advance(100);

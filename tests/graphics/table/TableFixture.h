@@ -80,6 +80,19 @@ class TableTest : public ScreenTest {
         return next && next->stage() && host.tapObject(*next);
     }
 
+    /// After a match end that failed on its way: an end screen that was made holds the end back from
+    /// the server until the user leaves it by its "next"; by then the server has heard "onEndGame"
+    /// exactly once.
+    void expectTheEndReachesTheServerOnce(TableSession& s, const ScreenHooks::ScreenPtr& endScreen) {
+        if (endScreen) {
+            EXPECT_TRUE(s.run({steps::expectNo("onEndGame")}));
+            ASSERT_TRUE(tapEndScreenNext(*endScreen));
+            ASSERT_TRUE(s.run({steps::wait(10000)}));
+        }
+        ASSERT_TRUE(server.roundTrip(ml));
+        EXPECT_EQ(server.callsOf(s.toController("onEndGame")).size(), 1u);
+    }
+
     TableTest() {
         // Each test is a run of the app: the training level starts at easy, and the adverts' class
         // state (the time of the last banner, on this test's new clock) and the coin balance start

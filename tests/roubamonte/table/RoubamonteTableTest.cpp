@@ -568,14 +568,8 @@ TEST_F(RoubamonteTableTest, AFailedEndOfTheMatchTellsTheServerOnce) {
         auto points = pf::Map::make({{"SOUTH", 20}, {"WEST", 7}, {"NORTH", 12}, {"EAST", 5}});
         ASSERT_TRUE(s.run({send("endGame", {pf::Value(points)}), wait(10000)}));
         ASSERT_EQ(bool(*made), screenMade);
-        if (auto screen = *made) {
-            // Nothing ends under the screen: the server hears of the end when the user leaves it.
-            EXPECT_TRUE(s.run({expectNo("onEndGame")}));
-            ASSERT_TRUE(tapEndScreenNext(*screen));
-            ASSERT_TRUE(s.run({wait(10000)}));
-        }
-        ASSERT_TRUE(server.roundTrip(ml));
-        EXPECT_EQ(server.callsOf(s.toController("onEndGame")).size(), 1u);
+        expectTheEndReachesTheServerOnce(s, *made);
+        if (HasFatalFailure()) return;
         EXPECT_FALSE(t->matchEnd().finalScreen);
         EXPECT_FALSE(t->hasGameBegan());
         t->close(false);
