@@ -94,9 +94,16 @@ void ScopaGameScreen::buildTable() {
     if (isTreino()) {
         // Scopone's engine, or a saved match's, is the table's own only where the game plays offline;
         // elsewhere the server plays the training room's bots.
-        if ((isScopone() || loadGame_) && Entry::hasOfflineMode(gameType)) initAutobot(loadGame_);
-        // A restore that finds no engine to play on starts a new training match.
-        if (!isScopone() && !engine) createManoChoiceScreen();
+        const bool offline = Entry::hasOfflineMode(gameType);
+        if ((isScopone() || loadGame_) && offline) initAutobot(loadGame_);
+        // A restore that finds no engine to play on starts a new training match, as the user is told:
+        // Scopa by its set-up, Scopone with a fresh engine as at a first opening.
+        if (!engine) {
+            if (!isScopone())
+                createManoChoiceScreen();
+            else if (offline)
+                initAutobot(false);
+        }
     } else if (gameType == "SCOPA") {
         initMano();
     }

@@ -879,6 +879,19 @@ TEST_F(ScopaTableTest, ATrainingRestoreWithoutASavedGameStartsANewMatch) {
     ml.advance(1000);
     EXPECT_FALSE(t->engine);
     EXPECT_TRUE(t->guiLayer->getChildByName("ConfigsDialog"));
+    t->close(false);
+    table.reset();
+    GameFactory::currentGame.reset();
+    // Scopone has no set-up dialog: a fresh engine asks the level and deals, as at a first opening.
+    connect();
+    zt::test::showTrainingSetup("scopone");
+    LobbySelection::selectedGameType = "scopone";
+    auto scopone = open("SCOPONE", "TREINO", true);
+    ASSERT_TRUE(scopone->engine);
+    ml.advance(1000);
+    ASSERT_NO_FATAL_FAILURE(chooseLevel(*scopone, "easy"));
+    ml.advance(12000);
+    EXPECT_TRUE(scopone->gameDurationSelect);
 }
 
 }  // namespace
