@@ -587,7 +587,9 @@ void ChessGameScreen::initFinalScreen(const pf::MapPtr& info) {
     } catch (const std::exception& e) {
         Logger::getLogger("ChessGameScreen").exception("The end screen cannot be built.", e);
         turns().toggleCurrentPlayerLights(false);
-        GameScreen::endGame(nullptr);
+        // The framework's end may have counted the match before it failed: it is not counted twice
+        // (ChessTableTest AFailedEndOfTheMatchTellsTheServerOnce).
+        matchEnd().endGameAfterFailure(nullptr);
         setVisible(true);
         planEndStep();
     }

@@ -160,7 +160,14 @@ void RoubamonteGameScreen::initFinalScreen(const pf::MapPtr& playersPoints) {
         clearLists();
     }
     gameBegan = false;
-    GameScreen::endGame(info);
+    try {
+        GameScreen::endGame(info);
+    } catch (const std::exception& e) {
+        // Without its end screen the match would never end: the table's own end step ends it
+        // (RoubamonteTableTest AFailedEndOfTheMatchTellsTheServerOnce).
+        endFailed(e);
+        if (!matchEnd().finalScreen) planEndStep();
+    }
 }
 
 void RoubamonteGameScreen::showFinalScreen(const std::shared_ptr<Screen>& screen, bool won) {

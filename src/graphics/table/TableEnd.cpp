@@ -3,6 +3,7 @@
 // the table's published end calls and hooks forward here.
 #include <algorithm>
 #include <cctype>
+#include <utility>
 
 #include "avatar/Avatar.h"
 #include "connection/DIVUSharedController.h"
@@ -22,6 +23,8 @@
 #include "graphics/table/GameScreen.h"
 #include "graphics/table/MatchmakingOverlay.h"
 #include "graphics/table/TableEnd.h"
+
+#include <utility>
 #include "graphics/table/TableEndInternal.h"
 #include "graphics/table/TableSound.h"
 #include "graphics/util/LobbySelection.h"
@@ -178,9 +181,18 @@ void GameScreen::onAchievementComplete(const std::string& name, const std::strin
 // ================================================================ the end of a match
 
 void TableEnd::endGame(const pf::MapPtr& gameInfo) {
+    endCounted_ = endCountedBotPlay_ = false;
+    runEnd(gameInfo);
+}
+
+void TableEnd::endGameAfterFailure(const pf::MapPtr& gameInfo) {
+    runEnd(gameInfo);
+}
+
+void TableEnd::runEnd(const pf::MapPtr& gameInfo) {
     if (table_.isTreino()) {
         SaveGame::deleteAllSavesFromGametype(table_.gameType);
-        if (DIVUUser::isNotLogged()) {
+        if (DIVUUser::isNotLogged() && !std::exchange(endCountedBotPlay_, true)) {
             const double start = RemoteConfigFirebase::getInt("NEED_LOGIN_TO_PLAY", 5);
             const int left = static_cast<int>(gameEndStore().getNumber("notLoggedBotPlayCount", start)) - 1;
             gameEndStore().setValue("notLoggedBotPlayCount", left);
@@ -194,7 +206,7 @@ void TableEnd::endGame(const pf::MapPtr& gameInfo) {
     table_.turns().stopTurnTimers();
     if (auto& chat = GameMenuSeams::hooks(); chat.chatOpen(table_)) chat.closeChat(table_);
     TableSound::stopLoop();
-    incrementPlayedGames();
+    if (!std::exchange(endCounted_, true)) incrementPlayedGames();
     table_.turns().closeAwayOverlay();
     if (!finalScreen && haveEndGameScreen(lower(table_.gameType)) && !table_.endsWithOwnResult())
         openFinalScreen(gameInfo);

@@ -29,6 +29,9 @@ class TableEnd {
 
     // The bodies of the table's calls and hooks of the same names.
     void endGame(const pf::MapPtr& gameInfo);
+    /// The framework's end run again after a table's end failed on its way through it: the match
+    /// is counted as played only if the failed run had not counted it already.
+    void endGameAfterFailure(const pf::MapPtr& gameInfo);
     void iWon(bool getCoins, int solitaireCoins, const pf::MapPtr& gameInfo);
     void iLost(bool isLoss);
     void setFinalScreenRankingData(const pf::MapPtr& map, const std::string& myPoints);
@@ -94,6 +97,10 @@ class TableEnd {
     GameScreen& table_;
     /// A match ended without an end screen and waits for its onGameEnded.
     bool awaitingEndStep_ = false;
+    /// The latest end has counted its match as played, and as a bot match played signed out.
+    bool endCounted_ = false, endCountedBotPlay_ = false;
+
+    void runEnd(const pf::MapPtr& gameInfo);
 };
 
 }  // namespace zt

@@ -523,6 +523,7 @@ TEST_F(ChessTableTest, AFailedEndOfTheMatchTellsTheServerOnce) {
         server.clearCalls();
         console.clear();
         captureConsole();
+        const double played = Register::getInstance().getNumber("rating_playedGames", 0);
         ASSERT_TRUE(s.run({send("endGame", {pf::Map::make({{"WINNER", "caio"}, {"END_TYPE", "MATE"}})}),
                            wait(10000)}));
         ASSERT_EQ(bool(*made), screenMade);
@@ -535,6 +536,7 @@ TEST_F(ChessTableTest, AFailedEndOfTheMatchTellsTheServerOnce) {
         EXPECT_TRUE(logged);
         expectTheEndReachesTheServerOnce(s, *made);
         if (HasFatalFailure()) return;
+        EXPECT_EQ(Register::getInstance().getNumber("rating_playedGames", 0), played + 1) << "counted once";
         EXPECT_FALSE(t->matchEnd().finalScreen);
         t->close(false);
         ml.advance(100);

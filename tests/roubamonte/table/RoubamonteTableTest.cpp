@@ -527,7 +527,7 @@ TEST_F(RoubamonteTableTest, AnEndScreenThatCannotBeMadeStillEndsTheMatchThreeSec
 // later when no end screen can be made, or when the user leaves the end screen that was made all the
 // same.
 TEST_F(RoubamonteTableTest, AFailedEndOfTheMatchTellsTheServerOnce) {
-    enum class Failure { NoScreen, TheNotice, TheTableClearing };
+    enum class Failure { NoScreen, TheNotice, TheNoticeWithoutScreen, TheTableClearing };
     struct Case {
         Failure failure;
         const char* what;
@@ -536,14 +536,16 @@ TEST_F(RoubamonteTableTest, AFailedEndOfTheMatchTellsTheServerOnce) {
     for (const auto& [failure, what] :
          {Case{Failure::NoScreen, "no end screen can be made"},
           Case{Failure::TheNotice, "the framework's notice fails"},
+          Case{Failure::TheNoticeWithoutScreen, "no end screen, and the framework's notice fails"},
           Case{Failure::TheTableClearing, "the table fails as it is cleared"}}) {
         SCOPED_TRACE(what);
-        const bool screenMade = failure != Failure::NoScreen;
+        const bool screenMade = failure != Failure::NoScreen && failure != Failure::TheNoticeWithoutScreen;
         ScreenHooks::reset();
         MatchEndSeams::install();
         auto hooks = ScreenHooks::hooks();
         // The framework's end raises the achievement notice: here it fails once.
-        auto noticeFails = std::make_shared<bool>(failure == Failure::TheNotice);
+        auto noticeFails = std::make_shared<bool>(failure == Failure::TheNotice ||
+                                                  failure == Failure::TheNoticeWithoutScreen);
         hooks.raiseAchievementDialog = [noticeFails] {
             if (std::exchange(*noticeFails, false)) throw std::runtime_error("the notice's art is missing");
         };
@@ -565,11 +567,13 @@ TEST_F(RoubamonteTableTest, AFailedEndOfTheMatchTellsTheServerOnce) {
             });
         }
         server.clearCalls();
+        const double played = Register::getInstance().getNumber("rating_playedGames", 0);
         auto points = pf::Map::make({{"SOUTH", 20}, {"WEST", 7}, {"NORTH", 12}, {"EAST", 5}});
         ASSERT_TRUE(s.run({send("endGame", {pf::Value(points)}), wait(10000)}));
         ASSERT_EQ(bool(*made), screenMade);
         expectTheEndReachesTheServerOnce(s, *made);
         if (HasFatalFailure()) return;
+        EXPECT_EQ(Register::getInstance().getNumber("rating_playedGames", 0), played + 1) << "counted once";
         EXPECT_FALSE(t->matchEnd().finalScreen);
         EXPECT_FALSE(t->hasGameBegan());
         t->close(false);
