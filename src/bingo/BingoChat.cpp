@@ -85,9 +85,14 @@ void BingoChat::setChatContainer() {
     onTap("flagra", [this] { sendFlagra(); });
     onTap("openEmoji", [this] { openEmojiPanel(); });
     onTap("overlay", [this] { hideEmojiPanel(); });
-    if (auto list = BingoGameScreen::partOf<pf::Sprite>(p, "chatContainer"))
+    if (auto list = BingoGameScreen::partOf<pf::Sprite>(p, "chatContainer")) {
         dragObj = std::make_unique<DragableObject>(list, nullptr, nullptr, nullptr, nullptr, false, true,
                                                    pf::Rectangle(0, 0, LIST_W, LIST_H), -1, true);
+        // A finger or the wheel on the list takes it from the newest line (and stops a glide to it).
+        for (const char* type : {pf::MouseEvent::MOUSE_DOWN, pf::MouseEvent::MOUSE_WHEEL})
+            list->addEventListener(
+                type, [this](pf::Event&) { followingNewest_ = false; }, hall_.owner());
+    }
     if (auto tabs = hall_.hallPart("bingoChatHistoric")) {
         BingoGameScreen::setText(tabs, "chatTab", ResourceBundle::get("bingoChat"));
         BingoGameScreen::setText(tabs, "histTab", ResourceBundle::get("bingoHistoric"));
@@ -214,18 +219,33 @@ void BingoChat::append(const pf::DisplayObjectPtr& entry, bool own) {
     };
     const auto* box = dynamic_cast<const ChatDynamicTextBox*>(entry.get());
     const double width = box ? static_cast<double>(box->bubbleW) : entry->width();
+    const auto& list = dragObj->_container;
     double y = 20;
-    if (!entries.empty()) y = entries.back()->y() + heightOf(entries.back()) + 5;
+    // The list stands at its end while it follows the newest line, shows that line's foot, or can be
+    // dragged no further towards it.
+    bool atEnd = true;
+    if (!entries.empty()) {
+        y = entries.back()->y() + heightOf(entries.back()) + 5;
+        atEnd =
+            followingNewest_ || y - 5 + list->y() <= LIST_H + 1 || list->y() <= LIST_H - list->height() + 1;
+    }
     // Own bubbles keep to the right with a margin of 5, the others to the left.
     entry->setX(own ? BUBBLE_LIST_W - 5 - width : 5);
     entry->setY(y);
-    dragObj->_container->addChild(entry);
+    list->addChild(entry);
     entries.push_back(entry);
-    // The list glides up so that the newest entry's foot meets the view's: by the entry's height once
-    // the list is full, and by all that is left when lines come faster than a glide. By the entry's
-    // height alone the gaps and the glides cut short add up, and the newest lines sink out of view
-    // (BingoChatTest.LinesComeAndGoWithinTheChatsLimits).
-    const double below = y + heightOf(entry) + dragObj->_container->y() - LIST_H;
+    const double h = heightOf(entry);
+    if (!atEnd) {
+        // The user reads older lines: they move up by the new entry's height.
+        dragObj->scrollToBottom(static_cast<int>(std::ceil(h)));
+        return;
+    }
+    // At its end the list glides up so that the newest entry's foot meets the view's: by the entry's
+    // height once the list is full, and by all that is left when lines come faster than a glide. By
+    // the entry's height alone the gaps and the glides cut short add up, and the newest lines sink out
+    // of view (BingoChatTest.LinesComeAndGoWithinTheChatsLimits).
+    followingNewest_ = true;
+    const double below = y + h + list->y() - LIST_H;
     if (below > 0) dragObj->scrollToBottom(static_cast<int>(std::ceil(below)));
 }
 

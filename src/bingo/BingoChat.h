@@ -91,6 +91,8 @@ class BingoChat {
     void appendHallEntry(const pf::DisplayObjectPtr& entry);
 
     BingoGameScreen& hall_;
+    /// The landscape list keeps to its newest line until a finger or the wheel takes hold of it.
+    bool followingNewest_ = true;
     /// Plays the banner of another player's bingo; done once the banner has played to its end.
     std::shared_ptr<AnimationPlayer> bannerPlayer_;
 };

@@ -13,6 +13,7 @@
 #include "graphics/table/ChatVocabulary.h"
 #include "graphics/util/ExternalMovieClipsLoader.h"
 #include "platform/display/KeyboardEvent.h"
+#include "support/PointerDrag.h"
 
 namespace {
 
@@ -137,6 +138,56 @@ TEST_F(BingoChatTest, LinesComeAndGoWithinTheChatsLimits) {
     EXPECT_FALSE(tinted(0)) << "the title";
     EXPECT_TRUE(tinted(1)) << "the first winner";
     EXPECT_FALSE(tinted(2)) << "the second winner";
+}
+
+// A line that comes while the user has dragged the list back to older lines moves them up by its own
+// height; a line that comes while the list stands at its end, dragged there or left there, glides the
+// list until the newest line's foot meets the view's.
+TEST_F(BingoChatTest, ANewLineMovesOlderLinesUpByItsHeightAndTheEndToTheNewestLine) {
+    TableSession s(server, ml, hallAddress());
+    BingoGameScreen* hall = enterHall(s);
+    ASSERT_TRUE(hall);
+    auto& chat = hall->chatPanel();
+    ASSERT_TRUE(s.run({expect("getTimeLeftToStart").thenAnswer(pf::Value(30000))}));
+    for (int i = 0; i < 14; ++i)
+        ASSERT_TRUE(s.run({send("chat", {pf::List::make({"caio: ", "linha " + std::to_string(i)})})}));
+    advance(1000);
+    ASSERT_TRUE(chat.dragObj);
+    const auto& list = chat.dragObj->_container;
+    const auto footOfNewest = [&] {
+        const auto box = std::dynamic_pointer_cast<zt::ChatDynamicTextBox>(chat.entries.back());
+        return box->y() + box->bubbleH + list->y();
+    };
+    ASSERT_NEAR(footOfNewest(), BingoChat::LIST_H, 1.0);
+    const double endY = list->y();
+    ASSERT_LT(endY, 0) << "the lines fill more than the view";
+    auto view = BingoGameScreen::partOf<pf::Sprite>(part(*hall, "bingoChatPanel"), "chatContainer");
+    ASSERT_TRUE(view);
+    const pf::Point c = pf::HeadlessHost::centerOf(*view);
+    const auto wait = [&](int64_t ms) { advance(ms); };
+
+    // Dragged down to older lines, the list stays where the finger left it.
+    zt::test::fingerDrag(host, wait, {c.x, c.y - 40}, {c.x, c.y + 40}, 4, 33);
+    advance(2000);
+    const double readY = list->y();
+    ASSERT_GT(readY, endY + 10) << "the drag took the list back to older lines";
+    ASSERT_TRUE(s.run({send("chat", {pf::List::make({"bia: ", "outra"})})}));
+    const double h = std::dynamic_pointer_cast<zt::ChatDynamicTextBox>(chat.entries.back())->bubbleH;
+    advance(1000);
+    EXPECT_NEAR(list->y(), readY - h, 1.0) << "by the new line's height";
+    EXPECT_GT(footOfNewest(), BingoChat::LIST_H + 1) << "the newest line waits below";
+
+    // Dragged up as far as it goes, the list is at its end again: the next line comes into view whole.
+    zt::test::fingerDrag(host, wait, {c.x, c.y + 60}, {c.x, c.y - 140}, 6, 33);
+    advance(2000);
+    ASSERT_TRUE(s.run({send("chat", {pf::List::make({"bia: ", "mais uma"})})}));
+    advance(1000);
+    EXPECT_NEAR(footOfNewest(), BingoChat::LIST_H, 1.0);
+    // A tap on a line at the end leaves it there.
+    ASSERT_TRUE(host.tapObject(*chat.entries.back()));
+    ASSERT_TRUE(s.run({send("chat", {pf::List::make({"caio: ", "e outra"})})}));
+    advance(1000);
+    EXPECT_NEAR(footOfNewest(), BingoChat::LIST_H, 1.0);
 }
 
 // Each view places the chat, the history, their switch and the gift ball: on the lobby the ball, 80
