@@ -31,6 +31,17 @@ class BingoChatTest : public zt::test::BingoHallTest {
         auto b = BingoGameScreen::partOf<pf::DisplayObject>(part(h, "bingoChatPanel"), "clickChatSendHit");
         return b && host.tapObject(*b);
     }
+    /// The hall entered with its emoji art loaded and the next round's start answered; null when
+    /// either does not come.
+    BingoGameScreen* enterHallWithEmojis(TableSession& s) {
+        BingoGameScreen* hall = enterHall(s);
+        if (!hall ||
+            !runUntil([] { return zt::ExternalMovieClipsLoader::isLoaded(zt::ExternalMovieClipsLoader::EMOJIS); },
+                      10000) ||
+            !s.run({expect("getTimeLeftToStart").thenAnswer(pf::Value(30000))}))
+            return nullptr;
+        return hall;
+    }
 };
 
 TEST(BingoChatNames, TheSenderIsTheLabelUpToItsFirstColon) {
@@ -301,11 +312,8 @@ TEST_F(BingoChatTest, AnUnderAgeUserGetsTheNoticeAndSendsNothing) {
 // lobby with the hall's message up and on the game view.
 TEST_F(BingoChatTest, TheOpenEmojiPanelKeepsItsPlaceAndTakesItsOwnTaps) {
     TableSession s(server, ml, hallAddress());
-    BingoGameScreen* hall = enterHall(s);
+    BingoGameScreen* hall = enterHallWithEmojis(s);
     ASSERT_TRUE(hall);
-    ASSERT_TRUE(runUntil(
-        [] { return zt::ExternalMovieClipsLoader::isLoaded(zt::ExternalMovieClipsLoader::EMOJIS); }, 10000));
-    ASSERT_TRUE(s.run({expect("getTimeLeftToStart").thenAnswer(pf::Value(30000))}));
     auto panel = part(*hall, "bingoChatPanel");
     auto& chat = hall->chatPanel();
     const int place = hall->gameScreen->getChildIndex(panel.get());
@@ -348,11 +356,8 @@ TEST_F(BingoChatTest, TheOpenEmojiPanelKeepsItsPlaceAndTakesItsOwnTaps) {
 // button opens the item store over the hall.
 TEST_F(BingoChatTest, TheEmojiPanelSendsTheFreeEmojisAndItsStoreButtonOpensTheStore) {
     TableSession s(server, ml, hallAddress());
-    BingoGameScreen* hall = enterHall(s);
+    BingoGameScreen* hall = enterHallWithEmojis(s);
     ASSERT_TRUE(hall);
-    ASSERT_TRUE(runUntil(
-        [] { return zt::ExternalMovieClipsLoader::isLoaded(zt::ExternalMovieClipsLoader::EMOJIS); }, 10000));
-    ASSERT_TRUE(s.run({expect("getTimeLeftToStart").thenAnswer(pf::Value(30000))}));
     auto panel = part(*hall, "bingoChatPanel");
     auto& chat = hall->chatPanel();
     const auto openPanel = [&] {
