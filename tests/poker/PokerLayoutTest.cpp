@@ -17,6 +17,13 @@ using namespace zt::test::steps;
 
 class PokerLayoutTest : public zt::test::PokerTableTest {
   protected:
+    /// The phone held on its side or upright.
+    void turnTo(bool landscape) {
+        if (landscape)
+            useSize(1137, 640, true);
+        else
+            useSize(640, 1137, false);
+    }
     PokerLayoutTest() { ResourceBundle::portraitGames = "poker,pokertexas"; }
     ~PokerLayoutTest() override { ResourceBundle::portraitGames.clear(); }
 
@@ -123,10 +130,7 @@ class PokerDrawLayoutTest : public PokerLayoutTest, public ::testing::WithParamI
 TEST_P(PokerDrawLayoutTest, AtEightSeatsTheShownDrawCardsLeaveAvatarsAndBetsClear) {
     const bool landscape = GetParam();
     connect();
-    if (landscape)
-        useSize(1137, 640, true);
-    else
-        useSize(640, 1137, false);
+    turnTo(landscape);
     auto t = makePoker("POKER", 8, "INICIANTES_1");
     ASSERT_TRUE(t);
     ASSERT_EQ(t->isLandscape(), landscape);
@@ -185,10 +189,7 @@ class PokerScoreboardLayoutTest : public PokerLayoutTest, public ::testing::With
 TEST_P(PokerScoreboardLayoutTest, EachNewHandShowsTheScoreboardClosedAndItsTabCoversNothingOfTheTable) {
     const bool landscape = GetParam();
     connect();
-    if (landscape)
-        useSize(1137, 640, true);
-    else
-        useSize(640, 1137, false);
+    turnTo(landscape);
     ExternalMovieClipsLoader::initEmojisMovieClip();
     auto t = makePoker("POKERTEXAS", 8, "ABONADOS_3");
     ASSERT_TRUE(t);
