@@ -50,6 +50,7 @@ Tween::Tween(Target target, double duration, TweenVars vars)
       repeatDelay_(std::max(0.0, vars.repeatDelay)),
       overwrite_(vars.overwrite),
       immediateRender_(vars.immediateRender),
+      startAt_(std::move(vars.startAt)),
       key_(std::move(vars.key)) {
     delay_ = std::isfinite(vars.delay) ? std::max(0.0, vars.delay) : 0;
     useFrames_ = vars.useFrames;
@@ -193,6 +194,8 @@ bool Tween::dead() const {
 
 void Tween::start() {
     started_ = true;
+    if (target_.set)
+        for (const auto& [name, value] : startAt_) target_.set(name, value);
     for (auto it = props_.begin(); it != props_.end();) {
         if (it->fromMode) {
             ++it;

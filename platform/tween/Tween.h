@@ -30,6 +30,11 @@ enum class Overwrite {
     All,   // every other tween of the target is killed when this one is made
 };
 
+/// Property values to tween to (or from), by name: any numeric property of
+/// the target, plus "scale" (both scales) and, for display objects, "tint"
+/// (a colour 0xRRGGBB, or -1 to remove a tint).
+using TweenProps = std::vector<std::pair<std::string, double>>;
+
 /// Options of a tween or delayed call.
 struct TweenVars {
     double delay = 0;
@@ -50,13 +55,12 @@ struct TweenVars {
     Overwrite overwrite = Overwrite::Auto;
     /// Sets the start values at once instead of when the delay is over (from-tweens always do).
     bool immediateRender = false;
+    /// Values set on the target as the tween starts, before it reads where it starts from: a tween
+    /// queued behind others starts from them, wherever the target stands when it was made.
+    TweenProps startAt{};
     CallKey key{};
 };
 
-/// Property values to tween to (or from), by name: any numeric property of
-/// the target, plus "scale" (both scales) and, for display objects, "tint"
-/// (a colour 0xRRGGBB, or -1 to remove a tint).
-using TweenProps = std::vector<std::pair<std::string, double>>;
 
 /// A tween of numeric properties over a duration, with a delay, an easing
 /// curve and start, update and completion callbacks. Made tweens play at
@@ -133,6 +137,7 @@ class Tween : public Animation {
     double repeatDelay_;
     Overwrite overwrite_;
     bool immediateRender_;
+    TweenProps startAt_;
     CallKey key_;
     std::vector<Prop> props_;
     bool hadProps_ = false;

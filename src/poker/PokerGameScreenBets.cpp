@@ -72,16 +72,15 @@ pf::TweenPtr PokerGameScreen::raiseLabel(const std::string& seat, std::function<
     return pf::Tween::to(*label, 0.7, {{"y", labelY}, {"alpha", 1}},
                          {.ease = pf::Ease::elasticOutWith(1, 0.75),
                           .onStart =
-                              [alive, label, this, started = std::move(started)] {
+                              [alive, label, started = std::move(started)] {
                                   if (!alive.alive()) return;
-                                  label->setY(labelY - 25);
-                                  label->setAlpha(0);
                                   label->setVisible(true);
                                   if (started) started();
                               },
                           .onComplete = std::move(ended),
                           .owner = owner(),
-                          .overwrite = pf::Overwrite::None});
+                          .overwrite = pf::Overwrite::None,
+                          .startAt = {{"y", labelY - 25}, {"alpha", 0}}});
 }
 
 pf::TweenPtr PokerGameScreen::fadeLabel(const std::string& seat, std::function<void()> started,

@@ -395,6 +395,45 @@ TEST_F(PokerHandTest, ALastWinnerTakesThePotAtOnceAndTheUncalledBetComesBack) {
         })));
 }
 
+// Every bet's label rises into its place as it fades in, the first of a hand's included (the blinds
+// after a deal that only hid the labels).
+TEST_F(PokerHandTest, ABetsLabelRisesIntoPlaceAsItFadesIn) {
+    connect();
+    auto t = openPoker("POKERTEXAS", 4);
+    ASSERT_TRUE(t);
+    auto label = [&](const char* seat) { return t->getHand(seat)->getChildByName("label"); };
+    struct Seen {
+        bool risingAndFading = false;
+    };
+    const auto watch = [&](const char* seat, Seen& seen) {
+        return act(std::string("the clock runs while ") + seat + "'s label shows", [&, seat] {
+            for (int i = 0; i < 300; ++i) {
+                ml.advance(10);
+                auto l = label(seat);
+                if (l->visible() && l->alpha() > 0 && l->alpha() < 0.6 && l->y() < t->labelY - 5)
+                    seen.risingAndFading = true;
+            }
+        });
+    };
+    Seen blind, raise;
+    auto s = pokerSession();
+    ASSERT_TRUE(s.run(join(seat({"A", "C"}),
+                           {
+                               send("beginDistribution2", {false}),
+                               send("setDealer", {"A", "A", "C", 0}),
+                               send("playerBet", {"C", 50, "BIG_BLIND", 4950}),
+                               watch("C", blind),
+                               send("playerBet", {"A", 200, "RAISE", 4800}),
+                               watch("A", raise),
+                               check("both labels rose and faded in, and rest in place",
+                                     [&] {
+                                         return blind.risingAndFading && raise.risingAndFading &&
+                                                label("C")->y() == t->labelY && label("C")->alpha() == 1 &&
+                                                label("A")->y() == t->labelY;
+                                     }),
+                           })));
+}
+
 TEST_F(PokerHandTest, TheActionLabelsShowTheWordsOfTheirFramesInTheUsersLanguage) {
     // The label's frames carry their words; the table translates them, and writes none of its own.
     ResourceBundle::setUserPreferredLocale("english");

@@ -101,6 +101,21 @@ TEST_F(TweenTest, FromTweensStartAtTheGivenValues) {
     EXPECT_DOUBLE_EQ(sprite->alpha(), 1);
 }
 
+TEST_F(TweenTest, StartAtValuesAreSetWhenTheDelayEndsAndTheTweenStartsFromThem) {
+    sprite->setY(200);
+    sprite->setAlpha(1);
+    Tween::to(*sprite, 0.5, {{"y", 100}, {"alpha", 1}},
+              {.delay = 0.2, .ease = Ease::linear, .startAt = {{"y", 50}, {"alpha", 0}}});
+    advance(100);
+    EXPECT_DOUBLE_EQ(sprite->y(), 200) << "nothing moves during the delay";
+    EXPECT_DOUBLE_EQ(sprite->alpha(), 1);
+    advance(350);
+    EXPECT_NEAR(sprite->y(), 75, 1) << "half way from the start-at value";
+    EXPECT_NEAR(sprite->alpha(), 0.5, 0.02);
+    advance(300);
+    EXPECT_DOUBLE_EQ(sprite->y(), 100);
+}
+
 TEST_F(TweenTest, TintTweensTheColourTransform) {
     Tween::to(*sprite, 0.5, {{"tint", 0xFF0000}}, {.ease = Ease::linear});
     advance(250);
