@@ -2,6 +2,8 @@
 // server drives it: a deal with the first card turned up, a board crowded with the melds of four players,
 // the joker suit dialog, the guided first deal's overlay, and the end of a deal with the hands shown face
 // up.
+#include <algorithm>
+
 #include "TableShots.h"
 #include "cacheta/system/CachetaFacts.h"
 #include "scala40/Scala40Clips.h"
@@ -106,6 +108,29 @@ void crowdedBoard(ShotContext& c) {
     c.advance(20000);
 }
 
+/// A board of ten runs of five, more than the board area holds at any card scale, laid as a
+/// rebuild lays it, none of its cards from the hands dealt.
+void fullBoard(ShotContext& c) {
+    seatAndDealScala40(c);
+    Ids dealt;
+    for (const auto* hand : {&kScala40South, &kScala40West, &kScala40North, &kScala40East})
+        dealt.insert(dealt.end(), hand->begin(), hand->end());
+    Ids free;
+    for (const char* deck : {"b", "a"})
+        for (const char suit : std::string("ceop"))
+            for (int v = 1; v <= 13; ++v) {
+                const std::string code =
+                    std::string(1, suit) + (v < 10 ? "0" : "") + std::to_string(v) + deck + "00";
+                if (std::find(dealt.begin(), dealt.end(), code) == dealt.end()) free.push_back(code);
+            }
+    std::vector<Ids> board;
+    for (size_t m = 0; m < 10 && m * 5 + 5 <= free.size(); ++m)
+        board.emplace_back(free.begin() + static_cast<long>(m * 5),
+                           free.begin() + static_cast<long>(m * 5 + 5));
+    c.call("moveMeldToBoard", {"", pf::toValue(board), -1});
+    c.advance(3000);
+}
+
 /// Every seat opens with three sets of four at its first turn and keeps one card: the table locks.
 void lockedTable(ShotContext& c) {
     const std::vector<std::pair<std::string, Ids>> hands{
@@ -166,6 +191,10 @@ TableShots scala40Shots() {
          }},
         {"crowdedBoard", "twelve melds of four players on the board, the hands of the side seats shorter",
          [](ShotContext& c) { crowdedBoard(c); }},
+        {"fullBoard",
+         "ten melds of five, more than the board holds, their clips taken from the stock: the cards small "
+         "enough to leave the open button, the piles' counts and the user's hand clear",
+         [](ShotContext& c) { fullBoard(c); }},
         {"suitChoice", "the joker suit dialog above the user's joker",
          [](ShotContext& c) {
              seatAndDealScala40(c);
