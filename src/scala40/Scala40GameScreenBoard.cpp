@@ -8,6 +8,7 @@
 #include "graphics/cards/CardArt.h"
 #include "graphics/screen/Screen.h"
 #include "graphics/table/TableText.h"
+#include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/display/TextField.h"
 #include "platform/tween/Tween.h"
@@ -29,6 +30,35 @@ struct MeldTemplate {
 MeldTemplate meldTemplate(const pf::DisplayObject& first) {
     const pf::Rectangle b = first.getBounds(first.parent());
     return {first.x(), first.y(), b.width, b.height};
+}
+
+/// What `o` draws that shows, in `space`: its own drawing and that of its shown children at any depth,
+/// masks not applied (a turn ring drawn through a mask shows whole at its seat's turn). A part kept hidden
+/// for later (an avatar's badges and counters) takes no room; with `evenHidden`, `o` itself is measured
+/// as it shows when it is shown.
+pf::Rectangle shownArea(const pf::DisplayObject& o, const pf::DisplayObject* space, bool evenHidden) {
+    if (!o.visible() && !evenHidden) return {};
+    pf::Rectangle r;
+    if (const pf::Rectangle drawn = o.contentBounds(); !drawn.isEmpty()) {
+        double left = 0, top = 0, right = 0, bottom = 0;
+        bool firstCorner = true;
+        for (const pf::Point& corner :
+             {pf::Point{drawn.x, drawn.y}, pf::Point{drawn.right(), drawn.y},
+              pf::Point{drawn.x, drawn.bottom()}, pf::Point{drawn.right(), drawn.bottom()}}) {
+            const pf::Point at =
+                space ? space->globalToLocal(o.localToGlobal(corner)) : o.localToGlobal(corner);
+            left = firstCorner ? at.x : std::min(left, at.x);
+            top = firstCorner ? at.y : std::min(top, at.y);
+            right = firstCorner ? at.x : std::max(right, at.x);
+            bottom = firstCorner ? at.y : std::max(bottom, at.y);
+            firstCorner = false;
+        }
+        r = pf::Rectangle(left, top, right - left, bottom - top);
+    }
+    if (auto* c = dynamic_cast<const pf::DisplayObjectContainer*>(&o))
+        for (const auto& child : c->children())
+            if (child && !child->isMask()) r = r.unionWith(shownArea(*child, space, false));
+    return r;
 }
 
 }  // namespace
@@ -69,22 +99,40 @@ double Scala40GameScreen::calcMeldsScale(const std::vector<Ids>& melds) const {
         s -= 0.1;
         if (!(s > floor)) break;
     }
-    // The user's own cards and controls, in the area's parent space.
-    std::vector<pf::Rectangle> controls;
+    // What the user must see or tap beside the board, in the area's parent space: the user's buttons,
+    // piles and counts (where they stand, shown or not), every seat's picture, turn light (lit at the
+    // seat's turn) and points.
+    std::vector<pf::Rectangle> keepClear;
     const pf::DisplayObject* space = area->parent();
+    const auto keep = [&](const std::string& name, bool evenHidden) {
+        if (auto o = getObj(name)) keepClear.push_back(shownArea(*o, space, evenHidden));
+    };
     for (const char* name :
          {"scala40_open", "deck", "trash_area", "count_back", "count_discard_back", "sort_button"})
-        if (auto o = getObj(name)) controls.push_back(o->getBounds(space));
+        keep(name, true);
+    for (const auto& seat : directions) {
+        const std::string lower = TableText::lowerKey(seat);
+        keep("avatar_hide_" + lower, false);
+        keep("current_player_" + lower, true);
+        keep(lower + "_points", true);
+    }
     // The user's hand where it is laid out (a card held in a drag does not count).
     if (auto anchor = getObj("hand_south"); anchor && !southHandList.empty()) {
         pf::Rectangle hand = anchor->getBounds(space);
         hand.width += static_cast<double>(southHandList.size() - 1) * southHandCardSpacing;
-        controls.push_back(hand);
+        keepClear.push_back(hand);
     }
+    // The board's own area: what of a seat the table's art lays inside it (lying, the bottom of the north
+    // seat's turn ring) is the board's to cover; a card covers something only where it does so outside.
+    auto bg = area->getChildByName("bg");
+    const pf::Rectangle own = bg ? bg->getBounds(space) : area->getBounds(space);
+    const auto inside = [&](const pf::Rectangle& r) {
+        return r.x >= own.x && r.y >= own.y && r.right() <= own.right() && r.bottom() <= own.bottom();
+    };
     // A board card's face, centred on its place, at the template's scale times the board's.
     const double faceW = CardArt::W * first->scaleX(), faceH = CardArt::H * first->scaleY();
     // Whether the board, laid out as the layout lays it (rows by unscaled card steps), lies over one of them.
-    const auto coversControls = [&](double k) {
+    const auto coversSomething = [&](double k) {
         double x = t.x, y = t.y;
         for (const auto& meld : melds) {
             const double n = static_cast<double>(meld.size());
@@ -95,19 +143,21 @@ double Scala40GameScreen::calcMeldsScale(const std::vector<Ids>& melds) const {
             for (size_t i = 0; i < meld.size(); ++i) {
                 const pf::Rectangle card(area->x() + x - faceW * k / 2, area->y() + y - faceH * k / 2,
                                          faceW * k, faceH * k);
-                for (const auto& c : controls)
-                    if (card.intersects(c)) return true;
+                for (const auto& c : keepClear)
+                    if (const pf::Rectangle over = card.intersection(c); !over.isEmpty() && !inside(over))
+                        return true;
                 x = x + MELD_CARD_SPACE * k;
             }
             x = x + MELD_SPACE_BETWEEN * k;
         }
         return false;
     };
-    // Where that scale lays the board over the user's cards or controls (upright the last rows of a full
-    // board run onto the open button and the draw pile), it goes on down the same steps until the board
-    // leaves them clear (Scala40LayoutTest
-    // TheBoardShrinksItsCardsOnlyAsFarAsItMustAndCoversNoneOfTheUsersControls fails without it).
-    while (s > floor && coversControls(s)) s -= 0.1;
+    // Where that scale lays the board over one of them (upright the last rows of a full board run onto
+    // the open button and the draw pile, and a long run in a middle row onto the east seat's picture,
+    // turn light and points), it goes on down the same steps until the board leaves them clear
+    // (Scala40LayoutTest TheBoardShrinksItsCardsOnlyAsFarAsItMustAndCoversNoneOfTheUsersControls and
+    // ALongRunShrinksTheBoardOnlyWhereItWouldLieOverASeat fail without it).
+    while (s > floor && coversSomething(s)) s -= 0.1;
     return s;
 }
 

@@ -1,7 +1,7 @@
 // The Scala 40 table in its states, driven from a fresh online table through its published methods as the
 // server drives it: a deal with the first card turned up, a board crowded with the melds of four players,
-// the joker suit dialog, the guided first deal's overlay, and the end of a deal with the hands shown face
-// up.
+// boards that fill the board's area or run a long meld past it, the joker suit dialog, the guided first
+// deal's overlay, and the end of a deal with the hands shown face up.
 #include <algorithm>
 
 #include "TableShots.h"
@@ -108,9 +108,9 @@ void crowdedBoard(ShotContext& c) {
     c.advance(20000);
 }
 
-/// A board of ten runs of five, more than the board area holds at any card scale, laid as a
-/// rebuild lays it, none of its cards from the hands dealt.
-void fullBoard(ShotContext& c) {
+/// Melds of the given sizes laid as a rebuild lays them, none of their cards from the hands dealt, at
+/// east's turn.
+void boardOf(ShotContext& c, const std::vector<size_t>& sizes) {
     seatAndDealScala40(c);
     Ids dealt;
     for (const auto* hand : {&kScala40South, &kScala40West, &kScala40North, &kScala40East})
@@ -124,9 +124,13 @@ void fullBoard(ShotContext& c) {
                 if (std::find(dealt.begin(), dealt.end(), code) == dealt.end()) free.push_back(code);
             }
     std::vector<Ids> board;
-    for (size_t m = 0; m < 10 && m * 5 + 5 <= free.size(); ++m)
-        board.emplace_back(free.begin() + static_cast<long>(m * 5),
-                           free.begin() + static_cast<long>(m * 5 + 5));
+    size_t at = 0;
+    for (const size_t n : sizes) {
+        if (at + n > free.size()) break;
+        board.emplace_back(free.begin() + static_cast<long>(at), free.begin() + static_cast<long>(at + n));
+        at += n;
+    }
+    c.call("setCurrentPlayer", {"EAST"});
     c.call("moveMeldToBoard", {"", pf::toValue(board), -1});
     c.advance(3000);
 }
@@ -193,8 +197,14 @@ TableShots scala40Shots() {
          [](ShotContext& c) { crowdedBoard(c); }},
         {"fullBoard",
          "ten melds of five, more than the board holds, their clips taken from the stock: the cards small "
-         "enough to leave the open button, the piles' counts and the user's hand clear",
-         [](ShotContext& c) { fullBoard(c); }},
+         "enough to leave the open button, the piles' counts, the user's hand and every seat clear",
+         [](ShotContext& c) { boardOf(c, std::vector<size_t>(10, 5)); }},
+        {"longRun",
+         "five melds, a run of eleven opening the fourth row, at east's turn: upright the cards a step "
+         "smaller than the board's search gives, so that the run ends short of east's ring and points",
+         [](ShotContext& c) {
+             boardOf(c, {7, 4, 7, 11, 6});
+         }},
         {"suitChoice", "the joker suit dialog above the user's joker",
          [](ShotContext& c) {
              seatAndDealScala40(c);

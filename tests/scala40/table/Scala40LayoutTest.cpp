@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "../../graphics/table/TableFixture.h"
+#include "Scala40SeatsInView.h"
 #include "graphics/screen/Screen.h"
 #include "platform/loop/EventLoop.h"
 #include "platform/tween/Timeline.h"
@@ -77,12 +78,25 @@ class Scala40LayoutTest : public zt::test::TableTest, public ::testing::WithPara
             for (const auto& code : meld)
                 if (!t.findCard(code)) t.createCard(code);
     }
+    /// The four seats sit down and a deal opens: each avatar stands at its place for the game.
+    void seatEveryone(Scala40GameScreen& t) {
+        auto nicks = pf::Map::make();
+        for (const auto& [seat, nick] :
+             {std::pair{"SOUTH", "ana"}, {"WEST", "bia"}, {"NORTH", "caio"}, {"EAST", "duda"}}) {
+            t.enterPlayer(seat, nick, "");
+            nicks->put(seat, nick);
+        }
+        advance(2000);
+        t.beginDistributionScala40({"SOUTH", "WEST", "NORTH", "EAST"}, nicks, false, 101);
+        advance(2000);
+    }
     std::shared_ptr<Scala40GameScreen> table;
 };
 
 TEST_P(Scala40LayoutTest, TheBoardShrinksItsCardsOnlyAsFarAsItMustAndCoversNoneOfTheUsersControls) {
     const bool landscape = GetParam();
     auto t = online();
+    seatEveryone(*t);
     std::vector<Ids> board;
     EXPECT_DOUBLE_EQ(t->calcMeldsScale(board), landscape ? 1 : 0.8);
     board.push_back({"c01a00", "c02a00", "c03a00"});
@@ -90,10 +104,12 @@ TEST_P(Scala40LayoutTest, TheBoardShrinksItsCardsOnlyAsFarAsItMustAndCoversNoneO
     // A board too large for any scale gets the smallest one.
     for (int i = 0; i < 200; ++i) board.push_back({"o04a00", "o05a00", "o06a00", "o07a00", "o08a00"});
     EXPECT_NEAR(t->calcMeldsScale(board), landscape ? 0.5 : 0.3, 1e-9);
-    // Boards of equal melds: the scale the search finds, even where the board laid at it runs past the
-    // area's bottom (lying, 10 of 5: above the user's hand and buttons); a smaller one where the board
-    // would lie over the user's buttons or piles (upright, 11 of 3 and 16 of 4 at 0.8 and 0.6 run onto
-    // the open button and the draw pile), which then stays inside the area.
+    // Boards of equal melds, every seat at its place: the scale the search finds, even where the board
+    // laid at it runs past the area's bottom (lying, 10 of 5: above the user's hand and buttons) or its
+    // first row passes under the bottom of the north seat's turn ring, which the art lays inside the
+    // board's area (lying, 4 of 3); a smaller one where the board would lie over the user's buttons or
+    // piles (upright, 11 of 3 and 16 of 4 at 0.8 and 0.6 run onto the open button and the draw pile),
+    // which then stays inside the area. No seat's picture, turn ring or points is covered.
     struct Case {
         bool landscape;
         int melds, cards;
@@ -101,9 +117,9 @@ TEST_P(Scala40LayoutTest, TheBoardShrinksItsCardsOnlyAsFarAsItMustAndCoversNoneO
         bool insideArea;
     };
     const Case cases[] = {
-        {true, 5, 4, 0.9, true},   {true, 10, 4, 0.6, true},  {true, 14, 3, 0.6, true},
-        {true, 10, 5, 0.6, false}, {false, 10, 3, 0.8, true}, {false, 12, 4, 0.7, true},
-        {false, 11, 3, 0.7, true}, {false, 16, 4, 0.5, true},
+        {true, 4, 3, 0.9, true},   {true, 5, 4, 0.9, true},   {true, 10, 4, 0.6, true},
+        {true, 14, 3, 0.6, true},  {true, 10, 5, 0.6, false}, {false, 10, 3, 0.8, true},
+        {false, 12, 4, 0.7, true}, {false, 11, 3, 0.7, true}, {false, 16, 4, 0.5, true},
     };
     const double screenW = landscape ? 1137 : 640, screenH = landscape ? 640 : 1137, shadow = 4;
     std::vector<std::pair<std::string, pf::Rectangle>> controls;
@@ -142,7 +158,32 @@ TEST_P(Scala40LayoutTest, TheBoardShrinksItsCardsOnlyAsFarAsItMustAndCoversNoneO
                     EXPECT_FALSE(r.intersects(at)) << card->value() << " lies over " << name;
             }
         EXPECT_EQ(bottom <= area->y() + area->height() + shadow, c.insideArea) << bottom;
+        EXPECT_EQ(zt::test::Scala40SeatsInView::faults(*t, host), "");
     }
+}
+
+// A board a training deal reached: a run of eleven opens the fourth row. Upright, at the scale the search
+// finds, that run ends on the east seat's picture, turn ring and points; the board takes the next
+// smaller scale, which leaves every seat in view. Lying, nothing is covered and the searched scale holds.
+TEST_P(Scala40LayoutTest, ALongRunShrinksTheBoardOnlyWhereItWouldLieOverASeat) {
+    const bool landscape = GetParam();
+    auto t = online();
+    seatEveryone(*t);
+    const std::vector<Ids> board = {
+        {"p08a00", "p09a00", "p10a00", "p11a00", "y00a00", "p13a00", "p01b00"},
+        {"c12b00", "e12b00", "o12a00", "p12b00"},
+        {"p01a00", "p02b00", "p03b00", "p04b00", "p05b00", "p06a00", "x00a00"},
+        {"e01b00", "e02a00", "e03b00", "e04a00", "e05b00", "e06a00", "e07a00", "e08a00", "e09a00", "e10b00",
+         "x00b00"},
+        {"o06b00", "o07b00", "o08a00", "o09b00", "o10b00", "o11a00"},
+    };
+    EXPECT_NEAR(t->calcMeldsScale(board), landscape ? 0.6 : 0.7, 1e-9);
+    known(*t, board);
+    t->setCurrentPlayer("EAST");
+    t->moveMeldToBoard("EAST", board, 4);
+    advance(3000);
+    ASSERT_EQ(t->meldsLocal.size(), board.size());
+    EXPECT_EQ(zt::test::Scala40SeatsInView::faults(*t, host), "");
 }
 
 // A board code the table never showed stops the layout with an error for the app's handler of uncaught
