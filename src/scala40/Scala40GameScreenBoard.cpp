@@ -3,9 +3,12 @@
 // and the opponents' hands turned face up at the end of a deal or by the staff reveal.
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
+#include "graphics/cards/CardArt.h"
 #include "graphics/screen/Screen.h"
 #include "graphics/table/TableText.h"
+#include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/display/TextField.h"
 #include "platform/tween/Tween.h"
@@ -29,6 +32,35 @@ MeldTemplate meldTemplate(const pf::DisplayObject& first) {
     return {first.x(), first.y(), b.width, b.height};
 }
 
+/// What `o` draws that shows, in `space`: its own drawing and that of its shown children at any depth,
+/// masks not applied (a turn ring drawn through a mask shows whole at its seat's turn). A part kept hidden
+/// for later (an avatar's badges and counters) takes no room; with `evenHidden`, `o` itself is measured
+/// as it shows when it is shown.
+pf::Rectangle shownArea(const pf::DisplayObject& o, const pf::DisplayObject* space, bool evenHidden) {
+    if (!o.visible() && !evenHidden) return {};
+    pf::Rectangle r;
+    if (const pf::Rectangle drawn = o.contentBounds(); !drawn.isEmpty()) {
+        double left = 0, top = 0, right = 0, bottom = 0;
+        bool firstCorner = true;
+        for (const pf::Point& corner :
+             {pf::Point{drawn.x, drawn.y}, pf::Point{drawn.right(), drawn.y},
+              pf::Point{drawn.x, drawn.bottom()}, pf::Point{drawn.right(), drawn.bottom()}}) {
+            const pf::Point at =
+                space ? space->globalToLocal(o.localToGlobal(corner)) : o.localToGlobal(corner);
+            left = firstCorner ? at.x : std::min(left, at.x);
+            top = firstCorner ? at.y : std::min(top, at.y);
+            right = firstCorner ? at.x : std::max(right, at.x);
+            bottom = firstCorner ? at.y : std::max(bottom, at.y);
+            firstCorner = false;
+        }
+        r = pf::Rectangle(left, top, right - left, bottom - top);
+    }
+    if (auto* c = dynamic_cast<const pf::DisplayObjectContainer*>(&o))
+        for (const auto& child : c->children())
+            if (child && !child->isMask()) r = r.unionWith(shownArea(*child, space, false));
+    return r;
+}
+
 }  // namespace
 
 double Scala40GameScreen::calcMeldsScale(const std::vector<Ids>& melds) const {
@@ -45,52 +77,88 @@ double Scala40GameScreen::calcMeldsScale(const std::vector<Ids>& melds) const {
     const double w = t.w, h = t.h;
     const double areaW = area->getChildByName("bg") ? area->getChildByName("bg")->width() : area->width();
     const double areaH = area->getChildByName("bg") ? area->getChildByName("bg")->height() : area->height();
-    // The search: from the start scale down by tenths while the board does not fit. With `wrapRoom` a
-    // meld that opens a new row also takes its room on that row.
-    const auto search = [&](bool wrapRoom) {
-        double s = start;
-        for (;;) {
-            double x = std::trunc(t.x), y = std::trunc(t.y);
-            bool fits = true;
-            for (const auto& meld : melds) {
-                const double n = static_cast<double>(meld.size());
-                if (x + w * s + MELD_CARD_SPACE * s * n > areaW + overrun) {
-                    if (y + h * s * 2 > areaH) {
-                        fits = false;
-                        break;
-                    }
-                    y = std::trunc(y + (h - MELD_VERTICAL_MARGIN_DISCOUNT) * s);
-                    x = std::trunc(t.x);
-                    if (!wrapRoom) continue;
+    // The search: from the start scale down by tenths while the board does not fit.
+    double s = start;
+    for (;;) {
+        double x = std::trunc(t.x), y = std::trunc(t.y);
+        bool fits = true;
+        for (const auto& meld : melds) {
+            const double n = static_cast<double>(meld.size());
+            if (x + w * s + MELD_CARD_SPACE * s * n > areaW + overrun) {
+                if (y + h * s * 2 > areaH) {
+                    fits = false;
+                    break;
                 }
-                x = std::trunc(x + w * s + MELD_CARD_SPACE * s * n + MELD_SPACE_BETWEEN * s);
+                y = std::trunc(y + (h - MELD_VERTICAL_MARGIN_DISCOUNT) * s);
+                x = std::trunc(t.x);
+                continue;
             }
-            if (fits) return s;
-            const double lowered = s - 0.1;
-            if (!(lowered > floor)) return lowered;
-            s = lowered;
+            x = std::trunc(x + w * s + MELD_CARD_SPACE * s * n + MELD_SPACE_BETWEEN * s);
         }
+        if (fits) break;
+        s -= 0.1;
+        if (!(s > floor)) break;
+    }
+    // What the user must see or tap beside the board, in the area's parent space: the user's buttons,
+    // piles and counts (where they stand, shown or not), every seat's picture, turn light (lit at the
+    // seat's turn) and points.
+    std::vector<pf::Rectangle> keepClear;
+    const pf::DisplayObject* space = area->parent();
+    const auto keep = [&](const std::string& name, bool evenHidden) {
+        if (auto o = getObj(name)) keepClear.push_back(shownArea(*o, space, evenHidden));
     };
-    // Whether the board, laid out as the layout lays it (rows by unscaled card steps), ends inside the area.
-    const auto staysInArea = [&](double s) {
+    for (const char* name :
+         {"scala40_open", "deck", "trash_area", "count_back", "count_discard_back", "sort_button"})
+        keep(name, true);
+    for (const auto& seat : directions) {
+        const std::string lower = TableText::lowerKey(seat);
+        keep("avatar_hide_" + lower, false);
+        keep("current_player_" + lower, true);
+        keep(lower + "_points", true);
+    }
+    // The user's hand where it is laid out (a card held in a drag does not count).
+    if (auto anchor = getObj("hand_south"); anchor && !southHandList.empty()) {
+        pf::Rectangle hand = anchor->getBounds(space);
+        hand.width += static_cast<double>(southHandList.size() - 1) * southHandCardSpacing;
+        keepClear.push_back(hand);
+    }
+    // The board's own area: what of a seat the table's art lays inside it (lying, the bottom of the north
+    // seat's turn ring) is the board's to cover; a card covers something only where it does so outside.
+    auto bg = area->getChildByName("bg");
+    const pf::Rectangle own = bg ? bg->getBounds(space) : area->getBounds(space);
+    const auto inside = [&](const pf::Rectangle& r) {
+        return r.x >= own.x && r.y >= own.y && r.right() <= own.right() && r.bottom() <= own.bottom();
+    };
+    // A board card's face, centred on its place, at the template's scale times the board's.
+    const double faceW = CardArt::W * first->scaleX(), faceH = CardArt::H * first->scaleY();
+    // Whether the board, laid out as the layout lays it (rows by unscaled card steps), lies over one of them.
+    const auto coversSomething = [&](double k) {
         double x = t.x, y = t.y;
         for (const auto& meld : melds) {
             const double n = static_cast<double>(meld.size());
-            if (x + w * s + MELD_CARD_SPACE * n > areaW + overrun) {
-                y = y + (h - MELD_VERTICAL_MARGIN_DISCOUNT) * s;
+            if (x + w * k + MELD_CARD_SPACE * n > areaW + overrun) {
+                y = y + (h - MELD_VERTICAL_MARGIN_DISCOUNT) * k;
                 x = t.x;
             }
-            x = x + MELD_CARD_SPACE * s * n + MELD_SPACE_BETWEEN * s;
+            for (size_t i = 0; i < meld.size(); ++i) {
+                const pf::Rectangle card(area->x() + x - faceW * k / 2, area->y() + y - faceH * k / 2,
+                                         faceW * k, faceH * k);
+                for (const auto& c : keepClear)
+                    if (const pf::Rectangle over = card.intersection(c); !over.isEmpty() && !inside(over))
+                        return true;
+                x = x + MELD_CARD_SPACE * k;
+            }
+            x = x + MELD_SPACE_BETWEEN * k;
         }
-        return y + h * s / 2 <= areaH;
+        return false;
     };
-    const double s = search(false);
-    if (staysInArea(s)) return s;
-    // Where that scale lays the last row past the area's bottom, a meld that opens a row takes its room
-    // there too, which shrinks the board until it stays inside: upright the area ends above the open
-    // button, which the last row of a full board would otherwise cover (Scala40LayoutTest
-    // TheBoardShrinksItsCardsOnlyAsFarAsItMustAndStaysInItsArea fails without it).
-    return search(true);
+    // Where that scale lays the board over one of them (upright the last rows of a full board run onto
+    // the open button and the draw pile, and a long run in a middle row onto the east seat's picture,
+    // turn light and points), it goes on down the same steps until the board leaves them clear
+    // (Scala40LayoutTest TheBoardShrinksItsCardsOnlyAsFarAsItMustAndCoversNoneOfTheUsersControls and
+    // ALongRunShrinksTheBoardOnlyWhereItWouldLieOverASeat fail without it).
+    while (s > floor && coversSomething(s)) s -= 0.1;
+    return s;
 }
 
 void Scala40GameScreen::moveMeldToBoard(const std::string& pos, const std::vector<Ids>& melds, int index) {
@@ -118,10 +186,7 @@ CardPtr Scala40GameScreen::takeBoardCard(const std::string& code, const Cards& o
     if (auto c = findCard(code)) return c;
     // Outside a rebuild every card on the board has passed through the table: a code it never
     // showed stops the layout.
-    if (!rebuild) {
-        scala40TableLog().error("Card not found: {}", code);
-        return nullptr;
-    }
+    if (!rebuild) return nullptr;
     auto card = createCard(code);
     card->setVisible(true);
     return card;
@@ -166,12 +231,13 @@ void Scala40GameScreen::moveMeldToBoardTimeline(const std::string& pos, const st
             bool fromOld = false;
             CardPtr card = takeBoardCard(code, old, rebuild, fromOld);
             if (!card) {
-                // The melds before it are placed; this one and those after keep their clips and places.
-                laid.insert(laid.end(), before.begin() + static_cast<std::ptrdiff_t>(std::min(j, before.size())),
+                // The melds before it are placed, their moves playing at once; this one and those after
+                // keep their clips and places. The error goes to the app's handler of uncaught errors.
+                laid.insert(laid.end(),
+                            before.begin() + static_cast<std::ptrdiff_t>(std::min(j, before.size())),
                             before.end());
                 meldsLocal = laid;
-                queueGroup(group);
-                return;
+                throw std::runtime_error("Card not found: " + code);
             }
             if (!fromOld) changed = true;
             meld.push_back(card);
@@ -226,8 +292,9 @@ void Scala40GameScreen::moveMeldToBoardTimeline(const std::string& pos, const st
         isOpeningAndKnocking = true;
     queueGroup(group);
     if (rebuild) return;
+    // The hands are laid out again at once, beside the board's moves queued above.
     if (pos == myPlayerPos) {
-        queueGroup(orderCards(southHandList, false));
+        orderCards(southHandList, false);
         if (southHandList.size() == 1) {
             // The last card left after the user's melds is discarded for the user.
             const std::string last = southHandList.front()->value();
@@ -236,7 +303,7 @@ void Scala40GameScreen::moveMeldToBoardTimeline(const std::string& pos, const st
             scala40Play(nullptr, Scala40System::DISCARDPILE_CLIKED, pf::toValue(Ids{last}), -1, true, at);
         }
     } else if (!pos.empty()) {
-        queueGroup(updateHandCardsPosition(pos, getHandList(pos), 0.3));
+        updateHandCardsPosition(pos, getHandList(pos), 0.3);
     }
 }
 

@@ -1,7 +1,9 @@
 // The Scala 40 table in its states, driven from a fresh online table through its published methods as the
 // server drives it: a deal with the first card turned up, a board crowded with the melds of four players,
-// the joker suit dialog, the guided first deal's overlay, and the end of a deal with the hands shown face
-// up.
+// boards that fill the board's area or run a long meld past it, the joker suit dialog, the guided first
+// deal's overlay, and the end of a deal with the hands shown face up.
+#include <algorithm>
+
 #include "TableShots.h"
 #include "cacheta/system/CachetaFacts.h"
 #include "scala40/Scala40Clips.h"
@@ -106,6 +108,33 @@ void crowdedBoard(ShotContext& c) {
     c.advance(20000);
 }
 
+/// Melds of the given sizes laid as a rebuild lays them, none of their cards from the hands dealt, at
+/// east's turn.
+void boardOf(ShotContext& c, const std::vector<size_t>& sizes) {
+    seatAndDealScala40(c);
+    Ids dealt;
+    for (const auto* hand : {&kScala40South, &kScala40West, &kScala40North, &kScala40East})
+        dealt.insert(dealt.end(), hand->begin(), hand->end());
+    Ids free;
+    for (const char* deck : {"b", "a"})
+        for (const char suit : std::string("ceop"))
+            for (int v = 1; v <= 13; ++v) {
+                const std::string code =
+                    std::string(1, suit) + (v < 10 ? "0" : "") + std::to_string(v) + deck + "00";
+                if (std::find(dealt.begin(), dealt.end(), code) == dealt.end()) free.push_back(code);
+            }
+    std::vector<Ids> board;
+    size_t at = 0;
+    for (const size_t n : sizes) {
+        if (at + n > free.size()) break;
+        board.emplace_back(free.begin() + static_cast<long>(at), free.begin() + static_cast<long>(at + n));
+        at += n;
+    }
+    c.call("setCurrentPlayer", {"EAST"});
+    c.call("moveMeldToBoard", {"", pf::toValue(board), -1});
+    c.advance(3000);
+}
+
 /// Every seat opens with three sets of four at its first turn and keeps one card: the table locks.
 void lockedTable(ShotContext& c) {
     const std::vector<std::pair<std::string, Ids>> hands{
@@ -166,6 +195,16 @@ TableShots scala40Shots() {
          }},
         {"crowdedBoard", "twelve melds of four players on the board, the hands of the side seats shorter",
          [](ShotContext& c) { crowdedBoard(c); }},
+        {"fullBoard",
+         "ten melds of five, more than the board holds, their clips taken from the stock: the cards small "
+         "enough to leave the open button, the piles' counts, the user's hand and every seat clear",
+         [](ShotContext& c) { boardOf(c, std::vector<size_t>(10, 5)); }},
+        {"longRun",
+         "five melds, a run of eleven opening the fourth row, at east's turn: upright the cards a step "
+         "smaller than the board's search gives, so that the run ends short of east's ring and points",
+         [](ShotContext& c) {
+             boardOf(c, {7, 4, 7, 11, 6});
+         }},
         {"suitChoice", "the joker suit dialog above the user's joker",
          [](ShotContext& c) {
              seatAndDealScala40(c);

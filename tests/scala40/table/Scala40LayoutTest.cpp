@@ -4,7 +4,11 @@
 #include <gtest/gtest.h>
 
 #include "../../graphics/table/TableFixture.h"
+#include "Scala40SeatsInView.h"
 #include "graphics/screen/Screen.h"
+#include "platform/loop/EventLoop.h"
+#include "platform/tween/Timeline.h"
+#include "platform/tween/Tween.h"
 #include "scala40/Scala40Clips.h"
 #include "scala40/Scala40GameScreen.h"
 #include "utils/ResourceBundle.h"
@@ -74,12 +78,25 @@ class Scala40LayoutTest : public zt::test::TableTest, public ::testing::WithPara
             for (const auto& code : meld)
                 if (!t.findCard(code)) t.createCard(code);
     }
+    /// The four seats sit down and a deal opens: each avatar stands at its place for the game.
+    void seatEveryone(Scala40GameScreen& t) {
+        auto nicks = pf::Map::make();
+        for (const auto& [seat, nick] :
+             {std::pair{"SOUTH", "ana"}, {"WEST", "bia"}, {"NORTH", "caio"}, {"EAST", "duda"}}) {
+            t.enterPlayer(seat, nick, "");
+            nicks->put(seat, nick);
+        }
+        advance(2000);
+        t.beginDistributionScala40({"SOUTH", "WEST", "NORTH", "EAST"}, nicks, false, 101);
+        advance(2000);
+    }
     std::shared_ptr<Scala40GameScreen> table;
 };
 
-TEST_P(Scala40LayoutTest, TheBoardShrinksItsCardsOnlyAsFarAsItMustAndStaysInItsArea) {
+TEST_P(Scala40LayoutTest, TheBoardShrinksItsCardsOnlyAsFarAsItMustAndCoversNoneOfTheUsersControls) {
     const bool landscape = GetParam();
     auto t = online();
+    seatEveryone(*t);
     std::vector<Ids> board;
     EXPECT_DOUBLE_EQ(t->calcMeldsScale(board), landscape ? 1 : 0.8);
     board.push_back({"c01a00", "c02a00", "c03a00"});
@@ -87,17 +104,31 @@ TEST_P(Scala40LayoutTest, TheBoardShrinksItsCardsOnlyAsFarAsItMustAndStaysInItsA
     // A board too large for any scale gets the smallest one.
     for (int i = 0; i < 200; ++i) board.push_back({"o04a00", "o05a00", "o06a00", "o07a00", "o08a00"});
     EXPECT_NEAR(t->calcMeldsScale(board), landscape ? 0.5 : 0.3, 1e-9);
-    // Boards of equal melds: the scale the search finds where the board laid at it ends inside the
-    // area, a smaller one where it would run past the area's bottom (upright, onto the open button).
+    // Boards of equal melds, every seat at its place: the scale the search finds, even where the board
+    // laid at it runs past the area's bottom (lying, 10 of 5: above the user's hand and buttons) or its
+    // first row passes under the bottom of the north seat's turn ring, which the art lays inside the
+    // board's area (lying, 4 of 3); a smaller one where the board would lie over the user's buttons or
+    // piles (upright, 11 of 3 and 16 of 4 at 0.8 and 0.6 run onto the open button and the draw pile),
+    // which then stays inside the area. No seat's picture, turn ring or points is covered.
     struct Case {
         bool landscape;
         int melds, cards;
         double scale;
+        bool insideArea;
     };
     const Case cases[] = {
-        {true, 5, 4, 0.9},   {true, 10, 4, 0.6},  {true, 14, 3, 0.6},  {true, 10, 5, 0.5},
-        {false, 10, 3, 0.8}, {false, 12, 4, 0.7}, {false, 11, 3, 0.6}, {false, 16, 4, 0.4},
+        {true, 4, 3, 0.9, true},   {true, 5, 4, 0.9, true},   {true, 10, 4, 0.6, true},
+        {true, 14, 3, 0.6, true},  {true, 10, 5, 0.6, false}, {false, 10, 3, 0.8, true},
+        {false, 12, 4, 0.7, true}, {false, 11, 3, 0.7, true}, {false, 16, 4, 0.5, true},
     };
+    const double screenW = landscape ? 1137 : 640, screenH = landscape ? 640 : 1137, shadow = 4;
+    std::vector<std::pair<std::string, pf::Rectangle>> controls;
+    for (const char* name :
+         {"scala40_open", "deck", "trash_area", "count_back", "count_discard_back", "sort_button"}) {
+        auto o = t->getObj(name);
+        ASSERT_TRUE(o) << name;
+        controls.emplace_back(name, o->getBounds(t->gameScreen.get()));
+    }
     for (const auto& c : cases) {
         if (c.landscape != landscape) continue;
         SCOPED_TRACE(std::to_string(c.melds) + " melds of " + std::to_string(c.cards));
@@ -114,21 +145,59 @@ TEST_P(Scala40LayoutTest, TheBoardShrinksItsCardsOnlyAsFarAsItMustAndStaysInItsA
         advance(3000);
         ASSERT_EQ(t->meldsLocal.size(), board.size());
         auto area = t->getObj("meldsArea");
-        // Inside the area (but for the cards' shadows) and never off the screen.
-        const double screenW = landscape ? 1137 : 640, shadow = 4;
+        double bottom = 0;
         for (const auto& meld : t->meldsLocal)
             for (const auto& card : meld) {
                 const pf::Rectangle r = card->getBounds(t->gameScreen.get());
+                // On the screen, and inside the area on its left (but for the cards' shadows).
                 EXPECT_GE(r.x, area->x() - shadow);
                 EXPECT_LE(r.x + r.width, screenW);
-                EXPECT_LE(r.y + r.height, area->y() + area->height() + shadow);
+                EXPECT_LE(r.y + r.height, screenH);
+                bottom = std::max(bottom, r.y + r.height);
+                for (const auto& [name, at] : controls)
+                    EXPECT_FALSE(r.intersects(at)) << card->value() << " lies over " << name;
             }
+        EXPECT_EQ(bottom <= area->y() + area->height() + shadow, c.insideArea) << bottom;
+        EXPECT_EQ(zt::test::Scala40SeatsInView::faults(*t, host), "");
     }
 }
 
-// A board code the table never showed stops the layout: the melds before it are placed, it and the
-// melds after it keep their clips and places.
+// A board a training deal reached: a run of eleven opens the fourth row. Upright, at the scale the search
+// finds, that run ends on the east seat's picture, turn ring and points; the board takes the next
+// smaller scale, which leaves every seat in view. Lying, nothing is covered and the searched scale holds.
+TEST_P(Scala40LayoutTest, ALongRunShrinksTheBoardOnlyWhereItWouldLieOverASeat) {
+    const bool landscape = GetParam();
+    auto t = online();
+    seatEveryone(*t);
+    const std::vector<Ids> board = {
+        {"p08a00", "p09a00", "p10a00", "p11a00", "y00a00", "p13a00", "p01b00"},
+        {"c12b00", "e12b00", "o12a00", "p12b00"},
+        {"p01a00", "p02b00", "p03b00", "p04b00", "p05b00", "p06a00", "x00a00"},
+        {"e01b00", "e02a00", "e03b00", "e04a00", "e05b00", "e06a00", "e07a00", "e08a00", "e09a00", "e10b00",
+         "x00b00"},
+        {"o06b00", "o07b00", "o08a00", "o09b00", "o10b00", "o11a00"},
+    };
+    EXPECT_NEAR(t->calcMeldsScale(board), landscape ? 0.6 : 0.7, 1e-9);
+    known(*t, board);
+    t->setCurrentPlayer("EAST");
+    t->moveMeldToBoard("EAST", board, 4);
+    advance(3000);
+    ASSERT_EQ(t->meldsLocal.size(), board.size());
+    EXPECT_EQ(zt::test::Scala40SeatsInView::faults(*t, host), "");
+}
+
+// A board code the table never showed stops the layout with an error for the app's handler of uncaught
+// errors: the melds before it are placed, their moves playing at once; it and the melds after it keep
+// their clips and places; the table goes on.
 TEST_P(Scala40LayoutTest, ABoardCardTheTableNeverShowedStopsTheLayoutWhereItStands) {
+    std::vector<std::string> uncaught;
+    ml.loop.setUncaughtHandler([&](std::exception_ptr e) {
+        try {
+            std::rethrow_exception(e);
+        } catch (const std::exception& ex) {
+            uncaught.push_back(ex.what());
+        }
+    });
     auto t = online();
     const std::vector<Ids> first = {{"c01a00", "c02a00", "c03a00"}, {"o04a00", "o05a00", "o06a00"}};
     known(*t, first);
@@ -142,12 +211,25 @@ TEST_P(Scala40LayoutTest, ABoardCardTheTableNeverShowedStopsTheLayoutWhereItStan
                              {"p07a00", "p08a00", "p09a00"}};
     known(*t, {next[0], next[2]});
     t->moveMeldToBoard("WEST", next, 2);
-    advance(3000);
+    advance(250);
+    EXPECT_EQ(uncaught, (std::vector<std::string>{"Card not found: e09b00"}));
     ASSERT_EQ(t->meldsLocal.size(), 2u);
-    EXPECT_EQ(t->meldsLocal[0].size(), 4u);
+    ASSERT_EQ(t->meldsLocal[0].size(), 4u);
+    EXPECT_TRUE(pf::Tween::isTweening(*t->meldsLocal[0][3])) << "the placed meld's new card moves";
+    EXPECT_TRUE(t->animTimeline->empty()) << "nothing of the stopped layout waits on the table's queue";
+    advance(3000);
     EXPECT_EQ(t->meldsLocal[1], oldSecond);
     EXPECT_DOUBLE_EQ(oldSecond[0]->x(), secondX);
     EXPECT_FALSE(t->findCard("e09b00"));
+    // The next board is laid whole.
+    next[1].back() = "o07a00";
+    known(*t, next);
+    t->moveMeldToBoard("WEST", next, 1);
+    advance(3000);
+    EXPECT_EQ(uncaught.size(), 1u);
+    ASSERT_EQ(t->meldsLocal.size(), 3u);
+    EXPECT_EQ(t->meldsLocal[1].back()->value(), "o07a00");
+    ml.loop.setUncaughtHandler(nullptr);
 }
 
 // The board's first card stands on the template's own place.

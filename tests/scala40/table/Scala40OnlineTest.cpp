@@ -647,6 +647,58 @@ TEST_F(Scala40OnlineTest, AMeldLeavingTheUserOneCardDiscardsItAtTheDiscardPileWi
     ASSERT_TRUE(s.run(steps));
 }
 
+// A meld laid by the user or by west: the board's cards move after what the table had queued, the
+// hand that laid it closes up at once, while the board's cards are still on their way.
+TEST_F(Scala40OnlineTest, TheHandThatLaidAMeldClosesUpAtOnceBesideTheBoardsMoves) {
+    connect();
+    const Ids south = {"e09b00", "c09b00", "o09b00", "p04a00", "o13b00", "p10a00"};
+    struct Case {
+        const char* seat;
+        Ids meld;
+    };
+    for (const Case& c :
+         {Case{"SOUTH", {"e09b00", "c09b00", "o09b00"}}, Case{"WEST", {"c04a00", "c05a00", "c06a00"}}}) {
+        SCOPED_TRACE(c.seat);
+        auto t = open();
+        auto s = session();
+        std::vector<Ids> laid = kOpenedBoard;
+        laid.push_back(c.meld);
+        auto steps = rebuild(30, {"o08b00", "e07a00"}, south, kOpenedWest, kOpenedBoard);
+        const bool mine = std::string(c.seat) == "SOUTH";
+        size_t held = 0;
+        auto hand = [&]() -> Scala40GameScreen::Cards& {
+            return mine ? t->southHandList : t->getHandList("WEST");
+        };
+        auto moving = [](const Scala40GameScreen::Cards& cards) {
+            return std::count_if(cards.begin(), cards.end(),
+                                 [](const CardPtr& card) { return card && pf::Tween::isTweening(*card); });
+        };
+        for (auto step : std::vector<zt::test::SessionStep>{
+                 check("the user may play",
+                       [&] {
+                           held = hand().size();
+                           return t->isMyTurn() && !t->buying;
+                       }),
+                 send("setCurrentPlayer", {c.seat}),
+                 wait(1000),
+                 send("moveMeldToBoard", {c.seat, pf::toValue(laid), 2}),
+                 wait(250),
+                 check("the board's new meld is on its way and the hand closes up beside it",
+                       [&] {
+                           return t->meldsLocal.size() == 3 && moving(t->meldsLocal[2]) == 3 &&
+                                  hand().size() + 3 == held && moving(hand()) > 0;
+                       }),
+                 wait(1000),
+                 check("all in place", [&] { return moving(t->meldsLocal[2]) == 0 && moving(hand()) == 0; }),
+             })
+            steps.push_back(step);
+        ASSERT_TRUE(s.run(steps));
+        table->close(false);
+        table.reset();
+        advance(200);
+    }
+}
+
 TEST_F(Scala40OnlineTest, APressOnACardDismissesTheMessageAndACardHeldOverAMeldWhenTheTurnPassesGoesBack) {
     connect();
     auto t = open();

@@ -14,13 +14,17 @@
 namespace zt::test {
 
 /// What hides a seat from the user at the Scala 40 table: a corner button over a seat's picture, turn
-/// ring or points (where the stage's hit test finds the button), or a card of the board over them.
+/// ring or points (where the stage's hit test finds the button), or a card of the board over them outside
+/// the board's own area (lying, the art lays the bottom of the north seat's turn ring inside it).
 class Scala40SeatsInView {
   public:
     /// A line for each part of a seat that something lies over ("" when every seat shows whole).
     static std::string faults(Scala40GameScreen& t, pf::HeadlessHost& host) {
         std::string out;
         const auto buttons = cornerButtons(t);
+        pf::Rectangle board;
+        if (auto area = t.getObjAs<pf::DisplayObjectContainer>("meldsArea"))
+            if (auto bg = area->getChildByName("bg")) board = bg->getBounds(&host.stage());
         for (const auto& [name, r] : seatParts(t)) {
             for (const auto& [fx, fy] :
                  {std::pair{0.5, 0.5}, {0.15, 0.15}, {0.85, 0.15}, {0.15, 0.85}, {0.85, 0.85}}) {
@@ -32,7 +36,8 @@ class Scala40SeatsInView {
             }
             for (const auto& meld : t.meldsLocal)
                 for (const auto& card : meld)
-                    if (card && card->visible() && card->card() && overlap(shownBounds(*card->card()), r))
+                    if (card && card->visible() && card->card() &&
+                        overlapOutside(shownBounds(*card->card()), r, board))
                         out += "board " + card->value() + " over " + name + "\n";
         }
         return out;
@@ -64,10 +69,13 @@ class Scala40SeatsInView {
                 if (b && hit == b.get()) return b->name();
         return "";
     }
-    static bool overlap(const pf::Rectangle& a, const pf::Rectangle& b) {
+    /// Whether a and b overlap somewhere outside `inside`.
+    static bool overlapOutside(const pf::Rectangle& a, const pf::Rectangle& b, const pf::Rectangle& inside) {
         if (a.isEmpty() || b.isEmpty()) return false;
         const pf::Rectangle r = a.intersection(b);
-        return r.width > 0.01 && r.height > 0.01;
+        if (r.width <= 0.01 || r.height <= 0.01) return false;
+        return inside.isEmpty() || r.x < inside.x - 0.01 || r.y < inside.y - 0.01 ||
+               r.right() > inside.right() + 0.01 || r.bottom() > inside.bottom() + 0.01;
     }
 };
 
