@@ -199,6 +199,12 @@ void GameChoiceScreen::finishGames() {
         showTutorial("escolhaJogo");
     }
     if (scrollPos < 0) dragObj_->_container->setY(scrollPos);
+    // The answer reached only the tiles made before it; the whole grid now takes it, as a grid drawn
+    // at once would have.
+    if (countsWhileDrawing_) {
+        countsWhileDrawing_ = false;
+        updateOnlineUsers();
+    }
 }
 
 std::vector<std::string> GameChoiceScreen::listToDraw() const {
@@ -452,6 +458,7 @@ void GameChoiceScreen::drawGames(double startY, bool inTurns) {
     tilesInTurns_ = inTurns;
     tilesOwner_.cancelAll();
     pendingTiles_.clear();
+    countsWhileDrawing_ = false;
     const double screenH = land ? 640 : std::max(1137, getMaxH());
     for (size_t n = 0; n < slots.size(); ++n) {
         if (slots[n].empty()) continue;
@@ -575,6 +582,7 @@ void GameChoiceScreen::setGameCategoryBG() {
 void GameChoiceScreen::updateOnlineUsers() {
     auto content = panelContent();
     if (!content) return;
+    if (!pendingTiles_.empty()) countsWhileDrawing_ = true;
     const bool hide = RemoteConfigFirebase::getString("SHOW_ONLINE_USERS", "true") != "true";
     hidePlayerQuantity = hide;
     const auto kids = content->children();

@@ -615,6 +615,44 @@ TEST_F(GameChoiceTest, BehindTheSplashTheTilesComeAFewATurnAndTheRestAsTheSplash
     EXPECT_EQ(describe(), inTurns);
 }
 
+// A count answer that comes while the tiles behind the splash are still being made reaches every tile
+// of the finished grid: each shows its number and its person icon, as after a drawing made at once.
+TEST_F(GameChoiceTest, ACountAnswerWhileTheTilesAreStillBeingMadeReachesEveryTile) {
+    storeAccount("ana", "segredo");
+    acceptLogin("ana", "segredo");
+    start();
+    // The tiles of the games the grid draws, made so far.
+    size_t made = 0, planned = 0;
+    auto count = [&] {
+        made = planned = 0;
+        auto* l = lobby();
+        if (!l || !l->panelContent()) return false;
+        for (const auto& g : l->gameTypes) {
+            ++planned;
+            if (l->panelContent()->getChildByName(g)) ++made;
+        }
+        return true;
+    };
+    // The game choice stands behind the splash, its tiles waiting for their turns.
+    ASSERT_TRUE(runUntil([&] { return count() && zt::Entry::splashOnScreen && made < planned; }, 40000));
+    const auto games = lobby()->gameTypes;
+    auto map = pf::Map::make();
+    for (size_t i = 0; i < games.size(); ++i) map->put(games[i], pf::Value(static_cast<int>(10 + i)));
+    server.call("GameChoiceScreen.setUsersOnline", {pf::Value(map)});
+    ASSERT_TRUE(server.roundTrip(ml));
+    ASSERT_TRUE(GameChoiceScreen::onlineMap);
+    ASSERT_TRUE(count() && zt::Entry::splashOnScreen && made < planned) << made << " of " << planned;
+    ASSERT_TRUE(runUntil([&] { return zt::DIVUUser::isLogged() && lobbyShown(); }, 40000));
+    for (size_t i = 0; i < games.size(); ++i) {
+        SCOPED_TRACE(games[i]);
+        auto t = tile(games[i]);
+        ASSERT_TRUE(t);
+        EXPECT_EQ(textOf(t, "online"), std::to_string(10 + i));
+        EXPECT_TRUE(child(t, "online")->visible());
+        EXPECT_TRUE(child(t, "onlinePerson")->visible());
+    }
+}
+
 // A picture of a display object: its pixels on opaque white, or on nothing when asked for transparency.
 TEST(GameChoicePicture, AnObjectIsDrawnOnWhiteUnlessTransparencyIsAsked) {
     pf::Shape square;
