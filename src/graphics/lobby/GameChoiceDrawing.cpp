@@ -397,9 +397,10 @@ pf::MovieClipPtr GameChoiceScreen::makeAdTile(const std::string& game, int kind,
     const std::string bannerKey = "gameAdText" + LobbyText::upper(game);
     setLobbyText(tile, "bannerTxt", ResourceBundle::get(bannerKey));
     setGameName(tile, game);
-    // The logo takes a grid tile's box, as on every tile (the wide tile's other half holds its
-    // banner text); the tall poker tile carries it lower down.
-    placeLogo(*tile, game, w, 115, w / 2, tall ? 68.5 + 32 : 68.5);
+    // The logo is fitted into the tile's own width and centred on it, as on every tile; the tall
+    // poker tile carries it lower down.
+    const double tw = tileWidth(tile, w);
+    placeLogo(*tile, game, tw, 115, tw / 2, tall ? 68.5 + 32 : 68.5);
     for (const char* n : {"bannerTxt", "gameNameTxt", "onlinePerson", "online"})
         if (auto p = lobbyPart(tile, n)) tile->addChild(p);
     if (auto bg = lobbyPart(tile, "bg")) {

@@ -79,16 +79,24 @@ TEST_F(GameChoiceTest, AdvertGamesStandInTheirOwnTilesAndATapOpensTheirStorePage
     EXPECT_NEAR(faceHeight(bingo), faceHeight(truco), 1);
     EXPECT_GT(faceHeight(poker), 1.9 * faceHeight(truco));
     EXPECT_NEAR(faceWidth(poker), faceWidth(truco), 1);
-    // Each logo stands in a grid tile's box: centred on it, the tall poker tile's lower down.
+    // Each logo is fitted into its own tile's width and centred on it, the tall poker tile's lower down;
+    // on the wide bingo tile the banner text and the store badge stand clear of it, each side.
     for (const auto& [t, centreY] : {std::pair{bingo, 68.5}, std::pair{poker, 68.5 + 32}}) {
         auto logo = child(t, "logo");
         ASSERT_TRUE(logo);
         const auto b = logo->getBounds(t.get());
-        EXPECT_NEAR(b.x + b.width / 2, faceWidth(truco) / 2, 1);
+        EXPECT_NEAR(b.x + b.width / 2, faceWidth(t) / 2, 1);
         EXPECT_NEAR(b.y + b.height / 2, centreY, 1);
-        EXPECT_LE(b.width, faceWidth(truco) + 0.5);
+        EXPECT_LE(b.width, faceWidth(t) + 0.5);
         EXPECT_LE(b.height, 115.5);
     }
+    const auto logo = child(bingo, "logo")->getBounds(bingo.get());
+    auto banner = child<pf::TextField>(bingo, "bannerTxt");
+    auto badge = child(bingo, "storeBadge");
+    ASSERT_TRUE(banner && badge);
+    EXPECT_LE(banner->getBounds(bingo.get()).right(), logo.x);
+    EXPECT_LE(banner->textHeight(), banner->height());
+    EXPECT_GE(badge->getBounds(bingo.get()).x, logo.right());
 
     tap(bingo);
     run(100);
