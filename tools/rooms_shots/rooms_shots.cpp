@@ -453,9 +453,16 @@ std::vector<Shot> shots() {
          }},
         {"game_choice_adverts",
          "the grid with the wide bingo advert over two columns and the tall poker advert over two rows, "
-         "each with its banner text and store badge",
+         "each with its logo centred on it, its banner text, store badge and players online",
          [] {
              Entry::offlineMode = false;
+             GameChoiceScreen::onlineMap = pf::Map::make({{"truco", 1840},
+                                                          {"bingo", 5120},
+                                                          {"buraco", 2310},
+                                                          {"pokertexas", 870},
+                                                          {"tranca", 640},
+                                                          {"domino", 980},
+                                                          {"cacheta", 410}});
              auto home = std::make_shared<GameChoiceScreen>();
              Screen::rootScreen()->addScreen(home);
              home->gameTypes = {"truco", "bingo", "buraco", "pokertexas", "tranca", "domino", "cacheta"};

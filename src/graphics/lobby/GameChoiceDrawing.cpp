@@ -199,6 +199,12 @@ void GameChoiceScreen::finishGames() {
         showTutorial("escolhaJogo");
     }
     if (scrollPos < 0) dragObj_->_container->setY(scrollPos);
+    // The answer reached only the tiles made before it; the whole grid now takes it, as a grid drawn
+    // at once would have.
+    if (countsWhileDrawing_) {
+        countsWhileDrawing_ = false;
+        updateOnlineUsers();
+    }
 }
 
 std::vector<std::string> GameChoiceScreen::listToDraw() const {
@@ -391,9 +397,10 @@ pf::MovieClipPtr GameChoiceScreen::makeAdTile(const std::string& game, int kind,
     const std::string bannerKey = "gameAdText" + LobbyText::upper(game);
     setLobbyText(tile, "bannerTxt", ResourceBundle::get(bannerKey));
     setGameName(tile, game);
-    // The logo takes a grid tile's box, as on every tile (the wide tile's other half holds its
-    // banner text); the tall poker tile carries it lower down.
-    placeLogo(*tile, game, w, 115, w / 2, tall ? 68.5 + 32 : 68.5);
+    // The logo is fitted into the tile's own width and centred on it, as on every tile; the tall
+    // poker tile carries it lower down.
+    const double tw = tileWidth(tile, w);
+    placeLogo(*tile, game, tw, 115, tw / 2, tall ? 68.5 + 32 : 68.5);
     for (const char* n : {"bannerTxt", "gameNameTxt", "onlinePerson", "online"})
         if (auto p = lobbyPart(tile, n)) tile->addChild(p);
     if (auto bg = lobbyPart(tile, "bg")) {
@@ -452,6 +459,7 @@ void GameChoiceScreen::drawGames(double startY, bool inTurns) {
     tilesInTurns_ = inTurns;
     tilesOwner_.cancelAll();
     pendingTiles_.clear();
+    countsWhileDrawing_ = false;
     const double screenH = land ? 640 : std::max(1137, getMaxH());
     for (size_t n = 0; n < slots.size(); ++n) {
         if (slots[n].empty()) continue;
@@ -575,6 +583,7 @@ void GameChoiceScreen::setGameCategoryBG() {
 void GameChoiceScreen::updateOnlineUsers() {
     auto content = panelContent();
     if (!content) return;
+    if (!pendingTiles_.empty()) countsWhileDrawing_ = true;
     const bool hide = RemoteConfigFirebase::getString("SHOW_ONLINE_USERS", "true") != "true";
     hidePlayerQuantity = hide;
     const auto kids = content->children();

@@ -208,6 +208,9 @@ class GameChoiceScreen : public Screen {
     double plannedStartY_ = 0;
     bool plannedColumn_ = false;
     bool tilesInTurns_ = false;
+    /// A count answer came while tiles were still waiting for their turn: the finished drawing gets
+    /// it again, so that the tiles made after it show what the ones made before it show.
+    bool countsWhileDrawing_ = false;
     pf::Owner dragOwner_;
     pf::Owner tutorialOwner_;
     bool tutorialLandscape_ = false;

@@ -125,31 +125,49 @@ SpritePtr storeBadge() {
     return badge;
 }
 
-/// An advert tile of one orientation: `bg`, `bgGrid`, the game's name, its banner text on a darker
-/// band, the store badge and the players online. Tall tiles keep the band at the bottom, wide ones
-/// on their right half.
+/// An advert tile of one orientation: `bg`, `bgGrid`, the game's name, its banner text, the store
+/// badge and the players online. The tall tile keeps its logo in the upper part and the banner on a
+/// darker band at the bottom. The wide tile has its logo in the middle, as every tile has: the banner
+/// text stands left of it, the store badge right of it, and the name and the count share the name
+/// bar along the foot.
 void adTileParts(MovieClip& mc, double w, double h, bool tall, int frame) {
     tileFace(mc, w, h, frame, frame);
-    auto band = std::make_shared<Shape>();
-    band->graphics().beginFill(0x000000, 0.24);
-    if (tall)
-        band->graphics().drawRoundRectComplex(0, h - 150, w, 150, 0, 0, 22, 22);
-    else
-        band->graphics().drawRoundRectComplex(w / 2, 0, w / 2, h, 0, 22, 0, 22);
-    band->graphics().endFill();
-    mc.placeChild(band, frame, frame);
-    auto name = K::text("gameNameTxt", "", 22, K::WHITE, true, "left", tall ? w - 110 : w / 2 - 120);
-    K::place(mc, name, 16, tall ? 14 : h - 36, frame, frame);
-    auto banner = K::text("bannerTxt", "", tall ? 19 : 21, K::WHITE, true, tall ? "center" : "left",
-                          tall ? w - 36 : w / 2 - 100);
-    banner->setHeight(tall ? 84 : 96);
-    K::place(mc, banner, tall ? 18 : w / 2 + 22, tall ? h - 134 : 26, frame, frame);
-    K::place(mc, storeBadge(), tall ? w / 2 - 27 : w - 74, h - 44, frame, frame);
     auto person = personIcon(K::WHITE);
     person->setName("onlinePerson");
-    K::place(mc, person, tall ? w - 92 : w / 2 - 92, tall ? 18 : h - 30, frame, frame);
     auto online = K::text("online", "", 17, K::WHITE, true, "right", 64);
-    K::place(mc, online, tall ? w - 76 : w / 2 - 76, tall ? 15 : h - 33, frame, frame);
+    if (tall) {
+        auto band = std::make_shared<Shape>();
+        band->graphics().beginFill(0x000000, 0.24);
+        band->graphics().drawRoundRectComplex(0, h - 150, w, 150, 0, 0, 22, 22);
+        band->graphics().endFill();
+        mc.placeChild(band, frame, frame);
+        auto name = K::text("gameNameTxt", "", 22, K::WHITE, true, "left", w - 110);
+        K::place(mc, name, 16, 14, frame, frame);
+        auto banner = K::text("bannerTxt", "", 19, K::WHITE, true, "center", w - 36);
+        banner->setHeight(84);
+        K::place(mc, banner, 18, h - 134, frame, frame);
+        K::place(mc, storeBadge(), w / 2 - 27, h - 44, frame, frame);
+        K::place(mc, person, w - 92, 18, frame, frame);
+        K::place(mc, online, w - 76, 15, frame, frame);
+        return;
+    }
+    // The logo's room in the middle: a grid logo's width and a little air on each side.
+    constexpr double LOGO_HALF = 130;
+    auto bar = std::make_shared<Shape>();
+    bar->graphics().beginFill(0x000000, 0.22);
+    bar->graphics().drawRoundRectComplex(0, h - 40, w, 40, 0, 0, 22, 22);
+    bar->graphics().endFill();
+    mc.placeChild(bar, frame, frame);
+    auto name = K::text("gameNameTxt", "", 22, K::WHITE, true, "left", w - 130);
+    K::place(mc, name, 16, h - 36, frame, frame);
+    const double textW = w / 2 - LOGO_HALF - 16;
+    auto banner = K::text("bannerTxt", "", 17, K::WHITE, true, "left", textW);
+    banner->setHeight(h - 40 - 16);
+    K::place(mc, banner, 16, 12, frame, frame);
+    const double rightMiddle = (w / 2 + LOGO_HALF + w) / 2;
+    K::place(mc, storeBadge(), rightMiddle - 27, (h - 40 - 30) / 2, frame, frame);
+    K::place(mc, person, w - 92, h - 30, frame, frame);
+    K::place(mc, online, w - 76, h - 33, frame, frame);
 }
 
 }  // namespace

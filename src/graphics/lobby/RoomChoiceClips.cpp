@@ -333,6 +333,21 @@ MovieClipPtr content(bool land) {
     alert->addChild(title);
     alert->setVisible(false);
     K::place(*mc, alert, w - 230, 0, 1, n);
+    // The short layouts (offline and the bingo halls) take presses over their whole column of rooms,
+    // the gaps between the buttons included: the hit area the screen gives the clip on those frames.
+    auto hitbox = [&](int slots) {
+        auto box = std::make_shared<Sprite>();
+        box->setName("hitbox");
+        box->graphics().beginFill(0x000000, 0);
+        box->graphics().drawRect(0, 0, w, 16 + slots * (bh + 14));
+        box->graphics().endFill();
+        box->setVisible(false);
+        return box;
+    };
+    const int offline = mc->frameOfLabel("offline"), offlineWithout = mc->frameOfLabel("offline_without_rankeada");
+    K::place(*mc, hitbox(5), 0, 0, offline, offline);
+    K::place(*mc, hitbox(5), 0, 0, offlineWithout, offlineWithout);
+    K::place(*mc, hitbox(3), 0, 0, bingoFirst, bingoLast);
     mc->gotoAndStop(1);
     return mc;
 }

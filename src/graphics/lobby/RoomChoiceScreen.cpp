@@ -338,6 +338,11 @@ void RoomChoiceScreen::buildLayout() {
     content = pf::ClipLibrary::createAs<pf::MovieClip>(land ? "RoomChoiceContentHoriz" : "RoomChoiceContent");
     content->setName("content");
     content->gotoAndStop(layoutLabel());
+    // On these frames the clip's `hitbox` is where it takes presses; the other layouts take them on
+    // their own parts.
+    const int frame = content->currentFrame();
+    const bool boxed = frame == 1 || frame == 7 || frame == 8 || frame == 9;
+    content->setHitArea(boxed ? lobbyPart<pf::Sprite>(content, "hitbox") : nullptr);
     hideRoomSlots();
     holder_ = lobbyPart<pf::Sprite>(background, "sc");
     if (holder_) {

@@ -79,16 +79,24 @@ TEST_F(GameChoiceTest, AdvertGamesStandInTheirOwnTilesAndATapOpensTheirStorePage
     EXPECT_NEAR(faceHeight(bingo), faceHeight(truco), 1);
     EXPECT_GT(faceHeight(poker), 1.9 * faceHeight(truco));
     EXPECT_NEAR(faceWidth(poker), faceWidth(truco), 1);
-    // Each logo stands in a grid tile's box: centred on it, the tall poker tile's lower down.
+    // Each logo is fitted into its own tile's width and centred on it, the tall poker tile's lower down;
+    // on the wide bingo tile the banner text and the store badge stand clear of it, each side.
     for (const auto& [t, centreY] : {std::pair{bingo, 68.5}, std::pair{poker, 68.5 + 32}}) {
         auto logo = child(t, "logo");
         ASSERT_TRUE(logo);
         const auto b = logo->getBounds(t.get());
-        EXPECT_NEAR(b.x + b.width / 2, faceWidth(truco) / 2, 1);
+        EXPECT_NEAR(b.x + b.width / 2, faceWidth(t) / 2, 1);
         EXPECT_NEAR(b.y + b.height / 2, centreY, 1);
-        EXPECT_LE(b.width, faceWidth(truco) + 0.5);
+        EXPECT_LE(b.width, faceWidth(t) + 0.5);
         EXPECT_LE(b.height, 115.5);
     }
+    const auto logo = child(bingo, "logo")->getBounds(bingo.get());
+    auto banner = child<pf::TextField>(bingo, "bannerTxt");
+    auto badge = child(bingo, "storeBadge");
+    ASSERT_TRUE(banner && badge);
+    EXPECT_LE(banner->getBounds(bingo.get()).right(), logo.x);
+    EXPECT_LE(banner->textHeight(), banner->height());
+    EXPECT_GE(badge->getBounds(bingo.get()).x, logo.right());
 
     tap(bingo);
     run(100);
@@ -613,6 +621,44 @@ TEST_F(GameChoiceTest, BehindTheSplashTheTilesComeAFewATurnAndTheRestAsTheSplash
     EXPECT_EQ(inTurns.size(), lobby()->gameTypes.size());
     lobby()->reinit();
     EXPECT_EQ(describe(), inTurns);
+}
+
+// A count answer that comes while the tiles behind the splash are still being made reaches every tile
+// of the finished grid: each shows its number and its person icon, as after a drawing made at once.
+TEST_F(GameChoiceTest, ACountAnswerWhileTheTilesAreStillBeingMadeReachesEveryTile) {
+    storeAccount("ana", "segredo");
+    acceptLogin("ana", "segredo");
+    start();
+    // The tiles of the games the grid draws, made so far.
+    size_t made = 0, planned = 0;
+    auto count = [&] {
+        made = planned = 0;
+        auto* l = lobby();
+        if (!l || !l->panelContent()) return false;
+        for (const auto& g : l->gameTypes) {
+            ++planned;
+            if (l->panelContent()->getChildByName(g)) ++made;
+        }
+        return true;
+    };
+    // The game choice stands behind the splash, its tiles waiting for their turns.
+    ASSERT_TRUE(runUntil([&] { return count() && zt::Entry::splashOnScreen && made < planned; }, 40000));
+    const auto games = lobby()->gameTypes;
+    auto map = pf::Map::make();
+    for (size_t i = 0; i < games.size(); ++i) map->put(games[i], pf::Value(static_cast<int>(10 + i)));
+    server.call("GameChoiceScreen.setUsersOnline", {pf::Value(map)});
+    ASSERT_TRUE(server.roundTrip(ml));
+    ASSERT_TRUE(GameChoiceScreen::onlineMap);
+    ASSERT_TRUE(count() && zt::Entry::splashOnScreen && made < planned) << made << " of " << planned;
+    ASSERT_TRUE(runUntil([&] { return zt::DIVUUser::isLogged() && lobbyShown(); }, 40000));
+    for (size_t i = 0; i < games.size(); ++i) {
+        SCOPED_TRACE(games[i]);
+        auto t = tile(games[i]);
+        ASSERT_TRUE(t);
+        EXPECT_EQ(textOf(t, "online"), std::to_string(10 + i));
+        EXPECT_TRUE(child(t, "online")->visible());
+        EXPECT_TRUE(child(t, "onlinePerson")->visible());
+    }
 }
 
 // A picture of a display object: its pixels on opaque white, or on nothing when asked for transparency.

@@ -165,6 +165,9 @@ TEST_P(RoomButtonsTest, ASignedInUsersRoomButtonsTakeTapsAtTheirCentres) {
         },
         3000));
     auto* choice = rooms();
+    // The full layouts take presses on their own parts: no hitbox stands over them.
+    EXPECT_FALSE(choice->content->hitArea());
+    EXPECT_FALSE(child(choice->content, "hitbox"));
     for (const char* name : {"treinoButton", "rankeadaProButton", "torneioButton", "galeraButton"}) {
         auto button = roomButton(name);
         ASSERT_TRUE(button && button->visible()) << name;
@@ -521,6 +524,72 @@ TEST_F(LobbyRoadTest, OfflineTheTrainingRoomOpensATrucoTableAgainstBots) {
     EXPECT_TRUE(table()->localSystem);
     ASSERT_TRUE(runUntil([&] { return !table()->getNick("SOUTH").empty(); }, 5000));
     EXPECT_TRUE(server.callsOf("MobileLoginHandler.getAvaibleRooms").empty());
+}
+
+// Offline, the short layout takes presses over its whole column of rooms through its hitbox: a press in
+// the gap between two rooms lands on the rooms' clip and drags the list, below the last room it lands on
+// the panel behind, and each room still takes a tap where it shows.
+TEST_F(LobbyRoadTest, OfflineTheRoomsHitboxTakesPressesBetweenTheRoomsWhichStillTakeTheirTaps) {
+    Register::getInstance().setValue("oldUser", true);
+    Register::getInstance().setValue("firstTimePlayedAGame", true);
+    Register::getInstance().setValue(zt::GuidedTutorial::DONE_KEY, true);
+    ASSERT_TRUE(startOffline());
+    ASSERT_TRUE(openRooms("truco"));
+    auto* r = rooms();
+    ASSERT_EQ(r->layoutLabel(), "offline_without_rankeada");
+    ASSERT_EQ(r->content->currentFrame(), 9);
+    auto hitbox = child<pf::Sprite>(r->content, "hitbox");
+    ASSERT_TRUE(hitbox);
+    EXPECT_EQ(r->content->hitArea(), hitbox);
+    EXPECT_FALSE(hitbox->visible());
+    auto hitAt = [&](const pf::Point& at) { return host.stage().input().hitTarget(at.x, at.y); };
+    auto treino = roomButton("treinoButton"), pro = roomButton("rankeadaProButton");
+    const auto treinoBox = treino->getBounds(&host.stage()), proBox = pro->getBounds(&host.stage());
+    const pf::Point gap{treinoBox.x + treinoBox.width / 2, (treinoBox.bottom() + proBox.y) / 2};
+    ASSERT_LT(treinoBox.bottom(), gap.y);
+    EXPECT_EQ(hitAt(gap), r->content.get());
+    // A slow drag from a gap moves the list with the finger and stops with it.
+    auto list = r->dragPanel()->_container;
+    auto dragFrom = [&](const pf::Point& at, double dy) {
+        const double before = list->y();
+        host.pointerDown(at.x, at.y);
+        for (int i = 1; i <= 20; ++i) {
+            advance(50);
+            host.pointerMove(at.x, at.y + dy * i / 20);
+        }
+        advance(200);
+        host.pointerUp(at.x, at.y + dy);
+        run(1500);
+        EXPECT_NEAR(list->y(), before + dy, 20);
+        EXPECT_TRUE(r->clickEnabled);
+    };
+    dragFrom(gap, -240);
+    // Below the last room the press is the panel's.
+    const auto last = roomButton("galeraButton")->getBounds(&host.stage());
+    const pf::Point below{gap.x, hitbox->getBounds(&host.stage()).bottom() + 20};
+    ASSERT_GT(below.y, last.bottom());
+    ASSERT_LT(below.y, host.stage().stageHeight());
+    EXPECT_NE(hitAt(below), r->content.get());
+    EXPECT_NE(hitAt(below), &host.stage());
+    // The gap above the last room brings the list back.
+    const auto torneio = roomButton("torneioButton")->getBounds(&host.stage());
+    const pf::Point lowerGap{gap.x, (torneio.bottom() + last.y) / 2};
+    EXPECT_EQ(hitAt(lowerGap), r->content.get());
+    dragFrom(lowerGap, 240);
+    // The rooms take their taps where they show: an online room says it needs the internet.
+    for (const char* name : {"treinoButton", "rankeadaProButton", "torneioButton", "galeraButton"}) {
+        auto b = roomButton(name);
+        ASSERT_TRUE(b && b->visible()) << name;
+        bool onButton = false;
+        for (auto* hit = hitAt(pf::HeadlessHost::centerOf(*b)); hit && !onButton; hit = hit->parent())
+            onButton = hit == b.get();
+        EXPECT_TRUE(onButton) << name;
+    }
+    const auto casual = pf::HeadlessHost::centerOf(*roomButton("galeraButton"));
+    host.tap(casual.x, casual.y);
+    run(500);
+    EXPECT_TRUE(stageShows(zt::ResourceBundle::get("youNeedInternetToPlayWithOtherPpl")));
+    EXPECT_TRUE(rooms());
 }
 
 // Offline, each lobby screen answers a tap on what needs the internet with a message. The back key
@@ -919,6 +988,23 @@ TEST_F(LobbyRoadTest, BingoHallsAreNamedByTheirRowsKeysWithTheirCardPrices) {
     auto stats = child(bingo->content, "stats");
     ASSERT_TRUE(third && stats);
     EXPECT_LT(stats->y(), third->y() + 2 * third->height());
+    // Its hitbox is where the clip takes presses: the gaps between the halls are the clip's, the halls
+    // keep their own presses.
+    auto hitbox = child<pf::Sprite>(bingo->content, "hitbox");
+    ASSERT_TRUE(hitbox);
+    EXPECT_EQ(bingo->content->hitArea(), hitbox);
+    auto hitAt = [&](const pf::Point& at) { return host.stage().input().hitTarget(at.x, at.y); };
+    for (int i = 0; i < 3; ++i) {
+        auto hall = child(bingo->content, slots[i]);
+        bool onHall = false;
+        for (auto* hit = hitAt(pf::HeadlessHost::centerOf(*hall)); hit && !onHall; hit = hit->parent())
+            onHall = hit == hall.get();
+        EXPECT_TRUE(onHall) << slots[i];
+        if (i == 2) break;
+        const auto box = hall->getBounds(&host.stage());
+        const auto next = child(bingo->content, slots[i + 1])->getBounds(&host.stage());
+        EXPECT_EQ(hitAt({box.x + box.width / 2, (box.bottom() + next.y) / 2}), bingo->content.get()) << slots[i];
+    }
 }
 
 // An edition of one game builds its rooms behind the splash, which they take away as they come.
