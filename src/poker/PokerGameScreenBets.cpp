@@ -3,7 +3,6 @@
 // chip piles, the total-pot line and the all-in state.
 #include <algorithm>
 #include <cmath>
-#include <random>
 
 #include "avatar/Avatar.h"
 #include "graphics/screen/Screen.h"
@@ -18,6 +17,7 @@
 #include "poker/PokerGameScreen.h"
 #include "sound/GameSoundsFiles.h"
 #include "utils/Logger.h"
+#include "utils/Random.h"
 #include "utils/ZTStringUtils.h"
 
 namespace zt {
@@ -532,7 +532,7 @@ void PokerGameScreen::updateFichas(const pf::MovieClipPtr& pile, double value, b
         return;
     }
     pile->gotoAndStop(static_cast<int>(used.size()));
-    static std::mt19937 scatter(20260);
+    Random scatter;  // unseeded: each draw from the system's source
     for (size_t i = 0; i < used.size(); ++i) {
         auto stack = pile->getChild<pf::MovieClip>("pilha" + std::to_string(i + 1));
         if (!stack) continue;
@@ -543,8 +543,8 @@ void PokerGameScreen::updateFichas(const pf::MovieClipPtr& pile, double value, b
             chip->setVisible(f == 1 || used[i].second > f - 1);
             if (!chip->visible()) continue;
             if (animateOut) {
-                std::uniform_real_distribution<double> dx(-75, 75), dy(-90, 60);
-                pf::Tween::to(*chip, 0.6, {{"x", chip->x() + dx(scatter)}, {"y", chip->y() + dy(scatter)}},
+                const double dx = -75 + 150 * scatter.getNext(), dy = -90 + 150 * scatter.getNext();
+                pf::Tween::to(*chip, 0.6, {{"x", chip->x() + dx}, {"y", chip->y() + dy}},
                               {.ease = pf::Ease::cubicOut, .owner = owner()});
             }
             if (animateIn) {

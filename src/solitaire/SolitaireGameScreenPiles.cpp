@@ -1,9 +1,9 @@
 // The solitaire table's stock, waste and foundations.
 #include <algorithm>
-#include <random>
 
 #include "graphics/table/TableSound.h"
 #include "platform/tween/Tween.h"
+#include "utils/Random.h"
 #include "solitaire/SolitaireGameScreen.h"
 #include "sound/GameSoundsFiles.h"
 
@@ -26,8 +26,7 @@ CardPtr takeCode(std::vector<CardPtr>& list, const std::string& code) {
 void SolitaireGameScreen::playCardSound() {
     static const char* const sounds[] = {GameSoundsFiles::SFX_CARD1, GameSoundsFiles::SFX_CARD2,
                                          GameSoundsFiles::SFX_CARD3, GameSoundsFiles::SFX_CARD4};
-    thread_local std::mt19937 gen{std::random_device{}()};
-    TableSound::play(sounds[std::uniform_int_distribution<int>(0, 3)(gen)]);
+    TableSound::play(sounds[Random().nextIndex(4)]);
 }
 
 void SolitaireGameScreen::buyCards(const std::vector<std::string>& cards) {
