@@ -65,7 +65,7 @@ void BM_ScopaPressWithPanels(benchmark::State& state) {
         t->onCardPressed(toggle ? six : five);
         t->onCardReleased(toggle ? six : five);
     }
-    state.counters["panels"] = static_cast<double>(t->panels.size());
+    state.counters["panels"] = static_cast<double>(t->choicePanels.size());
 }
 BENCHMARK(BM_ScopaPressWithPanels)->Unit(benchmark::kMicrosecond);
 

@@ -1,12 +1,15 @@
 #include "scopa/ScopaChoiceLayout.h"
 
+#include "scopa/ScopaGameScreen.h"
+
 namespace zt {
 
 double ScopaChoiceLayout::frameWidth(int cards) {
-    static const double widths[] = {0, 81, 134, 188, 242, 295};
+    const auto& widths = ScopaGameScreen::xFrameSizeByFrame;
+    const int largest = static_cast<int>(widths.size()) - 1;
     if (cards <= 0) return 0;
-    if (cards <= 5) return widths[cards];
-    return widths[5] + (cards - 5) * 54;
+    if (cards <= largest) return widths[cards];
+    return widths[largest] + (cards - largest) * 54;
 }
 
 std::vector<size_t> ScopaChoiceLayout::sortArrayByLength(const std::vector<int>& optionSizes) {
@@ -24,7 +27,12 @@ std::vector<size_t> ScopaChoiceLayout::sortArrayByLength(const std::vector<int>&
 }
 
 double ScopaChoiceLayout::smallCardX(const Panel& panel, int j) {
-    return panel.x + X_CARD_ON_FRAME + (panel.frame == 1 ? 3 : 0) + j * X_OPTION_OFFSET;
+    return panel.x + ScopaGameScreen::xCardOnFrame + (panel.frame == 1 ? 3 : 0) +
+           j * ScopaGameScreen::xOptionOffset;
+}
+
+double ScopaChoiceLayout::smallCardY(const Panel& panel) {
+    return panel.y + ScopaGameScreen::yCardOnFrame;
 }
 
 std::vector<ScopaChoiceLayout::Panel> ScopaChoiceLayout::place(const std::vector<int>& optionSizes,
@@ -47,7 +55,7 @@ std::vector<ScopaChoiceLayout::Panel> ScopaChoiceLayout::place(const std::vector
             left = total;
         }
         p.row = row;
-        left -= p.width + FRAME_SPACER;
+        left -= p.width + ScopaGameScreen::xFrameSpacer;
         panels.push_back(p);
     }
     bool used[3] = {false, false, false};
@@ -72,7 +80,7 @@ std::vector<ScopaChoiceLayout::Panel> ScopaChoiceLayout::place(const std::vector
             x = first ? middle - static_cast<double>(count) * p.width / 2 : x;
             p.x = x;
             p.y = y;
-            x += p.width + FRAME_SPACER;
+            x += p.width + ScopaGameScreen::xFrameSpacer;
             first = false;
         }
     }

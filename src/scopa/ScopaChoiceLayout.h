@@ -7,14 +7,10 @@ namespace zt {
 
 /// Where the capture choice panels of a hand card stand: every option gets its own panel, sorted
 /// largest first (options of equal size in the reverse of the order found), in up to three rows in
-/// portrait and one in landscape, each row centred between the two bound placeholders.
+/// portrait and one in landscape, each row centred between the two bound placeholders. The sizes and
+/// gaps are the table's (`ScopaGameScreen`).
 class ScopaChoiceLayout {
   public:
-    static constexpr double FRAME_SPACER = 15;
-    static constexpr double X_CARD_ON_FRAME = 38;
-    static constexpr double Y_CARD_ON_FRAME = 53;
-    static constexpr double X_OPTION_OFFSET = 56.95;
-
     /// The placeholders of the table clip the panels are laid out against.
     struct Bounds {
         double leftX = 0;
@@ -46,7 +42,7 @@ class ScopaChoiceLayout {
     static std::vector<size_t> sortArrayByLength(const std::vector<int>& optionSizes);
     /// Where small card j of a panel goes.
     static double smallCardX(const Panel& panel, int j);
-    static double smallCardY(const Panel& panel) { return panel.y + Y_CARD_ON_FRAME; }
+    static double smallCardY(const Panel& panel);
 };
 
 }  // namespace zt

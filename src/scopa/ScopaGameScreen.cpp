@@ -352,7 +352,7 @@ void ScopaGameScreen::setCurrentPlayerTimeline(const std::string& position) {
         c->setSelected(false);
         if (mine) {
             enableCardToPlay(c);
-            checkBelotePts(c);
+            checkBelotePts(checkPlayOptions(c), c);
         } else {
             c->showBelotePts(!c->fliped(), c->getWeight(), false);
         }
@@ -494,7 +494,7 @@ Logger& ScopaGameScreen::log() {
 // ---------------------------------------------------------------------- teardown
 
 void ScopaGameScreen::deInit() {
-    durationCountdown.stop();
+    durationTimer.stop();
     if (captureTimer) captureTimer->stop();
     GameScreen::deInit();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <deque>
 #include <map>
 #include <memory>
@@ -34,7 +36,21 @@ class ScopaSystem;
 /// ScopaGameScreenEnd.cpp (the live score, the end of a hand and of the match).
 class ScopaGameScreen : public GameScreen {
   public:
-    static constexpr double Y_SPACER = 16;
+    /// How far a table card rises when it is part of a capture option or about to be captured.
+    static constexpr unsigned ySpacer = 16;
+    /// The capture choice panels: the distance between their small cards, where the first small card
+    /// stands in a panel (3 further right in a one-card panel), the gap between two panels, and a
+    /// panel's width by the number of cards it shows (1 to 5).
+    static constexpr double xOptionOffset = 56.95;
+    static constexpr int xCardOnFrame = 38;
+    static constexpr int yCardOnFrame = 53;
+    static constexpr int xFrameSpacer = 15;
+    static constexpr std::array<int, 6> xFrameSizeByFrame = {0, 81, 134, 188, 242, 295};
+    /// The primiera value of a card by its weight (1 to 10; index 0 is no weight), for the live score.
+    static constexpr std::array<int, 11> primieraWeights = {0, 16, 12, 13, 14, 15, 18, 21, 10, 10, 10};
+    /// The tints of the training set-up's options: not chosen and chosen.
+    static constexpr uint32_t branco = 0xFFFFFF;
+    static constexpr uint32_t azul = 0x35B3DA;
     static constexpr double HINT_TICK_MS = 600;
     static constexpr int HINT_TICKS = 10;
     /// A table card announced from a hand whose turn has not come yet is looked for again after the
@@ -153,6 +169,8 @@ class ScopaGameScreen : public GameScreen {
     CardPtr clickedCard;
     std::vector<std::vector<CardPtr>> draggingOptions;
     CardPtr capturingCard;
+    /// The card being dragged has passed the drag threshold and was brought to the front.
+    bool movedDragToTop = false;
     /// The panels on show, in their order; each holds its option and its hand card.
     struct ChoicePanel {
         pf::MovieClipPtr clip;
@@ -160,7 +178,11 @@ class ScopaGameScreen : public GameScreen {
         CardPtr handCard;
         std::vector<CardPtr> optionCards;
     };
-    std::vector<ChoicePanel> panels;
+    std::vector<ChoicePanel> choicePanels;
+    /// The number of choice panels on show.
+    int panels = 0;
+    /// The width available to the choice panels, between the two bound placeholders.
+    double xTotalSpace = 0;
     std::shared_ptr<pf::Timer> captureTimer;
     bool showHint = false;
     std::vector<pf::DisplayObjectPtr> hintArrows;
@@ -183,7 +205,7 @@ class ScopaGameScreen : public GameScreen {
     /// The training set-up dialog and the length dialog while they show.
     pf::MovieClipPtr gameManoChoice;
     pf::MovieClipPtr gameDurationSelect;
-    ConfigsCountdown durationCountdown;
+    ConfigsCountdown durationTimer;
     int playersSelection = 11;
     int modeSelection = 1;
     bool unManoStuff = false;
@@ -195,6 +217,10 @@ class ScopaGameScreen : public GameScreen {
 
     /// The table's log.
     static Logger& log();
+
+    void initScreen();
+    /// The hand card's weight badge: green with at least one capture option, gray without.
+    void checkBelotePts(const std::vector<std::vector<CardPtr>>& playOptions, const CardPtr& handCard);
 
   protected:
     void buildTable() override;
@@ -212,7 +238,6 @@ class ScopaGameScreen : public GameScreen {
     /// Where the overlay's exit button stands when the overlay is in its place.
     double tutorialExitY_ = 0;
     // ScopaGameScreen.cpp
-    void initScreen();
     void adjustVariation();
     /// Tall screens: the piles' counters and the table cards' area move a little to fit the stretch.
     void ultraWideAdjust();
@@ -221,7 +246,7 @@ class ScopaGameScreen : public GameScreen {
     void setCurrentPlayerTimeline(const std::string& position);
     void setLogoVexaCarpet();
     void showAvatars();
-    void initAutobot(bool loadGame);
+    void initAutobot(bool loadGame = false);
     void attachEngine();
     void setText(const std::string& name, const std::string& text,
                  pf::DisplayObjectContainer* parent = nullptr);
@@ -266,7 +291,6 @@ class ScopaGameScreen : public GameScreen {
     // ScopaGameScreenPlay.cpp
     void enableCardToPlay(const CardPtr& card);
     void disableCardToPlay(const CardPtr& card);
-    void checkBelotePts(const CardPtr& card);
     void findCombinations(const CardPtr& card);
     void sendCapture(const CardPtr& handCard, const std::vector<CardPtr>& option);
     void showChoices(const CardPtr& handCard, const std::vector<std::vector<CardPtr>>& options);
@@ -291,6 +315,8 @@ class ScopaGameScreen : public GameScreen {
 
     // ScopaGameScreenChoices.cpp
     void createManoChoiceScreen();
+    /// The back button of the training set-up: the leave confirmation of the table.
+    void onCloseConfigDialog(pf::Event* e = nullptr);
     void gamePlayersSlide(int value);
     void gameModeSlide(int value);
     void closeGamePlayersSelect();

@@ -50,7 +50,8 @@ void ScopaGameScreen::capture(const std::string& position, const std::string& ca
         updatedCommunity.erase(std::find(updatedCommunity.begin(), updatedCommunity.end(), c));
     if (scopa) {
         const int side = score.sideOf(position);
-        score.setScopas(score.ours().scopa + (side == 1 ? 1 : 0), score.theirs().scopa + (side == 2 ? 1 : 0));
+        score.setScopas(score.ourPoints().scopa + (side == 1 ? 1 : 0),
+                        score.theirPoints().scopa + (side == 2 ? 1 : 0));
     }
     isMyTurnToPlay = false;
     cleanChoices();
@@ -154,7 +155,7 @@ void ScopaGameScreen::moveCapturesUp(const std::vector<std::string>& captures) {
         if (!c) continue;
         createShadow(c);
         std::weak_ptr<Card> weak = c;
-        pf::Tween::to(*c, 0.3, {{"y", c->y() - Y_SPACER}},
+        pf::Tween::to(*c, 0.3, {{"y", c->y() - ySpacer}},
                       {.delay = 0.1,
                        .onComplete =
                            [weak] {

@@ -12,9 +12,6 @@ namespace zt {
 
 namespace {
 
-constexpr uint32_t WHITE = 0xFFFFFF;
-constexpr uint32_t BLUE = 0x35B3DA;
-
 /// The training set-up's options: the players (11 one against one, 22 two pairs) and the lengths.
 const std::vector<std::pair<std::string, int>>& playerOptions() {
     static const std::vector<std::pair<std::string, int>> o = {{"mano", 11}, {"duplas", 22}};
@@ -88,12 +85,7 @@ void ScopaGameScreen::createManoChoiceScreen() {
     dialog->setAlpha(0);
     if (auto back = getObjAs<pf::MovieClip>("back", dialog.get()))
         back->addEventListener(
-            pf::MouseEvent::CLICK,
-            [this](pf::Event& e) {
-                e.stopPropagation();
-                goBack();
-            },
-            owner());
+            pf::MouseEvent::CLICK, [this](pf::Event& e) { onCloseConfigDialog(&e); }, owner());
     auto options = getObjAs<pf::MovieClip>("options", dialog.get());
     playersSelection = 11;
     modeSelection = 1;
@@ -112,8 +104,8 @@ void ScopaGameScreen::createManoChoiceScreen() {
                     pf::MouseEvent::CLICK, [this, v = value](pf::Event&) { gameModeSlide(v); }, owner());
                 setOptionTouchable(b, value != modeSelection);
             }
-        tintText(options.get(), "manoIcon", BLUE);
-        tintText(options.get(), "button1Txt", BLUE);
+        tintText(options.get(), "manoIcon", azul);
+        tintText(options.get(), "button1Txt", azul);
     }
     if (auto start = getObjAs<pf::MovieClip>("gameStart", dialog.get()))
         start->addEventListener(
@@ -132,12 +124,17 @@ void ScopaGameScreen::createManoChoiceScreen() {
     animTimeline->append(pf::Tween::to(*dialog, 0.5, {{"alpha", 1}}, {.owner = owner()}));
 }
 
+void ScopaGameScreen::onCloseConfigDialog(pf::Event* e) {
+    if (e) e->stopPropagation();
+    goBack();
+}
+
 void ScopaGameScreen::gamePlayersSlide(int value) {
     if (!gameManoChoice || value == playersSelection) return;
     auto options = getObjAs<pf::MovieClip>("options", gameManoChoice.get());
     if (!options) return;
     for (const auto& [name, v] : playerOptions()) {
-        tintText(options.get(), name + "Icon", v == value ? BLUE : WHITE);
+        tintText(options.get(), name + "Icon", v == value ? azul : branco);
         if (auto b = options->getChildByName(name)) setOptionTouchable(b, v != value);
     }
     const std::string chosen = value == 11 ? "mano" : "duplas";
@@ -153,7 +150,7 @@ void ScopaGameScreen::gameModeSlide(int value) {
     auto options = getObjAs<pf::MovieClip>("options", gameManoChoice.get());
     if (!options) return;
     for (const auto& [name, v] : lengthOptions()) {
-        tintText(options.get(), "button" + std::to_string(v) + "Txt", v == value ? BLUE : WHITE);
+        tintText(options.get(), "button" + std::to_string(v) + "Txt", v == value ? azul : branco);
         if (auto b = options->getChildByName(name)) setOptionTouchable(b, v != value);
     }
     if (auto text = options->getChildByName("button" + std::to_string(value) + "Txt"))
@@ -228,8 +225,8 @@ void ScopaGameScreen::createGameDurationScreen() {
                                             [this, countdown, weak = std::weak_ptr<ConfigsDialog>(dialog)] {
                                                 auto d = weak.lock();
                                                 if (countdown && d && d == gameDurationSelect)
-                                                    durationCountdown.start(d, owner(),
-                                                                            [this] { gameModeSelected(-1); });
+                                                    durationTimer.start(d, owner(),
+                                                                        [this] { gameModeSelected(-1); });
                                             },
                                         .owner = owner()}));
 }
@@ -238,7 +235,7 @@ void ScopaGameScreen::gameModeSelected(int value) {
     auto dialog = std::dynamic_pointer_cast<ConfigsDialog>(gameDurationSelect);
     if (!dialog) return;
     dialog->stopChoices();
-    durationCountdown.stop();
+    durationTimer.stop();
     const int length = value > 0 ? value : (gameType == "SCOPA" ? 1 : 16);
     pointsLimit = length;
     std::weak_ptr<pf::MovieClip> weak = gameDurationSelect;
@@ -253,7 +250,7 @@ void ScopaGameScreen::gameModeSelected(int value) {
 }
 
 void ScopaGameScreen::closeGameModeSelect() {
-    durationCountdown.stop();
+    durationTimer.stop();
     if (gameDurationSelect && gameDurationSelect->parent())
         gameDurationSelect->parent()->removeChild(gameDurationSelect.get());
     gameDurationSelect.reset();

@@ -200,7 +200,7 @@ void ScopaGameScreen::endOfDeal(const pf::Value& topDeckCard, const std::string&
         animTimeline->append(pf::Tween::delayedCall(0.1,
                                                     [this] {
                                                         for (const auto& c : getHandList(myPlayerPos)) {
-                                                            checkBelotePts(c);
+                                                            checkBelotePts(checkPlayOptions(c), c);
                                                             disableCardToPlay(c);
                                                             enableCardToPlay(c);
                                                         }

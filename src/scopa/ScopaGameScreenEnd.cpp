@@ -47,8 +47,8 @@ void ScopaGameScreen::computeCardScore(const CardPtr& card, const std::string& s
 void ScopaGameScreen::updateScores(const ScopaRunningScore::Changes& changes) {
     auto block = getObjAs<pf::MovieClip>("scores");
     if (!block) return;
-    const auto& ours = score.ours();
-    const auto& theirs = score.theirs();
+    const auto& ours = score.ourPoints();
+    const auto& theirs = score.theirPoints();
     auto row = [&](const std::string& name, int our, int their, const std::string& prefix = "") {
         auto a = block->getChild<pf::TextField>("our_" + name);
         auto b = block->getChild<pf::TextField>("their_" + name);

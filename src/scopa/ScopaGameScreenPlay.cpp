@@ -45,8 +45,10 @@ std::vector<std::vector<CardPtr>> ScopaGameScreen::checkPlayOptions(const CardPt
     return out;
 }
 
-void ScopaGameScreen::checkBelotePts(const CardPtr& card) {
-    card->showBelotePts(!card->fliped(), card->getWeight(), !checkPlayOptions(card).empty());
+void ScopaGameScreen::checkBelotePts(const std::vector<std::vector<CardPtr>>& playOptions,
+                                     const CardPtr& handCard) {
+    if (!handCard) return;
+    handCard->showBelotePts(!handCard->fliped(), handCard->getWeight(), !playOptions.empty());
 }
 
 bool ScopaGameScreen::oneClickPlayEnabled() const {
@@ -121,6 +123,7 @@ void ScopaGameScreen::onCardPressed(const CardPtr& card) {
             return;
         }
         moveToTop(card);
+        movedDragToTop = false;
         for (const auto& c : hand)
             if (c != card) {
                 c->setSelected(false);
@@ -174,9 +177,11 @@ void ScopaGameScreen::onCardPressed(const CardPtr& card) {
         [this, weak](pf::Event&) {
             auto c = weak.lock();
             if (!c || !isMyTurnToPlay) return;
-            if (std::abs(c->x() - c->initialDragX()) >= DRAG_THRESHOLD ||
-                std::abs(c->y() - c->initialDragY()) >= DRAG_THRESHOLD)
+            if (!movedDragToTop && (std::abs(c->x() - c->initialDragX()) >= DRAG_THRESHOLD ||
+                                    std::abs(c->y() - c->initialDragY()) >= DRAG_THRESHOLD)) {
                 moveToTop(c);
+                movedDragToTop = true;
+            }
             const bool table = overTable(c);
             const int over = table ? -1 : panelAt(c);
             for (const auto& t : communityCards) t->setHighlight(false);
@@ -184,8 +189,8 @@ void ScopaGameScreen::onCardPressed(const CardPtr& card) {
                 for (const auto& o : draggingOptions)
                     for (const auto& t : o) t->setHighlight(true);
             // Over a panel only that panel's small cards light up.
-            for (size_t k = 0; k < panels.size(); ++k)
-                for (const auto& small : panels[k].optionCards)
+            for (size_t k = 0; k < choicePanels.size(); ++k)
+                for (const auto& small : choicePanels[k].optionCards)
                     small->setHighlight(static_cast<int>(k) == over);
             c->setHighlight(table);
             moveToTop(c);
@@ -204,8 +209,8 @@ bool ScopaGameScreen::overTable(const CardPtr& card) const {
 int ScopaGameScreen::panelAt(const CardPtr& card) const {
     auto hit = card->getHitBox();
     const pf::DisplayObject& box = hit ? *hit : static_cast<const pf::DisplayObject&>(*card);
-    for (size_t k = 0; k < panels.size(); ++k)
-        if (panels[k].clip->visible() && boundsMeet(box, *panels[k].clip, gameScreen.get()))
+    for (size_t k = 0; k < choicePanels.size(); ++k)
+        if (choicePanels[k].clip->visible() && boundsMeet(box, *choicePanels[k].clip, gameScreen.get()))
             return static_cast<int>(k);
     return -1;
 }
@@ -252,7 +257,7 @@ void ScopaGameScreen::onCardReleased(const CardPtr& card, pf::Event* e) {
             disableCardToPlay(c);
         }
         card->setSelected(true);
-        sendCapture(panels[panel].handCard, panels[panel].cardOptions);
+        sendCapture(choicePanels[panel].handCard, choicePanels[panel].cardOptions);
         updatePileQuantity(myPlayerPos);
         cleanChoices();
     } else {
@@ -408,7 +413,7 @@ void ScopaGameScreen::moveCardsUp(const std::vector<std::vector<CardPtr>>& optio
         const pf::Point p = calculateCommunityXY(static_cast<int>(at - updatedCommunity.begin()),
                                                  static_cast<int>(updatedCommunity.size()));
         std::weak_ptr<Card> weak = c;
-        pf::Tween::to(*c, 0.3, {{"y", p.y - Y_SPACER}},
+        pf::Tween::to(*c, 0.3, {{"y", p.y - ySpacer}},
                       {.delay = 0.1,
                        .onComplete =
                            [weak] {
@@ -465,19 +470,20 @@ void ScopaGameScreen::showChoices(const CardPtr& handCard, const std::vector<std
     bounds.line0Y = at("line_0_placeholder").y;
     bounds.line1Y = at("line_1_placeholder").y;
     bounds.line2Y = at("line_2_placeholder").y;
+    xTotalSpace = bounds.rightX - bounds.leftX;
     std::vector<int> sizes;
     for (const auto& o : options) sizes.push_back(static_cast<int>(o.size()));
     // Every option gets its own panel, however many there are.
     for (const auto& placed : ScopaChoiceLayout::place(sizes, bounds, orientation())) {
         ChoicePanel panel;
         panel.clip = ScopaClips::choicePanel(placed.frame);
-        panel.clip->setName("choice_" + std::to_string(panels.size()));
+        panel.clip->setName("choice_" + std::to_string(choicePanels.size()));
         panel.clip->setX(placed.x);
         panel.clip->setY(placed.y);
         panel.clip->setVisible(false);
         panel.cardOptions = options[placed.option];
         panel.handCard = handCard;
-        const size_t index = panels.size();
+        const size_t index = choicePanels.size();
         panel.clip->addEventListener(
             pf::MouseEvent::CLICK, [this, index](pf::Event& e) { onChoicePanelClicked(index, &e); }, owner());
         if (gameScreen) gameScreen->addChild(panel.clip);
@@ -501,10 +507,11 @@ void ScopaGameScreen::showChoices(const CardPtr& handCard, const std::vector<std
             if (gameScreen) gameScreen->addChild(small);
             panel.optionCards.push_back(small);
         }
-        panels.push_back(std::move(panel));
+        choicePanels.push_back(std::move(panel));
     }
     // Pop in: each panel and its cards rise 10 units as they show.
-    for (auto& panel : panels) {
+    panels = static_cast<int>(choicePanels.size());
+    for (auto& panel : choicePanels) {
         std::vector<pf::DisplayObjectPtr> parts = {panel.clip};
         for (const auto& c : panel.optionCards) parts.push_back(c);
         for (const auto& o : parts) {
@@ -523,29 +530,30 @@ void ScopaGameScreen::showChoices(const CardPtr& handCard, const std::vector<std
 }
 
 void ScopaGameScreen::onChoicePanelClicked(size_t index, pf::Event* e) {
-    if (tools().isLoadingIconVisible() || index >= panels.size()) return;
+    if (tools().isLoadingIconVisible() || index >= choicePanels.size()) return;
     showLoadingIcon(e);
     if (captureTimer) captureTimer->stop();
     removeHints();
-    const ChoicePanel panel = panels[index];
+    const ChoicePanel panel = choicePanels[index];
     sendCapture(panel.handCard, panel.cardOptions);
     updatePileQuantity(myPlayerPos);
     cleanChoices();
 }
 
 void ScopaGameScreen::cleanChoices() {
-    for (auto& panel : panels) {
+    for (auto& panel : choicePanels) {
         for (const auto& c : panel.optionCards)
             if (c->parent()) c->parent()->removeChild(c.get());
         if (panel.clip->parent()) panel.clip->parent()->removeChild(panel.clip.get());
     }
-    panels.clear();
+    choicePanels.clear();
+    panels = 0;
 }
 
 void ScopaGameScreen::captureTimerEnd() {
-    if (panels.empty()) return;
+    if (choicePanels.empty()) return;
     showHint = true;
-    for (const auto& panel : panels) {
+    for (const auto& panel : choicePanels) {
         pf::DisplayObjectPtr arrow =
             pf::ClipLibrary::has("TutorialArrow") ? pf::ClipLibrary::create("TutorialArrow") : nullptr;
         if (arrow) {

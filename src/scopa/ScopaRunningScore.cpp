@@ -1,5 +1,6 @@
 #include "scopa/ScopaRunningScore.h"
 
+#include "scopa/ScopaGameScreen.h"
 #include "scopa/system/ScopaCards.h"
 #include "utils/Logger.h"
 
@@ -15,9 +16,11 @@ Logger& scoreLog() {
 }  // namespace
 
 void ScopaRunningScore::start() {
-    for (Side* s : {&ours_, &theirs_}) {
-        *s = Side{};
-        for (const auto& suit : ScopaCards::suits()) s->best[suit] = 0;
+    ourPoints_ = Points{};
+    theirPoints_ = Points{};
+    for (auto* best : {&ourPrimiera_, &theirPrimiera_}) {
+        best->clear();
+        for (const auto& suit : ScopaCards::suits()) (*best)[suit] = 0;
     }
 }
 
@@ -33,7 +36,8 @@ ScopaRunningScore::Changes ScopaRunningScore::computeCardScore(const std::string
         scoreLog().warn("A captured card that is no Scopa card is not counted: {}", code);
         return changes;
     }
-    Side& side = sideOf(seat) == 1 ? ours_ : theirs_;
+    const bool ours = sideOf(seat) == 1;
+    Points& side = ours ? ourPoints_ : theirPoints_;
     side.cards += 1;
     changes.cards = true;
     if (card->getSuit() == ScopaCards::DIAMONDS) {
@@ -44,8 +48,10 @@ ScopaRunningScore::Changes ScopaRunningScore::computeCardScore(const std::string
             changes.settebello = true;
         }
     }
-    const int value = ScopaCards::primieraOf(card->getWeight());
-    int& best = side.best[card->getSuit()];
+    const int weight = card->getWeight();
+    const auto& weights = ScopaGameScreen::primieraWeights;
+    const int value = weight > 0 && weight < static_cast<int>(weights.size()) ? weights[weight] : 0;
+    int& best = (ours ? ourPrimiera_ : theirPrimiera_)[card->getSuit()];
     if (best < value) {
         side.primiera += value - best;
         best = value;
@@ -56,18 +62,20 @@ ScopaRunningScore::Changes ScopaRunningScore::computeCardScore(const std::string
 }
 
 void ScopaRunningScore::setScopas(int ours, int theirs) {
-    ours_.scopa = ours;
-    theirs_.scopa = theirs;
+    ourPoints_.scopa = ours;
+    theirPoints_.scopa = theirs;
     updateTotals();
 }
 
 void ScopaRunningScore::updateTotals() {
     // The greater of two figures is worth a point; equal figures give none.
     const auto point = [](int a, int b) { return a > b ? 1 : 0; };
-    ours_.total = ours_.settebello + point(ours_.primiera, theirs_.primiera) + ours_.scopa +
-                  point(ours_.diamonds, theirs_.diamonds) + point(ours_.cards, theirs_.cards);
-    theirs_.total = theirs_.settebello + point(theirs_.primiera, ours_.primiera) + theirs_.scopa +
-                    point(theirs_.diamonds, ours_.diamonds) + point(theirs_.cards, ours_.cards);
+    Points& ours = ourPoints_;
+    Points& theirs = theirPoints_;
+    ours.total = ours.settebello + point(ours.primiera, theirs.primiera) + ours.scopa +
+                 point(ours.diamonds, theirs.diamonds) + point(ours.cards, theirs.cards);
+    theirs.total = theirs.settebello + point(theirs.primiera, ours.primiera) + theirs.scopa +
+                   point(theirs.diamonds, ours.diamonds) + point(theirs.cards, ours.cards);
 }
 
 }  // namespace zt

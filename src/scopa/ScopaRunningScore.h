@@ -10,15 +10,14 @@ namespace zt {
 /// they are; primiera, diamonds and cards give a point to the greater side, none on a tie).
 class ScopaRunningScore {
   public:
-    struct Side {
+    /// One side's live tallies: the rows of the score panel.
+    struct Points {
         int settebello = 0;
         int primiera = 0;
         int scopa = 0;
         int cards = 0;
         int diamonds = 0;
         int total = 0;
-        /// The best primiera value so far of each suit ("o", "p", "c", "e").
-        std::map<std::string, int> best;
     };
     /// Which rows a change lit up (their icons go to their lit frame).
     struct Changes {
@@ -42,14 +41,20 @@ class ScopaRunningScore {
     /// 1 when the seat is on the user's side, else 2.
     int sideOf(const std::string& seat) const;
 
-    const Side& ours() const { return ours_; }
-    const Side& theirs() const { return theirs_; }
+    /// The live tallies of the user's side and of the other side.
+    const Points& ourPoints() const { return ourPoints_; }
+    const Points& theirPoints() const { return theirPoints_; }
+    /// Each side's best primiera value so far per suit ("o", "p", "c", "e"), all 0 at a hand's start.
+    const std::map<std::string, int>& ourPrimiera() const { return ourPrimiera_; }
+    const std::map<std::string, int>& theirPrimiera() const { return theirPrimiera_; }
 
   private:
     void updateTotals();
 
-    Side ours_;
-    Side theirs_;
+    Points ourPoints_;
+    Points theirPoints_;
+    std::map<std::string, int> ourPrimiera_;
+    std::map<std::string, int> theirPrimiera_;
     bool fourSeats_ = false;
 };
 

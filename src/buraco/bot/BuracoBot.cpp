@@ -164,6 +164,8 @@ void BuracoBot::request(const std::string& function, BuracoPlayer& seat, bool mu
         [self, token](const std::string& error) {
             auto bot = self.lock();
             if (!bot || !bot->current(token)) return;
+            // A search that fails brings no decision: without the play-out nothing would end the seat's
+            // turn (BuracoBotTurn.AFailedSearchStillEndsEveryTurnAndTheHand).
             if (BuracoPlayer* s = bot->seatOf(bot->turn_)) bot->autoPlay(*s, "the search failed: " + error);
         });
 }
@@ -287,6 +289,10 @@ void BuracoBot::doBotMove(BuracoPlayer& seat, const BotDecision& decision) {
             seat.buyDeckCardHandler();
         }
         if (engine_->gameEnded) return;
+        // A take the engine turned down without an error: going on, the seat would lay melds of cards it
+        // never got, and its discard, nothing being bought, would become the same refused take, so that
+        // nothing ends the turn. It is played out at the move instead
+        // (BuracoBotTurn.ATakeTheEngineRefusesIsPlayedOutAtOnce).
         if (!engine_->stateComprou) {
             autoPlay(seat, "the take was refused");
             return;
@@ -432,6 +438,8 @@ void BuracoBot::discardNow(BuracoPlayer& seat, int code) {
     } catch (const std::exception& e) {
         BuracoLogger::log(seat.position + " discard refused: " + e.what());
     }
+    // Refused, the discard leaves the seat to move with nobody to end its turn: it is played out
+    // (BuracoBotTurn.ADiscardTheEngineRefusesStillEndsTheTurn).
     if (current(turn_.token) && seat.getHand() && seat.getHand()->getLenght() == before)
         autoPlay(seat, "the discard was refused");
 }
@@ -445,7 +453,10 @@ void BuracoBot::autoPlay(BuracoPlayer& seat, const std::string& why) {
         // On an empty stock the draw still marks the turn bought, so the discard below is a discard.
         if (!engine_->stateComprou) engine_->playerBuyDeckCard(seat);
         if (!current(token)) return;
-        // A pending top card must reach a meld before any discard.
+        // A pending top card must reach a meld before any discard: the engine refuses every discard
+        // while it waits, so throwing the last card at once would leave the turn unended
+        // (BuracoBotTurn.APendingTopCardThatNoMeldTakesGoesBackAndTheTurnEnds,
+        // BuracoBotTurn.ALostJustifyingMeldStillEndsTheTurn).
         if (engine_->cardToJustify) {
             const SysCardPtr pending = engine_->cardToJustify;
             Random rng(0);
@@ -478,7 +489,8 @@ void BuracoBot::autoPlay(BuracoPlayer& seat, const std::string& why) {
         const auto hand = seat.getHand();
         if (!hand || hand->getLenght() == 0) return;
         const auto cards = hand->getCards();
-        // The hand's last card first, then any other the engine takes.
+        // The hand's last card first, then any other the engine takes: a refused last card would
+        // leave the turn unended (BuracoBotTurn.ATurnPlayedOutWhoseLastCardIsRefusedThrowsAnother).
         for (auto it = cards->rbegin(); it != cards->rend() && current(token); ++it) {
             const int before = hand->getLenght();
             try {

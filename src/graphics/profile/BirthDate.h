@@ -8,8 +8,9 @@ namespace zt {
 
 /// The birth date of the profile form: the order and placeholders of its
 /// three fields by locale, and the reading of what was typed into a moment.
-/// Only a real calendar date is read: day 32, month 13, 31 February or a
-/// two-digit year are refused instead of rolling over into another date.
+/// What was typed is set on the calendar as it stands: day 32, month 13 or
+/// 31 February roll over into a later date as calendar arithmetic does, and
+/// a two-digit year is that year of the calendar.
 class BirthDate {
   public:
     enum class Part { Day, Month, Year };

@@ -85,7 +85,7 @@ TopProfileHeader::TopProfileHeader(bool landscape)
     setName(landscape ? "TopProfileHeaderHoriz" : "TopProfileHeader");
 }
 
-void TopProfileHeader::openProfileData() {
+void TopProfileHeader::openProfileData(pf::Event*) {
     data_->open();
 }
 
@@ -431,7 +431,7 @@ void TopProfileHeader::openNotificationBox(pf::Event* e) {
             pf::MouseEvent::CLICK,
             [weak, i](pf::Event& ev) {
                 ev.stopPropagation();
-                if (auto m = weak.lock()) m->onNotificationClicked(i);
+                if (auto m = weak.lock()) m->onNotificationClicked(i, &ev);
             },
             owner_);
         notificationContainer->addChild(entry);
@@ -450,7 +450,7 @@ void TopProfileHeader::removeRecord(const std::string& record) {
     if (it != notificationData.end()) notificationData.erase(it);
 }
 
-void TopProfileHeader::onNotificationClicked(size_t index) {
+void TopProfileHeader::onNotificationClicked(size_t index, pf::Event* e) {
     auto keep = shared_from_this();
     closeNotifications();
     if (index >= notificationData.size()) return;
@@ -463,7 +463,7 @@ void TopProfileHeader::onNotificationClicked(size_t index) {
         removeRecord(record);
         openPrivateMessage(sender);
     } else if (link == "app//profile") {
-        openProfileData();
+        openProfileData(e);
     } else if (link == "app//friend_request") {
         MenuSeams::hooks().confirmFriend(sender);
         removeRecord(record);

@@ -53,7 +53,8 @@ class TopProfileHeader : public pf::MovieClip {
     /// Opens the drop-down box, or closes the open one; the event (when given) goes no further.
     void openNotificationBox(pf::Event* e = nullptr);
     void closeNotifications();
-    void onNotificationClicked(size_t index);
+    /// A tap on an entry of the box; the tap's event goes on to what the entry opens.
+    void onNotificationClicked(size_t index, pf::Event* e = nullptr);
 
     // ------------------------------------------------------------ menus, panels, back chain
     void openMenu();
@@ -92,7 +93,8 @@ class TopProfileHeader : public pf::MovieClip {
     void openDailyChallenge();
 
     // ------------------------------------------------------------ profile form (frame 3)
-    void openProfileData();
+    /// Opens the profile form; the event is not used and may be none.
+    void openProfileData(pf::Event* e = nullptr);
     static bool checkDate(const std::string& text);
     TopProfileHeaderData& dataPanel() { return *data_; }
 

@@ -115,10 +115,11 @@ void TopProfileHeaderData::open() {
         auto t = field(name);
         if (!t) return;
         t->addEventListener(
-            pf::SoftKeyboardEvent::SOFT_KEYBOARD_ACTIVATE, [this](pf::Event&) { onKeyboard(true); }, owner_);
-        t->addEventListener(
-            pf::SoftKeyboardEvent::SOFT_KEYBOARD_DEACTIVATE, [this](pf::Event&) { onKeyboard(false); },
+            pf::SoftKeyboardEvent::SOFT_KEYBOARD_ACTIVATE, [this](pf::Event& e) { onKeyboardActivate(&e); },
             owner_);
+        t->addEventListener(
+            pf::SoftKeyboardEvent::SOFT_KEYBOARD_DEACTIVATE,
+            [this](pf::Event& e) { onKeyboardDeactivate(&e); }, owner_);
     };
     // A VIP user's nick stays as it is here.
     setField("alias", user->alias, !header_.hasPassport);
@@ -166,8 +167,12 @@ void TopProfileHeaderData::select(bool female) {
     m->gotoAndStop(female ? 1 : 2);
 }
 
-void TopProfileHeaderData::onKeyboard(bool open) {
-    moveForm(open);
+void TopProfileHeaderData::onKeyboardActivate(pf::Event*) {
+    moveForm(true);
+}
+
+void TopProfileHeaderData::onKeyboardDeactivate(pf::Event*) {
+    moveForm(false);
 }
 
 double TopProfileHeaderData::lowY(bool landscape) {
@@ -240,7 +245,9 @@ void TopProfileHeaderData::updateProfileData() {
         onChangeError("name");
         return;
     }
-    // A guest's first password signs in again after a nick change (the record holds the old one).
+    // A guest's first password signs in again after a nick change: the server takes it as the
+    // account's password, while the record still holds the old guest one, which would be refused
+    // (ProfileHeaderRoadTest AGuestsNewNickSignsInAgainWithTheFirstPasswordJustTyped).
     typedPassword_ = guest ? form.password : std::string();
     sent_ = form;
     std::weak_ptr<TopProfileHeader> weak =
@@ -312,7 +319,9 @@ void TopProfileHeaderData::onProfileDataUpdate(const pf::Value& answer) {
     } else {
         result_ = showResult(dataMsg("invalidMail"));
     }
-    // The record takes what was sent (the form may have changed since).
+    // The record and the reward go by what was sent: once the spinner gave up, the form may have
+    // changed before this answer came, and the server never saw those values
+    // (ProfileHeaderRoadTest ALateAnswerGivesTheRecordTheValuesThatWereSentNotTheFormsNewOnes).
     const Form& form = sent_;
     // The completion reward: the first name given, with an address that is no guest's.
     if (user->name.empty() && !form.name.empty() && !form.email.empty() &&

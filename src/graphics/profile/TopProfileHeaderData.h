@@ -60,15 +60,18 @@ class TopProfileHeaderData {
         std::string name, email, password;
         pf::Value sex;
         double birth = 0;
-        bool birthValid = true;
     };
-    /// Reads the form; false (with its notice shown) when the birth date is no calendar date.
+    /// Reads the form as it stands. The birth date is the three fields on the local calendar at the
+    /// time of day of the reading: a day or month beyond its range rolls over as the calendar does, and
+    /// a field that is empty or holds no number gives not a number.
     void readForm(Form& out) const;
     /// The sex toggles' taps: the tapped one selected, the other not.
     void femaleClicked() { select(true); }
     void maleClicked() { select(false); }
     void select(bool female);
-    void onKeyboard(bool open);
+    /// The soft keyboard opened or closed for one of the form's fields: the form rises or comes down.
+    void onKeyboardActivate(pf::Event* e = nullptr);
+    void onKeyboardDeactivate(pf::Event* e = nullptr);
     void moveForm(bool risen);
     void nickCheck();
     /// A one-button result dialog over the header; a tap on its button runs onTap, then removes it.

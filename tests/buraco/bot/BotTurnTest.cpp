@@ -65,39 +65,58 @@ TEST(BuracoBotTurn, ATurnPlayedOutOnAnEmptyStockIsBoughtAndEndsWithADiscard) {
     }
 }
 
-/// Searches that plan a closed pile's take but lose its justifying meld, as
-/// when the engine refuses it.
-class LostMeldRunner : public BuracoBotRunner {
+/// The seeded search at once, each answer passed through `rewrite` before the bot reads it.
+class RewritingRunner : public BuracoBotRunner {
   public:
-    LostMeldRunner(const pf::Clock& clock, Random& rng) : inner(clock, rng) {}
+    using Rewrite = std::function<pf::Value(const std::string& function, const pf::Value& answer)>;
+    RewritingRunner(const pf::Clock& clock, Random& rng, Rewrite rewrite)
+        : inner(clock, rng), rewrite(std::move(rewrite)) {}
     void run(const std::string& function, const pf::List& view, Answer answer, Failure failure) override {
         inner.run(
-            function, view,
-            [&, answer, function](const pf::Value& v) {
-                if (function != "decide") return answer(v);
-                BotDecision d = BuracoBotCodec::decisionOf(v);
-                if (d.buy == BotDecision::BUY_DISCARD && !d.combinations.empty()) {
-                    d.combinations.clear();
-                    ++lost;
-                }
-                answer(BuracoBotCodec::toValue(d));
-            },
+            function, view, [this, answer, function](const pf::Value& v) { answer(rewrite(function, v)); },
             failure);
     }
     BuracoInlineRunner inner;
-    int lost = 0;
+    Rewrite rewrite;
 };
+
+/// Runs the match's timers while the seat is still to move; answers whether its turn ended.
+bool playTurnOut(BotMatch& match, const std::shared_ptr<BuracoPlayer>& seat) {
+    auto& e = *match.engine;
+    for (int i = 0; i < 2000 && e.currentPlayer() == seat && !e.gameEnded && match.timers->runNext(); ++i) {
+    }
+    return e.gameEnded || e.currentPlayer() != seat;
+}
+
+/// The time of the table's last call of that name, or -1.
+int64_t lastCallAt(const BotMatch& match, const std::string& method) {
+    for (auto it = match.table->calls.rbegin(); it != match.table->calls.rend(); ++it)
+        if (it->method == method) return it->at;
+    return -1;
+}
 
 TEST(BuracoBotTurn, ALostJustifyingMeldStillEndsTheTurn) {
     int lost = 0, fallbacks = 0;
     for (uint32_t seed = 1; seed <= 6; ++seed) {
         pf::ManualClock clock;
         Random rng(seed);
-        auto runner = std::make_shared<LostMeldRunner>(clock, rng);
+        int lostHere = 0;
+        // Searches that plan a closed pile's take but lose its justifying meld, as when the engine
+        // refuses it.
+        auto runner = std::make_shared<RewritingRunner>(
+            clock, rng, [&](const std::string& function, const pf::Value& v) {
+                if (function != "decide") return v;
+                BotDecision d = BuracoBotCodec::decisionOf(v);
+                if (d.buy == BotDecision::BUY_DISCARD && !d.combinations.empty()) {
+                    d.combinations.clear();
+                    ++lostHere;
+                }
+                return BuracoBotCodec::toValue(d);
+            });
         BotMatch match("BURACOFECHADO", seed, 3, 3, runner);
         EXPECT_TRUE(match.play()) << "seed " << seed << " waits at " << match.engine->currentPosition;
         EXPECT_TRUE(match.violations.empty()) << "seed " << seed;
-        lost += runner->lost;
+        lost += lostHere;
         fallbacks += match.bot->fallbacks();
     }
     EXPECT_GT(lost, 0);
@@ -136,6 +155,106 @@ TEST(BuracoBotTurn, APendingTopCardThatNoMeldTakesGoesBackAndTheTurnEnds) {
     EXPECT_EQ(pile[1].substr(0, 4), "p07a");
     EXPECT_EQ(match.table->counts["boughtDiscardPile"], takes);
     EXPECT_EQ(e.getHand(position)->getLenght(), 3) << "four, one back, one drawn, one thrown";
+}
+
+// A pile take that the engine turns down without a word (a Tranca pile locked by a black three) is
+// played out at the move: a stock card and the hand's last card, without the discard's pause. Going
+// on with the turn instead, the bot would lay melds of cards it never got and throw after the pause,
+// and the engine would turn that throw into the same refused take.
+TEST(BuracoBotTurn, ATakeTheEngineRefusesIsPlayedOutAtOnce) {
+    pf::ManualClock clock;
+    Random rng(3);
+    bool armed = false;
+    auto runner =
+        std::make_shared<RewritingRunner>(clock, rng, [&](const std::string& function, const pf::Value& v) {
+            if (function != "decide" || !armed) return v;
+            armed = false;
+            BotDecision d = BuracoBotCodec::decisionOf(v);
+            d.buy = BotDecision::BUY_DISCARD;
+            return BuracoBotCodec::toValue(d);
+        });
+    BotMatch match("TRANCA", 3, 1, 1, runner);
+    match.playToTurn(2);
+    auto& e = *match.engine;
+    auto seat = e.currentPlayer();
+    ASSERT_TRUE(seat && seat->isIA);
+    e.discard->keepJustTheseCards({SysCard2::createSysCard2WithId("p03a")});
+    armed = true;
+    const int64_t turnStart = lastCallAt(match, "setCurrentPlayer");
+    const auto hand = e.getHand(seat->position);
+    const int held = hand->getLenght();
+    const int stock = e.deck->getLenght();
+    const int fallbacks = match.bot->fallbacks();
+    ASSERT_TRUE(playTurnOut(match, seat));
+    EXPECT_FALSE(armed) << "the seat decided to take the pile";
+    EXPECT_EQ(match.bot->fallbacks(), fallbacks + 1) << match.bot->lastFallback();
+    EXPECT_EQ(e.deck->getLenght(), stock - 1) << "a stock card instead";
+    EXPECT_EQ(hand->getLenght(), held) << "one drawn, one thrown";
+    const auto pile = e.discard->getCardsId();
+    ASSERT_EQ(pile.size(), 2u);
+    EXPECT_EQ(pile[0].substr(0, 4), "p03a") << "the locked pile stays";
+    EXPECT_EQ(lastCallAt(match, "discardCard") - turnStart, 2 * BuracoBot::PASS_DELAY_MS)
+        << "at the move, without the level's pause of " << BuracoBot::discardPauseMs(1) << " ms";
+}
+
+// A discard that the engine refuses when its pause is over (a card the seat does not hold) still ends
+// the turn: the bot throws another card at once. Nothing else would end the seat's turn.
+TEST(BuracoBotTurn, ADiscardTheEngineRefusesStillEndsTheTurn) {
+    pf::ManualClock clock;
+    Random rng(5);
+    int refused = -1;
+    auto runner =
+        std::make_shared<RewritingRunner>(clock, rng, [&](const std::string& function, const pf::Value& v) {
+            if (function != "discard" || refused < 0) return v;
+            const pf::Value named(refused);
+            refused = -1;
+            return named;
+        });
+    BotMatch match("BURACO", 5, 3, 3, runner);
+    match.playToTurn(2);
+    auto& e = *match.engine;
+    auto seat = e.currentPlayer();
+    ASSERT_TRUE(seat && seat->isIA);
+    // A card of another seat's hand.
+    for (const auto& p : e.players)
+        if (p && p != seat && e.getHand(p->position) && e.getHand(p->position)->getLenght() > 0) {
+            refused = e.getHand(p->position)->getTopCard()->getCardAsInt();
+            break;
+        }
+    ASSERT_GE(refused, 0);
+    const int named = refused;
+    const int fallbacks = match.bot->fallbacks();
+    ASSERT_TRUE(playTurnOut(match, seat)) << "the turn ended";
+    EXPECT_LT(refused, 0) << "the search's discard was replaced";
+    EXPECT_EQ(match.bot->fallbacks(), fallbacks + 1) << match.bot->lastFallback();
+    ASSERT_GT(e.discard->getLenght(), 0);
+    EXPECT_NE(e.discard->getTopCard()->getCardAsInt(), named) << "a card of its own hand";
+    EXPECT_TRUE(match.checkCards().empty());
+}
+
+// A turn played out whose last card the engine will not take (a red three at Tranca) throws another
+// card of the hand instead: the refused card would leave the turn unended.
+TEST(BuracoBotTurn, ATurnPlayedOutWhoseLastCardIsRefusedThrowsAnother) {
+    auto runner = std::make_shared<FailingRunner>();
+    BotMatch match("TRANCA", 3, 3, 3, runner);
+    match.playToTurn(2);
+    auto& e = *match.engine;
+    auto seat = e.currentPlayer();
+    ASSERT_TRUE(seat && seat->isIA);
+    // The turn has its stock card; the hand's last card is a red three, which may not be thrown.
+    const auto hand = e.getHand(seat->position);
+    hand->keepJustTheseCards({SysCard2::createSysCard2WithId("e09a"), SysCard2::createSysCard2WithId("p12b"),
+                              SysCard2::createSysCard2WithId("o03a")});
+    ASSERT_EQ(hand->getTopCard()->getCardId().substr(0, 4), "o03a");
+    e.stateComprou = true;
+    e.stateComprouDeck = true;
+    const int pile = e.discard->getLenght();
+    const int fallbacks = match.bot->fallbacks();
+    ASSERT_TRUE(playTurnOut(match, seat)) << "the turn ended";
+    EXPECT_EQ(match.bot->fallbacks(), fallbacks + 1) << match.bot->lastFallback();
+    EXPECT_EQ(e.discard->getLenght(), pile + 1);
+    EXPECT_EQ(e.discard->getTopCard()->getCardId().substr(0, 4), "p12b") << "the card before it";
+    EXPECT_EQ(hand->getLenght(), 2);
 }
 
 // The user's take of a closed pile whose top card could only be laid by going out without the

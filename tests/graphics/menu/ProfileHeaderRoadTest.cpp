@@ -152,13 +152,24 @@ class ProfileHeaderRoadTest : public ProfileTest {
         return textOf(form.panel()->getChildByName("top"), "percent");
     }
 
-    /// Saves, lets the spinner give up on the unanswered call, saves again, then answers both.
-    void saveTwiceBeforeTheAnswers(bool landscape) {
+    /// The server holds every save unanswered, in `held`.
+    void holdSaves() {
         held.clear();
         server.onCall("MobileLoginHandler.updateUserData", [this](const ReceivedCall& c) {
             held.push_back(c);
             return std::optional<pf::Value>();
         });
+    }
+    /// The spinner gives up after its time limit; the connection itself stays alive meanwhile.
+    void outwaitTheSpinner() {
+        for (int waited = 0; waited < 46000; waited += 2000) {
+            server.sendHeartBeat();
+            run(2000);
+        }
+    }
+    /// Saves, lets the spinner give up on the unanswered call, saves again, then answers both.
+    void saveTwiceBeforeTheAnswers(bool landscape) {
+        holdSaves();
         auto h = openHeader(landscape);
         ASSERT_TRUE(h);
         auto* form = openForm(*h);
@@ -167,11 +178,7 @@ class ProfileHeaderRoadTest : public ProfileTest {
         leaveFocus();
         ASSERT_TRUE(tapAt(form->control("save"), 300));
         ASSERT_TRUE(runUntil([&] { return held.size() == 1; }, 3000));
-        // The spinner gives up after its time limit; the connection itself stays alive meanwhile.
-        for (int waited = 0; waited < 46000; waited += 2000) {
-            server.sendHeartBeat();
-            run(2000);
-        }
+        outwaitTheSpinner();
         ASSERT_TRUE(tapAt(form->control("save"), 300));
         ASSERT_TRUE(runUntil([&] { return held.size() == 2; }, 3000));
         for (const auto& c : held) {
@@ -914,6 +921,33 @@ TEST_F(ProfileHeaderRoadTest, TheLandscapeHeaderKeepsEachResultUntilItsOk) {
     saveTwiceBeforeTheAnswers(true);
 }
 
+// The answer to a save comes once the spinner gave up and the user has changed the form: the user
+// record and the completion reward go by what the server was sent, not by what the form holds now.
+TEST_F(ProfileHeaderRoadTest, ALateAnswerGivesTheRecordTheValuesThatWereSentNotTheFormsNewOnes) {
+    holdSaves();
+    server.answer("MobileLoginHandler.onProfileUpdate", pf::Value(0));
+    auto h = openHeader(false);
+    ASSERT_TRUE(h);
+    auto* form = openForm(*h);
+    ASSERT_TRUE(form);
+    typeField(*form, "userName", "Ana");
+    ASSERT_TRUE(tapAt(form->control("male")));
+    leaveFocus();
+    ASSERT_TRUE(tapAt(form->control("save"), 300));
+    ASSERT_TRUE(runUntil([&] { return held.size() == 1; }, 3000));
+    outwaitTheSpinner();
+    // No answer yet: the user empties the name and takes the other toggle, and saves nothing.
+    typeField(*form, "userName", "");
+    ASSERT_TRUE(tapAt(form->control("female")));
+    leaveFocus();
+    server.sendResult(held[0].method, pf::Value(true), held[0].callbackId);
+    ASSERT_TRUE(runUntil([&] { return dialogText() == ResourceBundle::get("updateDataSucess"); }, 3000));
+    EXPECT_EQ(DIVUUser::getInstance()->name, "Ana") << "the name the server was sent";
+    EXPECT_EQ(DIVUUser::getInstance()->sex, "M");
+    EXPECT_TRUE(runUntil([&] { return !server.callsOf("MobileLoginHandler.onProfileUpdate").empty(); }, 3000))
+        << "the sent first name, with a real address, asks for the completion reward";
+}
+
 TEST_F(ProfileHeaderRoadTest, ANewNickSignsInAgainOnlyAfterTheSavedNoticeAndAVipUserKeepsTheNick) {
     server.answer("MobileLoginHandler.updateUserData", pf::Value(true));
     orientation(false);
@@ -1023,6 +1057,39 @@ TEST_F(ProfileHeaderRoadTest, AGuestGivesAnAddressAndAFirstPasswordBeforeTheForm
     auto call = server.callsOf("MobileLoginHandler.updateUserData")[0];
     EXPECT_EQ(call.args[2].toText(), "abc") << "the guest's typed first password";
     EXPECT_EQ(call.args[3].toText(), "bia@mail.com");
+}
+
+// A guest who gives a real address, a first password and a new nick signs in again under the new
+// nick with the password just typed: the server took it as the account's password, and the record
+// still holds the guest's old one.
+TEST_F(ProfileHeaderRoadTest, AGuestsNewNickSignsInAgainWithTheFirstPasswordJustTyped) {
+    server.answer("MobileLoginHandler.updateUserData", pf::Value(true));
+    orientation(false);
+    signInAs("convidado7", "gsenha", "convidado7@guest.com");
+    // From the save on, the server knows the account by its new nick and first password.
+    server.onCall("MobileLoginHandler.login", [this](const ReceivedCall& c) {
+        if (c.args.size() >= 2 && c.args[0].toText() == "convidado8" && c.args[1].toText() == "primeira1")
+            server.call("DIVULoginListener.onLoginOk",
+                        {pf::Value(record("77", "convidado8", "primeira1", "bia@mail.com"))});
+        else
+            server.call("DIVULoginListener.onLoginErrorCode", {pf::Value(""), pf::Value("invalidLogin")});
+        return std::optional<pf::Value>();
+    });
+    screen = openHost();
+    ASSERT_TRUE(screen && screen->header());
+    auto* form = openForm(*screen->header());
+    ASSERT_TRUE(form);
+    typeField(*form, "alias", "convidado8");
+    typeField(*form, "email", "bia@mail.com");
+    typeField(*form, "pass", "primeira1");
+    typeField(*form, "userName", "Bia");
+    leaveFocus();
+    const size_t logins = server.callsOf("MobileLoginHandler.login").size();
+    ASSERT_TRUE(tapAt(form->control("save"), 300));
+    ASSERT_TRUE(runUntil([&] { return dialogText() == ResourceBundle::get("updateDataSucess"); }, 3000));
+    ASSERT_TRUE(tapDialogText());
+    ASSERT_TRUE(runUntil([&] { return server.callsOf("MobileLoginHandler.login").size() > logins; }, 5000));
+    ASSERT_NO_FATAL_FAILURE(expectSignedInAgainAs("convidado8", "primeira1"));
 }
 
 // A new nick signs out as the user's own sign-out does: a guest who keeps a guest address is asked

@@ -96,10 +96,10 @@ void ScopaRoadTest::playToTheEnd(ScopaGameScreen& table, Played& played) {
         const bool capturing = !table.checkPlayOptions(card).empty();
         ASSERT_TRUE(host.tapObject(*card));
         advance(50);
-        if (!table.panels.empty()) {
+        if (!table.choicePanels.empty()) {
             // Several captures: one panel per option; the first is tapped.
             ++played.choices;
-            ASSERT_TRUE(host.tapObject(*table.panels.front().clip));
+            ASSERT_TRUE(host.tapObject(*table.choicePanels.front().clip));
         } else if (std::find(hand.begin(), hand.end(), card) != hand.end() && card->selected()) {
             ASSERT_TRUE(host.tapObject(*table.getObj("community_cards_position")));
         }

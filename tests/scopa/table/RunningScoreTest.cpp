@@ -27,7 +27,7 @@ struct ScoreCase {
     std::vector<int> theirs;
 };
 
-std::vector<int> row(const ScopaRunningScore::Side& s) {
+std::vector<int> row(const ScopaRunningScore::Points& s) {
     return {s.settebello, s.primiera, s.scopa, s.cards, s.diamonds, s.total};
 }
 
@@ -89,8 +89,8 @@ TEST(ScopaRunningScore, CountsEachCapturedCardOntoItsSide) {
         score.setFourSeats(c.fourSeats);
         for (const auto& cap : c.captures) score.computeCardScore(cap.seat, cap.code);
         score.setScopas(c.scopasOurs, c.scopasTheirs);
-        EXPECT_EQ(row(score.ours()), c.ours);
-        EXPECT_EQ(row(score.theirs()), c.theirs);
+        EXPECT_EQ(row(score.ourPoints()), c.ours);
+        EXPECT_EQ(row(score.theirPoints()), c.theirs);
     }
 }
 
@@ -103,7 +103,7 @@ TEST(ScopaRunningScore, SaysWhichRowsChanged) {
     EXPECT_FALSE(low.primiera || low.settebello);
     EXPECT_TRUE(low.diamonds && low.cards);
     score.start();
-    EXPECT_EQ(row(score.ours()), (std::vector<int>{0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(row(score.ourPoints()), (std::vector<int>{0, 0, 0, 0, 0, 0}));
 }
 
 }  // namespace

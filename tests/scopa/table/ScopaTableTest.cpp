@@ -10,6 +10,7 @@
 #include "avatar/Avatar.h"
 #include "graphics/cards/Card.h"
 #include "graphics/cards/CosmeticChoices.h"
+#include "graphics/screen/Dialog.h"
 #include "graphics/screen/ToastPlayer.h"
 #include "graphics/table/BuracoScoreboard.h"
 #include "graphics/util/LobbySelection.h"
@@ -107,7 +108,7 @@ class ScopaTableTest : public zt::test::TableTest {
     /// The codes each choice panel shows, in panel order.
     std::vector<std::set<std::string>> panelCodes() const {
         std::vector<std::set<std::string>> out;
-        for (const auto& p : table->panels) {
+        for (const auto& p : table->choicePanels) {
             std::set<std::string> codes;
             for (const auto& c : p.optionCards) codes.insert(c->value());
             out.push_back(codes);
@@ -137,7 +138,7 @@ TEST_F(ScopaTableTest, AnOnlineHandIsDealtAndTheUserCapturesByAPanelAndByADrop) 
                 ml.advance(500);
                 ASSERT_EQ(panelCodes(),
                           (std::vector<std::set<std::string>>{{"c02a02", "o05a05"}, {"e03a03", "p04a04"}}));
-                ASSERT_TRUE(host.tapObject(*t->panels.front().clip));
+                ASSERT_TRUE(host.tapObject(*t->choicePanels.front().clip));
             }),
         expect("onCaptureOption", "the seven and the panel's cards",
                [](const pf::List& a) {
@@ -175,10 +176,12 @@ TEST_F(ScopaTableTest, AnOnlineHandIsDealtAndTheUserCapturesByAPanelAndByADrop) 
                 const auto from = pf::HeadlessHost::centerOf(*card);
                 const auto to = pf::HeadlessHost::centerOf(*t->getObj("community_cards_position"));
                 host.pointerDown(from.x, from.y);
+                EXPECT_FALSE(t->movedDragToTop);
                 for (int k = 1; k <= 10; ++k) {
                     host.pointerMove(from.x + (to.x - from.x) * k / 10, from.y + (to.y - from.y) * k / 10);
                     ml.advance(16);
                 }
+                EXPECT_TRUE(t->movedDragToTop);  // past the drag threshold, brought to the front
                 host.pointerUp(to.x, to.y);
             }),
         expect("onCaptureOption", "the three and the table's three",
@@ -413,8 +416,8 @@ TEST_F(ScopaTableTest, AnOnlineHandEndsWithTheLastCardsThePanelAndTheEndOfTheMat
             [&] {
                 ASSERT_TRUE(host.tapObject(*south("o07a07")));
                 ml.advance(300);
-                ASSERT_EQ(t->panels.size(), 1u);
-                ASSERT_TRUE(host.tapObject(*t->panels.front().clip));
+                ASSERT_EQ(t->choicePanels.size(), 1u);
+                ASSERT_TRUE(host.tapObject(*t->choicePanels.front().clip));
             }),
         expect("onCaptureOption")
             .thenSend("capture", {"SOUTH", "o07a07", pf::toValue(Codes{"e03a03", "p04a04"}), false})
@@ -562,20 +565,26 @@ TEST_F(ScopaTableTest, ACardWithSeveralCapturesWaitsAtTheCaptureSpotWithHintsUnt
               [&] {
                   auto spot = t->getObj("hand_to_capture");
                   return t->capturingCard && t->capturingCard->value() == "o07a07" &&
-                         t->capturingCard->x() == spot->x() && t->panels.size() == 2 && t->hintArrows.empty();
+                         t->capturingCard->x() == spot->x() && t->choicePanels.size() == 2 &&
+                         t->panels == 2 &&
+                         t->xTotalSpace ==
+                             t->getObj("right_placeholder")->x() - t->getObj("left_placeholder")->x() &&
+                         t->hintArrows.empty();
               }),
         act("six seconds go by", [&] { ml.advance(6500); }),
         check("an arrow over each panel", [&] { return t->showHint && t->hintArrows.size() == 2; }),
         act("the user taps the table again: no card is selected any more",
             [&] { ASSERT_TRUE(host.tapObject(*t->getObj("community_cards_position"))); }),
         expectNo("onCaptureOption"),
-        act("the user taps the second panel", [&] { ASSERT_TRUE(host.tapObject(*t->panels.at(1).clip)); }),
+        act("the user taps the second panel",
+            [&] { ASSERT_TRUE(host.tapObject(*t->choicePanels.at(1).clip)); }),
         expect("onCaptureOption", "the seven with 3+4",
                [](const pf::List& a) {
                    return a.at(0).text() == "o07a07" && a.at(1).list()->size() == 2 &&
                           a.at(1).list()->at(0).text() == "e03a03";
                }),
-        check("the hints and panels are gone", [&] { return t->hintArrows.empty() && t->panels.empty(); }),
+        check("the hints and panels are gone",
+              [&] { return t->hintArrows.empty() && t->choicePanels.empty() && t->panels == 0; }),
     };
     ASSERT_TRUE(s.run(play));
 }
@@ -611,7 +620,7 @@ TEST_F(ScopaTableTest, EveryCaptureOptionOfTheFewestCardsGetsItsOwnPanel) {
         ASSERT_TRUE(card) << c.hand;
         ASSERT_TRUE(host.tapObject(*card)) << c.hand;
         ml.advance(500);
-        ASSERT_EQ(t->panels.size(), c.panels) << c.hand;
+        ASSERT_EQ(t->choicePanels.size(), c.panels) << c.hand;
         std::set<std::set<std::string>> distinct;
         for (const auto& codes : panelCodes()) {
             EXPECT_EQ(codes.size(), c.cardsEach) << c.hand;
@@ -619,12 +628,13 @@ TEST_F(ScopaTableTest, EveryCaptureOptionOfTheFewestCardsGetsItsOwnPanel) {
         }
         EXPECT_EQ(distinct.size(), c.panels) << c.hand << ": each option once";
         // Every panel is on the screen, and none covers another.
-        for (size_t i = 0; i < t->panels.size(); ++i) {
-            const auto bi = t->panels[i].clip->getBounds(t->gameScreen.get());
+        for (size_t i = 0; i < t->choicePanels.size(); ++i) {
+            const auto bi = t->choicePanels[i].clip->getBounds(t->gameScreen.get());
             EXPECT_GE(bi.x, 0) << c.hand;
             EXPECT_LE(bi.x + bi.width, 1137) << c.hand;
-            for (size_t j = i + 1; j < t->panels.size(); ++j)
-                EXPECT_FALSE(bi.intersects(t->panels[j].clip->getBounds(t->gameScreen.get()))) << c.hand;
+            for (size_t j = i + 1; j < t->choicePanels.size(); ++j)
+                EXPECT_FALSE(bi.intersects(t->choicePanels[j].clip->getBounds(t->gameScreen.get())))
+                    << c.hand;
         }
     }
 }
@@ -1019,6 +1029,12 @@ TEST_F(ScopaTableTest, TheSetUpsOptionsCanBeChosenBackAndTheStartTakesTheLastCho
     tap("hitbox1");
     tap("hitbox11");
     EXPECT_EQ(t->modeSelection, 11);
+    // The set-up's back button asks before leaving the table; the back key closes the question.
+    ASSERT_TRUE(host.tapObject(*t->getObj("back", t->gameManoChoice.get())));
+    ASSERT_TRUE(Screen::co && Screen::co->stage());
+    EXPECT_EQ(Screen::co->textField("desc")->text(), ResourceBundle::get("areYouSureExit"));
+    t->goBack();
+    EXPECT_FALSE(Screen::co);
     ASSERT_TRUE(host.tapObject(*t->getObj("gameStart", t->gameManoChoice.get())));
     ml.advance(1000);
     EXPECT_TRUE(t->isMano());
@@ -1134,15 +1150,15 @@ TEST_F(ScopaTableTest, APressClearsTheToastTheDragStaysNearTheScreenAndAPressDur
             [&] {
                 ASSERT_TRUE(host.tapObject(*south("o07a07")));
                 ml.advance(500);
-                ASSERT_EQ(t->panels.size(), 2u);
-                for (const auto& panel : t->panels)
+                ASSERT_EQ(t->choicePanels.size(), 2u);
+                for (const auto& panel : t->choicePanels)
                     for (const auto& small : panel.optionCards) {
                         EXPECT_DOUBLE_EQ(small->scaleX(), ScopaClips::SMALL_CARD_SCALE);
                         EXPECT_DOUBLE_EQ(small->rotation(), 0);
                         ASSERT_TRUE(small->suit());
                         EXPECT_FALSE(small->suit()->visible());
                     }
-                ASSERT_TRUE(host.tapObject(*t->panels.front().clip));
+                ASSERT_TRUE(host.tapObject(*t->choicePanels.front().clip));
             }),
         expect("onCaptureOption"),
         act("while the capture is in flight a press on the three only selects it",
@@ -1153,7 +1169,7 @@ TEST_F(ScopaTableTest, APressClearsTheToastTheDragStaysNearTheScreenAndAPressDur
                 ASSERT_TRUE(host.tapObject(*three));
                 ml.advance(100);
                 EXPECT_TRUE(three->selected());
-                EXPECT_TRUE(t->panels.empty());
+                EXPECT_TRUE(t->choicePanels.empty());
             }),
         expectNo("onCaptureOption"),
         expectNo("onPlayMobile"),
@@ -1182,20 +1198,20 @@ TEST_F(ScopaTableTest, APressedCardOfAnotherSeatIsDisabledAfterTheParkedCardGoes
                 ASSERT_TRUE(host.tapObject(*t->getObj("community_cards_position")));
                 ml.advance(1000);
                 ASSERT_TRUE(t->capturingCard);
-                ASSERT_EQ(t->panels.size(), 2u);
+                ASSERT_EQ(t->choicePanels.size(), 2u);
                 ASSERT_TRUE(host.tapObject(*three));
                 ml.advance(500);
             }),
         check("the seven is back in the hand, the panels gone, the three disabled",
-              [&] { return !t->capturingCard && t->panels.empty() && !three->mouseEnabled(); }),
+              [&] { return !t->capturingCard && t->choicePanels.empty() && !three->mouseEnabled(); }),
         act("the user parks the seven again and plays it by a panel",
             [&] {
                 ASSERT_TRUE(host.tapObject(*south("o07a07")));
                 ml.advance(300);
                 ASSERT_TRUE(host.tapObject(*t->getObj("community_cards_position")));
                 ml.advance(1000);
-                ASSERT_EQ(t->panels.size(), 2u);
-                ASSERT_TRUE(host.tapObject(*t->panels.front().clip));
+                ASSERT_EQ(t->choicePanels.size(), 2u);
+                ASSERT_TRUE(host.tapObject(*t->choicePanels.front().clip));
             }),
         expect("onCaptureOption"),
         act("the press on the jack",
