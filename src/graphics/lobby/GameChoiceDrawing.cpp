@@ -532,9 +532,13 @@ pf::MovieClipPtr GameChoiceScreen::makeTileAt(const PendingTile& pending) {
         tile->setX(screenW / 2 - tw / 2 + 12 + 2);
         tile->setY(startY + 27 + static_cast<double>(n) * (th + 10));
     } else if (column) {
-        tile->setScaleX(1.83 * grid.scale);
+        // A tile the enlargement would lay past the screen's edges (the wide bingo advert) is
+        // enlarged only as far as it fits (GameChoiceTest
+        // AShortListsEnlargedColumnKeepsTheWideBingoTileOnTheScreen).
+        const double own = tileWidth(tile, w), fits = own > 0 ? (screenW - 2 * 12) / own : 1.83;
+        tile->setScaleX(std::min(1.83 * grid.scale, fits));
         tile->setScaleY(tile->scaleX());
-        const double tw = tileWidth(tile, w) * tile->scaleX();
+        const double tw = own * tile->scaleX();
         tile->setX(screenW / 2 - tw / 2 + 12);
         tile->setY(startY + 27 + static_cast<double>(n) * (TILE_H * tile->scaleY() + 10));
     } else {

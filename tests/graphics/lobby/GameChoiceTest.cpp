@@ -123,6 +123,21 @@ TEST_F(GameChoiceTest, APokerAdvertNearTheEndStillLeavesTheSlotBelowItAndCountsI
     EXPECT_NE(truco->x(), tile("buraco")->x());
 }
 
+TEST_F(GameChoiceTest, AShortListsEnlargedColumnKeepsTheWideBingoTileOnTheScreen) {
+    ASSERT_TRUE(startSignedIn());
+    zt::Entry::googlePlayPC = false;
+    ASSERT_TRUE(zt::Screen::isLandscape());
+    drawGames({"truco", "bingo", "buraco"});
+    auto truco = tile("truco"), bingo = tile("bingo");
+    ASSERT_TRUE(truco && bingo);
+    EXPECT_NEAR(truco->scaleX(), 1.83, 0.01) << "the column's tiles are enlarged";
+    for (const auto& t : {truco, bingo, tile("buraco")}) {
+        const auto b = t->getBounds(&host.stage());
+        EXPECT_GE(b.x, 0) << t->name();
+        EXPECT_LE(b.right(), host.stage().stageWidth()) << t->name();
+    }
+}
+
 TEST_F(GameChoiceTest, OneLastGameInLandscapeLeavesTheOtherPlacesOfTheCardEmpty) {
     ASSERT_TRUE(startSignedIn());
     zt::Register::getInstance().setValue("LastPlayedGames", "buraco");
