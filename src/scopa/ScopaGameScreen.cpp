@@ -296,8 +296,6 @@ void ScopaGameScreen::enterPlayer(const std::string& position, const std::string
         if (name) *name = who;
         scoreboard->updateTeamNames();
     }
-    if (auto picture = getObjAs<pf::MovieClip>("avatar_hide_" + TableText::lowerKey(seat)))
-        picture->gotoAndStop("inGame");
     GameScreen::enterPlayer(seat, who, shown[2]);
 }
 

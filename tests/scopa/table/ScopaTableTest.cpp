@@ -293,6 +293,23 @@ TEST_F(ScopaTableTest, ACardLetGoAwayFromThePointerGoesBackToTheHand) {
 
 // The first deal slides the large avatar of every seat of the table to its small place, a seat that
 // nobody has taken yet included.
+// A player whose picture the user withdrew (blocked or reported) and whom the server seats again keeps
+// the withdrawn look: seating the same nick again leaves the avatar as it is.
+TEST_F(ScopaTableTest, SeatingTheSameNickAgainKeepsAWithdrawnPicture) {
+    connect();
+    auto t = open("SCOPA", "GALERA");
+    auto s = session(*t, 7);
+    ASSERT_TRUE(s.run({send("enterPlayer", {"SOUTH", "ana", "av01"}), send("enterPlayer", {"NORTH", "bia", "av02"}),
+                       wait(2000)}));
+    auto avatar = t->getSeatAvatar("NORTH");
+    ASSERT_TRUE(avatar);
+    EXPECT_EQ(avatar->currentLabel(), "inGame");
+    t->seats().clearUserAvatar("bia");
+    ASSERT_EQ(avatar->currentLabel(), "userBlock");
+    ASSERT_TRUE(s.run({send("enterPlayer", {"NORTH", "bia", "av02"}), wait(2000)}));
+    EXPECT_EQ(avatar->currentLabel(), "userBlock");
+}
+
 TEST_F(ScopaTableTest, TheFirstDealSlidesEverySeatsAvatarToItsSmallPlace) {
     connect();
     auto t = open("SCOPA", "GALERA");
