@@ -2,6 +2,8 @@
 
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -30,6 +32,17 @@ class ManualLoop {
     /// taken in. Nothing that another thread is still to send is waited for; for a connected app, a
     /// round trip (FakeGameServer::roundTrip) is the stronger check.
     void settle();
+    /// From now on the messages of the errors that reach the loop's uncaught-error handler are
+    /// kept in the list given, which must outlive the loop's use of it.
+    void collectUncaught(std::vector<std::string>& messages) {
+        loop.setUncaughtHandler([&messages](std::exception_ptr e) {
+            try {
+                std::rethrow_exception(e);
+            } catch (const std::exception& ex) {
+                messages.push_back(ex.what());
+            }
+        });
+    }
 
     std::shared_ptr<pf::ManualClock> clock;
     pf::EventLoop loop;

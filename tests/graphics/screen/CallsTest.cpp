@@ -105,13 +105,7 @@ TEST_F(LocalCallsTest, ASystemClearedWithinTheDelayReceivesNothing) {
 
 TEST_F(LocalCallsTest, AFailingSystemReachesTheUncaughtHandlerWithoutTheCallback) {
     std::vector<std::string> uncaught;
-    ml.loop.setUncaughtHandler([&](std::exception_ptr e) {
-        try {
-            std::rethrow_exception(e);
-        } catch (const std::exception& ex) {
-            uncaught.push_back(ex.what());
-        }
-    });
+    ml.collectUncaught(uncaught);
     table->propagateMethod("boom", nullptr, record);
     table->propagateMethod("noSuchMethod", nullptr, record);
     advance(10);

@@ -114,13 +114,7 @@ TEST_F(EventLoopTest, FramesFollowTheFrameRateAndItsChanges) {
 
 TEST_F(EventLoopTest, EscapingExceptionsGoToTheHandlerAndTheLoopGoesOn) {
     std::vector<std::string> caught;
-    ml.loop.setUncaughtHandler([&](std::exception_ptr e) {
-        try {
-            std::rethrow_exception(e);
-        } catch (const std::exception& ex) {
-            caught.push_back(ex.what());
-        }
-    });
+    ml.collectUncaught(caught);
     int after = 0;
     ml.loop.schedule(1, [] { throw std::runtime_error("bad"); });
     ml.loop.schedule(2, [&] { ++after; });

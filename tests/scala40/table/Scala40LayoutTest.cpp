@@ -191,13 +191,7 @@ TEST_P(Scala40LayoutTest, ALongRunShrinksTheBoardOnlyWhereItWouldLieOverASeat) {
 // their clips and places; the table goes on.
 TEST_P(Scala40LayoutTest, ABoardCardTheTableNeverShowedStopsTheLayoutWhereItStands) {
     std::vector<std::string> uncaught;
-    ml.loop.setUncaughtHandler([&](std::exception_ptr e) {
-        try {
-            std::rethrow_exception(e);
-        } catch (const std::exception& ex) {
-            uncaught.push_back(ex.what());
-        }
-    });
+    ml.collectUncaught(uncaught);
     auto t = online();
     const std::vector<Ids> first = {{"c01a00", "c02a00", "c03a00"}, {"o04a00", "o05a00", "o06a00"}};
     known(*t, first);
