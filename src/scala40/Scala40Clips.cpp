@@ -272,28 +272,51 @@ MovieClipPtr Scala40Clips::suitClip(const std::string& name, double size) {
     return s;
 }
 
-namespace {
-
-/// A face re-laid for a strip on the right that starts at `left`: the value ends at `valueRight`, the
-/// large suit sign, at `suitScale`, just inside the strip (the small corner sign then lies under the
-/// next card), the joker's emblem as far right as it stays inside the face.
-Scala40FaceUp rightStrip(double left, double valueSize, double valueRight, double suitScale) {
-    const double signLeft = CardArt::CENTER_SUIT_X - CardArt::CENTER_SUIT_SIZE / 2;
-    return {valueSize, valueRight, suitScale, left + 1 - signLeft * suitScale, 38};
-}
-
-}  // namespace
-
 Scala40FaceUp Scala40Clips::faceUp(const std::string& seat, bool landscape) {
     // A spread hand leaves in view the right strip of each card (on the side hands, whose cards lie
     // turned, the strip toward the next card): about 73 units wide on the lying north row, 49 on the
-    // lying side columns and 66 on the upright side columns.
-    if (landscape) return seat == "NORTH" ? rightStrip(8, 40, 74, 0.6) : rightStrip(32, 34, 77, 0.45);
-    // The upright north row runs the other way and leaves the left strip in view (about 66 units), where
-    // the value and the corner sign already stand; the joker's emblem moves as far left as it stays
-    // inside the face.
-    if (seat == "NORTH") return {50, std::nullopt, 1, 0, -38};
-    return rightStrip(15, 42, 76, 0.6);
+    // lying side columns and 66 on the upright side columns; the value ends inside it. The upright north
+    // row runs the other way and leaves the left strip in view (about 66 units), where the value already
+    // stands.
+    //
+    // Kept from this art, each failing
+    // Scala40OnlineTest.EveryCardOfTheHandsShownAtADealsEndShowsItsCornerAndCoversNoPartOfTheTable
+    // otherwise:
+    // - the value sizes 40, 34, 50 and 42 in place of 60 and 72: in this card's 66-unit value box a "10"
+    //   that large runs under the next card (lying) or past its box, which cuts it off (upright), and a
+    //   lying side column's strip has no room for a "Q" of 60;
+    // - on the side hands the suit x that puts the large sign just inside the strip, in place of 28 and
+    //   13: those leave both signs under the next card, the sign being centred in this art;
+    // - the joker's emblem at 38 in place of 12 and of the lying north row's -75, where its middle lies
+    //   under the next card, and at -38 upright north in place of -75, which puts it past the card's
+    //   left edge, over the card beneath.
+    const bool north = seat == "NORTH";
+    Scala40FaceUp f;
+    f.jokerX = 38;
+    if (landscape) {
+        f.valueSize = north ? 40 : 34;
+        f.valueRight = north ? 74 : 77;
+        f.suitWidth = 50;
+        f.suitHeight = 60;
+        if (north)
+            f.suitX = 28;
+        else
+            f.stripLeft = 32;
+        return f;
+    }
+    f.suitWidth = 60;
+    f.suitHeight = 70;
+    if (north) {
+        f.valueSize = 50;
+        f.suitX = -36;
+        f.suitXFromRemembered = true;
+        f.jokerX = -38;
+    } else {
+        f.valueSize = 42;
+        f.valueRight = 76;
+        f.stripLeft = 15;
+    }
+    return f;
 }
 
 MovieClipPtr Scala40Clips::scala40Screen(bool landscape) {

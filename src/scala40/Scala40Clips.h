@@ -14,9 +14,13 @@ struct Scala40FaceUp {
     double valueSize = 46;
     /// Where the value ends on the right; none where it keeps its place.
     std::optional<double> valueRight;
-    /// The suit clip's scale and x: its large sign in the strip, under the value.
-    double suitScale = 1;
+    /// The suit clip's size on the face (both signs in it).
+    double suitWidth = 0, suitHeight = 0;
+    /// The suit clip's x, counted from the remembered x where `suitXFromRemembered`; where `stripLeft`
+    /// is set, the x that puts the large sign, at the clip's size, just inside a strip starting there.
     double suitX = 0;
+    bool suitXFromRemembered = false;
+    std::optional<double> stripLeft;
     double jokerX = 0;
 };
 

@@ -373,9 +373,16 @@ void Scala40GameScreen::adjustHandCardFaceup(const CardPtr& card, const std::str
         if (look.valueRight) value->setX(*look.valueRight - value->textWidth() / 2 - value->width() / 2);
     }
     if (const auto& suit = card->suit()) {
-        suit->setScaleX(look.suitScale);
-        suit->setScaleY(look.suitScale);
-        suit->setX(look.suitX);
+        suit->setWidth(look.suitWidth);
+        suit->setHeight(look.suitHeight);
+        if (look.stripLeft) {
+            const double signLeft = CardArt::CENTER_SUIT_X - CardArt::CENTER_SUIT_SIZE / 2;
+            suit->setX(*look.stripLeft + 1 - signLeft * suit->scaleX());
+        } else if (look.suitXFromRemembered) {
+            suit->setX((cardFaceLayout ? cardFaceLayout->suitX : 0) + look.suitX);
+        } else {
+            suit->setX(look.suitX);
+        }
     }
     if (const auto& value = card->valueTxt(); value && value->text() == "10") {
         // The two digits take the room of one more.

@@ -44,9 +44,15 @@ class Scala40ShownHands {
                 };
                 if (auto over = covered(named.letters); !over.empty())
                     out += who + "'s value under " + over + "\n";
-                if (std::all_of(named.signs.begin(), named.signs.end(),
-                                [&](const pf::Rectangle& r) { return !covered(r).empty(); }))
-                    out += who + "'s suit under the next card\n";
+                if (!named.letters.isEmpty() && !inside(named.letters, face))
+                    out += who + "'s value off its face\n";
+                if (named.cut) out += who + "'s value cut off by its box\n";
+                if (!named.core.isEmpty() && !inside(named.core, face))
+                    out += who + "'s emblem off its face\n";
+                if (std::none_of(named.signs.begin(), named.signs.end(), [&](const pf::Rectangle& r) {
+                        return covered(r).empty() && inside(r, face);
+                    }))
+                    out += who + "'s suit under the next card or off its face\n";
                 for (const auto& [name, r] : parts)
                     if (overlap(face, r)) out += who + " over " + name + "\n";
                 for (const char* another : {"WEST", "NORTH", "EAST"})
@@ -62,6 +68,10 @@ class Scala40ShownHands {
     /// may show it, one of which must stay in view.
     struct Named {
         pf::Rectangle letters;
+        /// Whether the value's letters run past the sides of its box, which cuts them off.
+        bool cut = false;
+        /// A joker's emblem without its points, which must lie on the card's own face.
+        pf::Rectangle core;
         std::vector<pf::Rectangle> signs;
     };
     static Named shownName(const Card& card) {
@@ -70,13 +80,19 @@ class Scala40ShownHands {
             // The emblem's middle, which is all a joker needs to show.
             const pf::Point at = card.joker()->localToGlobal({0, 14});
             n.letters = {at.x - 1, at.y - 1, 2, 2};
+            n.core = onStage(*card.joker(), {-26, -12, 52, 52});
             n.signs.push_back(n.letters);
             return n;
         }
         const auto& value = card.valueTxt();
         if (!value || !value->visible() || !card.suit() || !card.suit()->visible()) return n;
-        for (int i = 0; i < value->length(); ++i)
-            n.letters = n.letters.unionWith(onStage(*value, value->getCharBoundaries(i)));
+        const double boxWidth = value->width() / value->scaleX();
+        for (int i = 0; i < value->length(); ++i) {
+            const pf::Rectangle letter = value->getCharBoundaries(i);
+            n.letters = n.letters.unionWith(onStage(*value, letter));
+            // Across only: a line's box is taller than its letters.
+            n.cut = n.cut || letter.x < -0.5 || letter.x + letter.width > boxWidth + 0.5;
+        }
         auto sign = [&](double x, double y, double size) {
             n.signs.push_back(onStage(*card.suit(), {x - size / 2, y - size / 2, size, size}));
         };
@@ -129,6 +145,10 @@ class Scala40ShownHands {
         const pf::Point a = o.localToGlobal({local.x, local.y});
         const pf::Point b = o.localToGlobal({local.x + local.width, local.y + local.height});
         return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+    }
+    /// Whether a lies within b, but for the side bearings of a letter's box (a couple of units).
+    static bool inside(const pf::Rectangle& a, const pf::Rectangle& b) {
+        return a.x >= b.x - 2 && a.y >= b.y - 2 && a.right() <= b.right() + 2 && a.bottom() <= b.bottom() + 2;
     }
     static bool drawnAbove(const pf::DisplayObject& a, const pf::DisplayObject& b) {
         auto* parent = a.parent();
