@@ -35,7 +35,9 @@
 namespace zt {
 
 namespace {
-/// A long name gets a smaller size rather than being cut at the tile's count.
+/// A long name gets a smaller size: at the field's own size several names in the app's languages
+/// ("Buraco Fechado Sujo", "Texas Hold'em Poker") take two lines in a field one line high
+/// (GameChoiceTest EveryGameNameAndFilterTitleFitsItsFieldInEveryLanguage).
 void setGameName(const pf::DisplayObjectPtr& tile, const std::string& game) {
     setLobbyText(tile, "gameNameTxt", ResourceBundle::get(game));
     if (auto name = lobbyPart<pf::TextField>(tile, "gameNameTxt")) ClipArt::fitToWidth(*name);
@@ -281,6 +283,8 @@ void GameChoiceScreen::drawCard(double& y) {
                 (std::string(name) == "singleFilter" && isSoloGamesSelected);
             b->gotoAndStop(on ? 2 : 1);
             setLobbyText(b, "title", ZTStringUtils::firstLetterInUpperCase(ResourceBundle::get(key)));
+            // "Every player for himself" takes two lines at the button's own size
+            // (GameChoiceTest EveryGameNameAndFilterTitleFitsItsFieldInEveryLanguage).
             if (auto title = lobbyPart<pf::TextField>(b, "title")) ClipArt::fitToWidth(*title);
             const std::string which = std::string(name) == "allFilter"      ? "all"
                                       : std::string(name) == "doubleFilter" ? "couples"
@@ -401,8 +405,6 @@ pf::MovieClipPtr GameChoiceScreen::makeAdTile(const std::string& game, int kind,
     // poker tile carries it lower down.
     const double tw = tileWidth(tile, w);
     placeLogo(*tile, game, tw, 115, tw / 2, tall ? 68.5 + 32 : 68.5);
-    for (const char* n : {"bannerTxt", "gameNameTxt", "onlinePerson", "online"})
-        if (auto p = lobbyPart(tile, n)) tile->addChild(p);
     if (auto bg = lobbyPart(tile, "bg")) {
         if (GameType::getStringGameColor(game))
             LobbyClips::tint(*bg, GameType::getIntGameColor(game));

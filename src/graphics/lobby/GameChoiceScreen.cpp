@@ -283,12 +283,13 @@ void GameChoiceScreen::reinit() {
     if (Screen::topBarStatus && Screen::topBarStatus->parent() && !Entry::offlineMode)
         Screen::topBarStatus->parent()->removeChild(Screen::topBarStatus.get());
     if (!isSingle()) init();
+    // A single-game edition never drew the games, so its top menu is made here the first time.
+    TopMenu::placeOn(*this, topBar);
     ShellHooks::hooks().closeDailyBonus();
     ShellHooks::hooks().closeDailyMissions();
-    if (topBar) {
-        TopMenu::placeOn(*this, topBar);
-        addButtonFeedback(topBar.get());
-    }
+    scaleObj(topBar.get());
+    addChild(topBar);
+    addButtonFeedback(topBar.get());
     removeSimpleLoading();
     ScreenHooks::hooks().showAd();
     if (dragObj_ && scrollPos < 0) dragObj_->_container->setY(scrollPos);
@@ -350,7 +351,6 @@ void GameChoiceScreen::afterLogin() {
 }
 
 void GameChoiceScreen::drawNewsWithoutReloading() {
-    checkPassport();
     auto content = panelContent();
     if (!content || !dragObj_) return;
     const bool land = isLandscape();

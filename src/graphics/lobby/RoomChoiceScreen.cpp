@@ -161,7 +161,7 @@ void RoomChoiceScreen::requestRooms() {
         onGotAvaibleRooms(pf::Value(roomListCache));
         return;
     }
-    if (Entry::offlineMode || !shared) return;
+    if (!shared) return;
     showSimpleLoading();
     std::weak_ptr<Screen> weak = self();
     shared->get(
@@ -327,7 +327,14 @@ void RoomChoiceScreen::buildLayout() {
         if (auto logo = getGameLogoMovieClip(gameType)) {
             if (auto io = std::dynamic_pointer_cast<pf::InteractiveObject>(logo)) io->setMouseEnabled(false);
             // Upright, offline, the logo stands lower, clear of the status bar under the top bar.
-            adjustLogo(*logo, 220, 170, nullptr, land ? 170 : 320, land ? 300 : 170 + statusBarRoom() / 2);
+            // Height 170 in proportion, then no wider than 220 (a wide logo is narrowed, not shrunk).
+            const double w = logo->width(), h = logo->height();
+            if (w > 0 && h > 0) {
+                logo->setHeight(170);
+                logo->setWidth(std::min(220.0, 170 * w / h));
+            }
+            adjustLogo(*logo, logo->width(), logo->height(), nullptr, land ? 170 : 320,
+                       land ? 300 : 170 + statusBarRoom() / 2);
             box->addChild(logo);
         }
     }

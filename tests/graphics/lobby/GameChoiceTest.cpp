@@ -408,6 +408,40 @@ TEST_F(GameChoiceTest, TheFilterBarsSearchButtonOpensTheFindAGameScreenAndTheBac
     EXPECT_TRUE(lobby());
 }
 
+// In every language of the app, each game's name and each filter's title stand whole inside their
+// fields, both ways up.
+TEST_F(GameChoiceTest, EveryGameNameAndFilterTitleFitsItsFieldInEveryLanguage) {
+    ASSERT_TRUE(startSignedIn());
+    std::vector<std::string> all = GameType::allGamesList;
+    auto fits = [](const pf::DisplayObjectPtr& holder, const std::string& name, const std::string& where) {
+        auto field = child<pf::TextField>(holder, name);
+        if (!field || field->text().empty()) return;
+        EXPECT_LE(field->textWidth() + 4, field->width()) << where << ": " << field->text();
+        EXPECT_EQ(field->numLines(), 1) << where << ": " << field->text();
+        EXPECT_LE(field->textHeight() + 4, field->height()) << where << ": " << field->text();
+    };
+    for (const bool upright : {false, true}) {
+        host.resize(upright ? 640 : 1137, upright ? 1137 : 640);
+        zt::StageMetrics::stageWidth = upright ? 640 : 1137;
+        zt::StageMetrics::stageHeight = upright ? 1137 : 640;
+        zt::DesignSpace::setLandscape(!upright);
+        for (const auto& label : ResourceBundle::availableLangsLabel()) {
+            ResourceBundle::setUserPreferredLocale(label);
+            drawGames(all);
+            run(500);
+            const std::string where = label + (upright ? " upright" : " landscape");
+            for (const auto& game : all)
+                if (auto t = tile(game)) fits(t, "gameNameTxt", where);
+            for (const char* b : {"allFilter", "doubleFilter", "singleFilter"})
+                if (auto button = filterButton(b)) fits(button, "title", where);
+            GameType::allGamesList = {};
+            lobby()->updateGameOrder();
+        }
+    }
+    GameType::allGamesList = all;
+    zt::DesignSpace::setLandscape(true);
+}
+
 TEST_F(GameChoiceTest, TheBackKeyClosesThePlayerSearchBeforeAskingToLeaveTheApp) {
     ASSERT_TRUE(startSignedIn());
     auto search = std::make_shared<zt::SearchScreen>();

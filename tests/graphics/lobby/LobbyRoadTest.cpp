@@ -241,6 +241,15 @@ TEST_F(LobbyRoadTest, TheRoomsAndTheTableListsTopBarShowTheirBackdropsInTheGames
     auto backdrop = child(child(rooms()->background, "bg"), "bg_color");
     ASSERT_TRUE(backdrop);
     EXPECT_EQ(backdrop->colorTransform().apply(0xFF000000) & 0xFFFFFF, zt::GameType::getIntGameColor("truco"));
+    // The game's logo stands 170 high in its proportions, narrowed to 220 where it would be wider.
+    auto logoBox = child<pf::DisplayObjectContainer>(rooms()->background, "logoBox");
+    ASSERT_TRUE(logoBox && logoBox->numChildren() == 1);
+    auto logo = logoBox->getChildAt(0);
+    auto natural = zt::Screen::getGameLogoMovieClip("truco");
+    ASSERT_TRUE(natural && natural->height() > 0);
+    ASSERT_GT(170 * natural->width() / natural->height(), 220) << "the game's logo is a wide one";
+    EXPECT_NEAR(logo->height(), 170, 0.5);
+    EXPECT_NEAR(logo->width(), std::min(220.0, 170 * natural->width() / natural->height()), 0.5);
     tap(roomButton("galeraButton"));
     auto* list = dynamic_cast<zt::MobileRoomScreen*>(active());
     ASSERT_TRUE(list && list->background);
@@ -447,6 +456,36 @@ TEST_F(SingleEditionTopBarTest, WhenTheRoomsComeFirstTheyHaveNoBackButton) {
     run(500);
     EXPECT_TRUE(backButton());
     EXPECT_FALSE(backShown());
+}
+
+// The edition's game choice never drew its games, so it had no top menu: when the rooms above it
+// close, it makes one and puts it on top, on the stage.
+TEST_F(SingleEditionTopBarTest, TheGameChoiceTheRoomsCloseBackToMakesItsTopMenu) {
+    Register::getInstance().setValue("oldUser", true);
+    ASSERT_TRUE(startAt(zt::ScreenKind::RoomChoice));
+    auto* choice = dynamic_cast<GameChoiceScreen*>(active()->parentScreen());
+    ASSERT_TRUE(choice);
+    ASSERT_FALSE(choice->topBar);
+    active()->close(true);
+    ASSERT_TRUE(runUntil([&] { return active() == static_cast<zt::Screen*>(choice); }, 3000));
+    run(100);
+    ASSERT_TRUE(choice->topBar);
+    EXPECT_TRUE(choice->topBar->stage());
+    EXPECT_TRUE(choice->topBar->visible());
+    EXPECT_EQ(choice->children().back(), choice->topBar);
+    EXPECT_EQ(choice->getTopMenu(), choice->topBar);
+    // Its sign-in button stands on the screen and takes its tap there.
+    auto enter = choice->topBar->top ? choice->topBar->top->getChildByName("enter") : nullptr;
+    ASSERT_TRUE(enter && enter->visible());
+    const auto box = enter->getBounds(&host.stage());
+    EXPECT_GE(box.x, 0);
+    EXPECT_LE(box.right(), host.stage().stageWidth());
+    EXPECT_GE(box.y, 0);
+    bool onEnter = false;
+    const auto at = pf::HeadlessHost::centerOf(*enter);
+    for (auto* hit = host.stage().input().hitTarget(at.x, at.y); hit && !onEnter; hit = hit->parent())
+        onEnter = hit == enter.get();
+    EXPECT_TRUE(onEnter);
 }
 
 TEST_F(LobbyRoadTest, PlayOnlineOnThePlayNowScreenOpensTheStakeLobbyOnTheScreenStack) {
@@ -856,6 +895,38 @@ TEST_F(LobbyRoadTest, ANullRoomListIsNotKeptButTheConnectionAnswersItUntilItsCac
     // The real list is kept for the hour.
     EXPECT_EQ(rooms()->drawnRooms.size(), 2u);
     EXPECT_EQ(server.callsOf("MobileLoginHandler.getAvaibleRooms").size(), 2u);
+}
+
+// Rooms drawn from a null answer keep no list of their own. Coming back in offline mode they ask the
+// connection's cache again, which hands back the null answer it kept: the default rooms are drawn as
+// offline rooms, greyed, and a tap on one says that it needs the internet.
+TEST_F(LobbyRoadTest, RoomsComingBackOfflineAfterANullListDrawTheDefaultsAsOfflineRooms) {
+    Register::getInstance().setValue(zt::GuidedTutorial::DONE_KEY, true);
+    ASSERT_TRUE(startSignedIn());
+    server.answer("MobileLoginHandler.getAvaibleRooms", Value::null());
+    ASSERT_TRUE(openRooms("truco"));
+    ASSERT_TRUE(runUntil([&] { return !rooms()->drawnRooms.empty(); }, 3000));
+    ASSERT_FALSE(rooms()->roomListCache);
+    auto* choice = rooms();
+    dragIntoViewAndTap(roomButton("galeraButton"));
+    ASSERT_TRUE(runUntil([&] { return dynamic_cast<zt::MobileRoomScreen*>(active()) != nullptr; }, 3000))
+        << active()->typeName();
+    // The app is offline when the table list closes (as an edition that keeps its screens offline is).
+    Entry::offlineMode = true;
+    active()->goBack();
+    ASSERT_TRUE(runUntil([&] { return rooms() == choice && !zt::Screen::hasSimpleLoading(); }, 3000));
+    EXPECT_EQ(server.callsOf("MobileLoginHandler.getAvaibleRooms").size(), 1u);
+    for (const char* name : {"treinoButton", "rankeadaProButton", "torneioButton", "galeraButton"})
+        EXPECT_TRUE(roomButton(name)->visible()) << name;
+    EXPECT_EQ(roomButton("galeraButton")->currentLabel(), "galera_offline");
+    auto msg = child(roomButton("galeraButton"), "msg");
+    ASSERT_TRUE(msg);
+    EXPECT_EQ(msg->colorTransform().apply(0xFF000000) & 0xFFFFFF, 0x818181u);
+    dragIntoViewAndTap(roomButton("galeraButton"));
+    run(500);
+    EXPECT_TRUE(stageShows(zt::ResourceBundle::get("youNeedInternetToPlayWithOtherPpl")));
+    EXPECT_EQ(rooms(), choice);
+    Entry::offlineMode = false;
 }
 
 TEST_F(LobbyRoadTest, ABadRoomRowIsSkippedAndTheRestIsDrawn) {
