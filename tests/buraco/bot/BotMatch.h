@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "support/StagingBuild.h"
 #include "buraco/bot/BuracoBot.h"
 #include "buraco/system/BuracoSystem.h"
 #include "platform/loop/Clock.h"
@@ -89,15 +90,7 @@ struct BotMatch {
     int64_t steps = 0;
 };
 
-/// The engine's trace is written outside production only: a staging build while it lives.
-struct Staging {
-    Staging() {
-        AppShell::Facts f = shell;
-        f.enviroment = [] { return std::string("staging"); };
-        AppShell::set(f);
-    }
-    ~Staging() { AppShell::set(shell); }
-    const AppShell::Facts shell = AppShell::facts();
-};
+/// The engine's trace is written outside production only.
+using Staging = StagingBuild;
 
 }  // namespace zt::test

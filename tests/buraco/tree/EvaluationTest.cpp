@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "support/StagingBuild.h"
 #include "TreeTestSupport.h"
 #include "buraco/tree/BuracoEvaluation.h"
 #include "buraco/tree/BuracoNode.h"
@@ -135,16 +136,8 @@ TEST(BuracoEvaluation, ClosedPileRulesReadLoneRedThreesHighAcesAndTheSeatsOfTheO
     }
 }
 
-/// The trace is written outside production only: a staging build while it lives.
-struct Staging {
-    Staging() {
-        AppShell::Facts f = shell;
-        f.enviroment = [] { return std::string("staging"); };
-        AppShell::set(f);
-    }
-    ~Staging() { AppShell::set(shell); }
-    const AppShell::Facts shell = AppShell::facts();
-};
+/// The trace is written outside production only.
+using Staging = StagingBuild;
 
 TEST(BuracoState, APlanThatMustLayThePileCardIsTriedForTheTraceOnlyOutsideProduction) {
     NodeCount::USE_TIME() = false;
