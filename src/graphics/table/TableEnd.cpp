@@ -23,8 +23,6 @@
 #include "graphics/table/GameScreen.h"
 #include "graphics/table/MatchmakingOverlay.h"
 #include "graphics/table/TableEnd.h"
-
-#include <utility>
 #include "graphics/table/TableEndInternal.h"
 #include "graphics/table/TableSound.h"
 #include "graphics/util/LobbySelection.h"
