@@ -31,6 +31,11 @@ const Scala40CardFaceFormat::Places& Scala40CardFaceFormat::places(const Card& c
     return *places_;
 }
 
+double Scala40CardFaceFormat::boardValueX(const Card& card) {
+    const Places& p = places(card);
+    return card.getNumber() == "10" ? p.ten : p.value;
+}
+
 void Scala40CardFaceFormat::apply(Card& card, double valueShift, double tenShift, double suitShift,
                                   double markShift, double jokerShift) {
     const Places& p = places(card);

@@ -33,6 +33,8 @@ class Scala40CardFaceFormat {
     void inHand(Card& card);
     /// The board format (`restoreCardFormat`).
     void onBoard(Card& card);
+    /// Where the card's value text stands in the board format (a ten's narrowed digits start further left).
+    double boardValueX(const Card& card);
     /// The board places of a game's cards in a deck style.
     static Places boardPlaces(const std::string& gameType, const std::string& cardType);
 

@@ -12,7 +12,7 @@ namespace zt {
 /// the value and a suit sign moved into the strip that the next card of the spread hand leaves in view.
 struct Scala40FaceUp {
     double valueSize = 46;
-    /// Where the value ends on the right; none where it keeps its place.
+    /// Where the value ends on the right; none where it stands at the art's own place.
     std::optional<double> valueRight;
     /// The suit clip's size on the face (both signs in it).
     double suitWidth = 0, suitHeight = 0;

@@ -370,7 +370,12 @@ void Scala40GameScreen::adjustHandCardFaceup(const CardPtr& card, const std::str
     if (const auto& value = card->valueTxt()) {
         setValueSize(*value, look.valueSize);
         // The value is centred in its box: the box moves so that the text ends at the strip's right.
-        if (look.valueRight) value->setX(*look.valueRight - value->textWidth() / 2 - value->width() / 2);
+        if (look.valueRight)
+            value->setX(*look.valueRight - value->textWidth() / 2 - value->width() / 2);
+        else
+            // From the art's own place, whatever format the card last had: a hand shown a second time
+            // (the staff key, then the deal's end) lays each face as the first time did.
+            value->setX(cardFaceFormat_.boardValueX(*card));
     }
     if (const auto& suit = card->suit()) {
         suit->setWidth(look.suitWidth);

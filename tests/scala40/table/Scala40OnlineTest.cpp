@@ -1433,6 +1433,14 @@ TEST_F(Scala40OnlineTest, EveryCardOfTheHandsShownAtADealsEndShowsItsCornerAndCo
               [&](Scala40GameScreen& t, const Orientation&) {
                   auto s = session();
                   auto steps = deal();
+                  // The staff key shows the hands first; the deal's end shows them again, and a face laid
+                  // out a second time stands as it did the first.
+                  steps.push_back(act("the staff key outside production shows the other hands", [&] {
+                      Entry::FORCE_ENV = "dev";
+                      host.pressKey(113);
+                      Entry::FORCE_ENV.reset();
+                  }));
+                  steps.push_back(wait(1000));
                   // The deal ends at its first turn: the other three hold thirteen cards each.
                   steps.push_back(send("endMatch", {dealPoints(0)}));
                   steps.push_back(wait(1500));
