@@ -137,7 +137,9 @@ void RoomChoiceScreen::init() {
         playerDataLoaded = false;
     }
     prepareRoomList();
-    if (Entry::offlineMode && !roomListCache) {
+    // Offline the defaults stand, also on a screen that drew an online list before (the play-now
+    // screen's held rooms shown again); they become the list kept, which the request would draw again.
+    if (Entry::offlineMode) {
         auto rows = pf::List::make();
         for (const auto& r : defaultRooms()) rows->push(r);
         onGotAvaibleRooms(pf::Value(rows));

@@ -1245,6 +1245,38 @@ TEST_F(LobbyRoadTest, ANewUserSeesThePlayNowScreenAndItsBotButtonStartsTraining)
     EXPECT_EQ(table()->getRoomType(), "TREINO");
 }
 
+// The play-now screen's rooms, drawn online from the server's list, are shown again after the app went
+// offline: they show the offline defaults, greyed, not the online list.
+TEST_F(LobbyRoadTest, ThePlayNowScreensRoomsShownAgainOfflineDrawTheOfflineDefaults) {
+    answerRooms({Value("TREINO"), Value("GALERA")});
+    ASSERT_TRUE(startSignedIn());
+    zt::DIVUUser::getInstance()->newUser = Value(true);
+    Register::getInstance().deleteKey("oldUser");
+    tap(tile("truco"));
+    auto playNow = [&] { return dynamic_cast<zt::PlayNowOverlay*>(active()); };
+    ASSERT_TRUE(runUntil([&] { return playNow() != nullptr; }, 3000));
+    auto* held = playNow()->getRoomChoiceScreen();
+    ASSERT_TRUE(tapWhereHit(child(playNow()->clip, "otherRoomLandscape")));
+    ASSERT_EQ(active(), held);
+    ASSERT_TRUE(runUntil([&] { return rooms()->drawnRooms.size() == 2; }, 3000));
+    EXPECT_EQ(roomButton("rankeadaProButton")->currentLabel(), "galera");
+    EXPECT_FALSE(roomButton("galeraButton")->visible());
+    back();
+    ASSERT_TRUE(playNow());
+    Entry::offlineMode = true;
+    struct Online {
+        ~Online() { Entry::offlineMode = false; }
+    } online;
+    ASSERT_TRUE(tapWhereHit(child(playNow()->clip, "otherRoomLandscape")));
+    ASSERT_EQ(active(), held);
+    run(300);
+    EXPECT_EQ(rooms()->drawnRooms.size(), 4u);
+    for (const char* name : {"treinoButton", "rankeadaProButton", "torneioButton", "galeraButton"})
+        EXPECT_TRUE(roomButton(name)->visible()) << name;
+    EXPECT_EQ(roomButton("galeraButton")->currentLabel(), "galera_offline");
+    EXPECT_EQ(server.callsOf("MobileLoginHandler.getAvaibleRooms").size(), 1u);
+}
+
 TEST_F(LobbyRoadTest, TheLocalPlayerOfAnEarlierTrainingMatchOpensTheRoomsAndTheirTrainingStillPlays) {
     Register::getInstance().setValue(zt::GuidedTutorial::DONE_KEY, true);
     ASSERT_TRUE(startOffline());
