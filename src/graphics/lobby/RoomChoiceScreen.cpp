@@ -192,7 +192,7 @@ void RoomChoiceScreen::reinit() {
     if (!shared || shared->isClosed()) createShared();
     prepareRoomList();
     requestRooms();
-    if (!isFirstTimePlayed && !Entry::offlineMode) {
+    if (!isFirstTimePlayed) {
         updateOnlineUsers();
         initPlayerData(false);
     }
@@ -670,8 +670,8 @@ void RoomChoiceScreen::onRoomClicked(const std::string& room, int level) {
 // ------------------------------------------------------------------ players online
 
 void RoomChoiceScreen::updateOnlineUsers() {
-    if (shared && !Entry::offlineMode)
-        shared->propagateMethod("MobileLoginHandler.requestUsersOnline", {pf::Value(gameType)});
+    // Offline too: the connection keeps the request for when it is back.
+    if (shared) shared->propagateMethod("MobileLoginHandler.requestUsersOnline", {pf::Value(gameType)});
 }
 
 void RoomChoiceScreen::setUsersOnline(const pf::MapPtr& map) {

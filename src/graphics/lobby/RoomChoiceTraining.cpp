@@ -146,7 +146,7 @@ void RoomChoiceScreen::initPlayerData(bool cached) {
         disableScroll();
         return;
     }
-    if (Entry::offlineMode || !shared) return;
+    if (!shared) return;
     if (cached && playerDataLoaded) return;
     playerDataLoaded = true;
     std::weak_ptr<Screen> weak = self();

@@ -899,7 +899,8 @@ TEST_F(LobbyRoadTest, ANullRoomListIsNotKeptButTheConnectionAnswersItUntilItsCac
 
 // Rooms drawn from a null answer keep no list of their own. Coming back in offline mode they ask the
 // connection's cache again, which hands back the null answer it kept: the default rooms are drawn as
-// offline rooms, greyed, and a tap on one says that it needs the internet.
+// offline rooms, greyed, and a tap on one says that it needs the internet. The online counts and the
+// player panels are asked for on the way back as at every return.
 TEST_F(LobbyRoadTest, RoomsComingBackOfflineAfterANullListDrawTheDefaultsAsOfflineRooms) {
     Register::getInstance().setValue(zt::GuidedTutorial::DONE_KEY, true);
     ASSERT_TRUE(startSignedIn());
@@ -907,15 +908,23 @@ TEST_F(LobbyRoadTest, RoomsComingBackOfflineAfterANullListDrawTheDefaultsAsOffli
     ASSERT_TRUE(openRooms("truco"));
     ASSERT_TRUE(runUntil([&] { return !rooms()->drawnRooms.empty(); }, 3000));
     ASSERT_FALSE(rooms()->roomListCache);
+    ASSERT_TRUE(runUntil([&] { return server.callsOf("MobileLoginHandler.getLastWinners").size() == 1; }, 3000));
     auto* choice = rooms();
     dragIntoViewAndTap(roomButton("galeraButton"));
     ASSERT_TRUE(runUntil([&] { return dynamic_cast<zt::MobileRoomScreen*>(active()) != nullptr; }, 3000))
         << active()->typeName();
     // The app is offline when the table list closes (as an edition that keeps its screens offline is).
+    const auto counts = server.callsOf("MobileLoginHandler.requestUsersOnline").size();
+    const auto winners = server.callsOf("MobileLoginHandler.getLastWinners").size();
     Entry::offlineMode = true;
     active()->goBack();
     ASSERT_TRUE(runUntil([&] { return rooms() == choice && !zt::Screen::hasSimpleLoading(); }, 3000));
     EXPECT_EQ(server.callsOf("MobileLoginHandler.getAvaibleRooms").size(), 1u);
+    // The counts and the panels are asked for again all the same: the connection carries them.
+    EXPECT_TRUE(runUntil([&] {
+        return server.callsOf("MobileLoginHandler.requestUsersOnline").size() == counts + 1 &&
+               server.callsOf("MobileLoginHandler.getLastWinners").size() == winners + 1;
+    }, 3000));
     for (const char* name : {"treinoButton", "rankeadaProButton", "torneioButton", "galeraButton"})
         EXPECT_TRUE(roomButton(name)->visible()) << name;
     EXPECT_EQ(roomButton("galeraButton")->currentLabel(), "galera_offline");
