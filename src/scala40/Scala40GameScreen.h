@@ -155,6 +155,7 @@ class Scala40GameScreen : public RummyGameScreen {
     /// Any card object the table made with that code.
     CardPtr findCard(const std::string& code) const;
     Cards& getHandList(const std::string& position);
+    const Cards& getHandList(const std::string& position) const;
     /// The own hand's anchor x for a hand of that size.
     double handAnchorX(size_t size) const;
 
@@ -348,6 +349,14 @@ class Scala40GameScreen : public RummyGameScreen {
     /// The seats' avatars to their places during a game, as moves not yet queued.
     std::vector<pf::AnimationPtr> avatarsToGameSpots(const Ids& positions, double duration);
     pf::Point handSlot(const std::string& position, int slot) const;
+    /// The slot of card `i` of a hand of `n` laid out at another seat: centred on the 13-card layout
+    /// but for the upright north row, which runs from its first slot.
+    static int handSlotIndex(const std::string& position, int n, int i);
+    /// How far a hand shown face up moves down from its slots.
+    static double faceUpShift(const std::string& position);
+    /// Where another seat's hand of `n` lies shown face up (spread wide), in `space`: its cards' faces
+    /// from its first slot to its last.
+    pf::Rectangle faceUpHandArea(const std::string& position, int n, const pf::DisplayObject* space) const;
     void onBuy(const std::string& position);
     /// Queues a drawn card's flight into the seat's hand and, for another seat, that hand's new layout.
     void queueFlightToHand(const CardPtr& card, const std::string& position);

@@ -122,6 +122,16 @@ double Scala40GameScreen::calcMeldsScale(const std::vector<Ids>& melds) const {
         hand.width += static_cast<double>(southHandList.size() - 1) * southHandCardSpacing;
         keepClear.push_back(hand);
     }
+    // The other seats' hands where they lie shown face up at a deal's end, the widest they are laid
+    // (a full hand, or the one held when longer): a board card there covers a card the user then reads
+    // or lies under it. Upright a long run in a middle row reaches the east column (Scala40OnlineTest
+    // ABoardLongRunLeavesTheHandsShownAtTheDealsEndInView fails without it).
+    std::vector<pf::Rectangle> shownHands;
+    for (const auto& seat : directions)
+        if (seat != myPlayerPos) {
+            const int held = static_cast<int>(getHandList(seat).size());
+            shownHands.push_back(faceUpHandArea(seat, std::max(HAND_SIZE, held), space));
+        }
     // The board's own area: what of a seat the table's art lays inside it (lying, the bottom of the north
     // seat's turn ring) is the board's to cover; a card covers something only where it does so outside.
     auto bg = area->getChildByName("bg");
@@ -146,6 +156,8 @@ double Scala40GameScreen::calcMeldsScale(const std::vector<Ids>& melds) const {
                 for (const auto& c : keepClear)
                     if (const pf::Rectangle over = card.intersection(c); !over.isEmpty() && !inside(over))
                         return true;
+                for (const auto& c : shownHands)
+                    if (!card.intersection(c).isEmpty()) return true;
                 x = x + MELD_CARD_SPACE * k;
             }
             x = x + MELD_SPACE_BETWEEN * k;
@@ -321,15 +333,38 @@ void Scala40GameScreen::showAllCards(const std::string& ignoringHand) {
                 if (hand.size() > 1) adjustHandCardFaceup(c, seat);
             }
             // The moves play at once, inside this step, so the reveal comes before what was queued after it.
-            const std::string s = seat;
-            updateHandCardsPosition(seat, hand, 0.4, FACE_UP_SPREAD,
-                                    s == "WEST"   ? -20
-                                    : s == "EAST" ? 60
-                                                  : 0);
+            updateHandCardsPosition(seat, hand, 0.4, FACE_UP_SPREAD, faceUpShift(seat));
         }
         showCardsTween.reset();
     });
     animTimeline->append(showCardsTween);
+}
+
+double Scala40GameScreen::faceUpShift(const std::string& position) {
+    return position == "WEST" ? -20 : position == "EAST" ? 60 : 0;
+}
+
+pf::Rectangle Scala40GameScreen::faceUpHandArea(const std::string& position, int n,
+                                                const pf::DisplayObject* space) const {
+    auto anchor = getObj("hand_" + TableText::lowerKey(position));
+    if (!anchor || !anchor->parent() || n <= 0) return {};
+    // A card's face, centred on its place, at the hand's scale and turn.
+    const double turn = anchor->rotation() * 3.14159265358979323846 / 180;
+    const double w = CardArt::W * anchor->scaleX(), h = CardArt::H * anchor->scaleY();
+    const double halfX = (std::abs(std::cos(turn)) * w + std::abs(std::sin(turn)) * h) / 2;
+    const double halfY = (std::abs(std::sin(turn)) * w + std::abs(std::cos(turn)) * h) / 2;
+    pf::Rectangle area;
+    for (const int i : {0, n - 1}) {
+        const pf::Point base = handSlot(position, handSlotIndex(position, n, i));
+        const double x = anchor->x() + (base.x - anchor->x()) * FACE_UP_SPREAD;
+        const double y = anchor->y() + (base.y - anchor->y()) * FACE_UP_SPREAD + faceUpShift(position);
+        for (const pf::Point& corner : {pf::Point{x - halfX, y - halfY}, pf::Point{x + halfX, y + halfY}}) {
+            const pf::Point g = anchor->parent()->localToGlobal(corner);
+            const pf::Point at = space ? space->globalToLocal(g) : g;
+            area = area.unionWith(pf::Rectangle(at.x, at.y, 0.001, 0.001));
+        }
+    }
+    return area;
 }
 
 void Scala40GameScreen::turnCardsFaceUp() {

@@ -45,12 +45,8 @@ std::vector<pf::AnimationPtr> Scala40GameScreen::updateHandCardsPosition(const s
     auto anchor = getObj("hand_" + TableText::lowerKey(position));
     if (!anchor) return moves;
     const int n = static_cast<int>(hand.size());
-    const bool centred = !(position == "NORTH" && !Screen::isLandscape());
     for (int i = 0; i < n; ++i) {
-        // Centred on the 13-card layout, the half slot cut toward zero: 14 cards put their first two
-        // on slot 0.
-        const int slot = centred ? static_cast<int>(std::trunc((HAND_SIZE - n) / 2.0 + i)) : i;
-        const pf::Point base = handSlot(position, std::max(0, slot));
+        const pf::Point base = handSlot(position, handSlotIndex(position, n, i));
         const double x = anchor->x() + (base.x - anchor->x()) * scale;
         const double y = anchor->y() + (base.y - anchor->y()) * scale + extraY;
         std::weak_ptr<Card> weak = hand[static_cast<size_t>(i)];
@@ -70,6 +66,13 @@ std::vector<pf::AnimationPtr> Scala40GameScreen::updateHandCardsPosition(const s
                                        .owner = owner()}));
     }
     return moves;
+}
+
+int Scala40GameScreen::handSlotIndex(const std::string& position, int n, int i) {
+    if (position == "NORTH" && !Screen::isLandscape()) return i;
+    // Centred on the 13-card layout, the half slot cut toward zero: 14 cards put their first two on
+    // slot 0.
+    return std::max(0, static_cast<int>(std::trunc((HAND_SIZE - n) / 2.0 + i)));
 }
 
 // ---------------------------------------------------------------------- draws

@@ -2,6 +2,7 @@
 // neighbouring cards marked in the user's hand with what they are worth toward the 40-point opening.
 #include <algorithm>
 #include <numeric>
+#include <utility>
 
 #include "graphics/table/TableText.h"
 #include "platform/display/TextField.h"
@@ -44,6 +45,10 @@ bool jokerCode(const std::string& code) {
 // ---------------------------------------------------------------------- look-ups
 
 Scala40GameScreen::Cards& Scala40GameScreen::getHandList(const std::string& position) {
+    return const_cast<Cards&>(std::as_const(*this).getHandList(position));
+}
+
+const Scala40GameScreen::Cards& Scala40GameScreen::getHandList(const std::string& position) const {
     const std::string p = TableText::lowerKey(position);
     if (p == "north") return northHandList;
     if (p == "west") return westHandList;

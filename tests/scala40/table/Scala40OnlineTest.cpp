@@ -1451,6 +1451,30 @@ TEST_F(Scala40OnlineTest, EveryCardOfTheHandsShownAtADealsEndShowsItsCornerAndCo
               });
 }
 
+// A long run on the board lies clear of where the other hands are shown at the deal's end: upright the
+// east column spreads down beside the board's first rows.
+TEST_F(Scala40OnlineTest, ABoardLongRunLeavesTheHandsShownAtTheDealsEndInView) {
+    connect();
+    onScreens({{"landscape", 1137, 640, true}, {"portrait", 640, 1137, false}},
+              [&](Scala40GameScreen& t, const Orientation&) {
+                  auto s = session();
+                  auto steps = deal();
+                  const std::vector<Ids> board = {
+                      {"o02b00", "o03b00", "o04b00"},
+                      {"p01b00", "p02b00", "p03b00", "p04b00", "p05b00", "p06b00", "p07b00", "p08b00", "p09b00",
+                       "x00b00", "p11b00", "p12b00", "p13b00"},
+                      {"c10b00", "c11b00", "c12b00", "c13b00"},
+                  };
+                  steps.push_back(send("moveMeldToBoard", {"", pf::toValue(board), -1}));
+                  steps.push_back(wait(1500));
+                  steps.push_back(send("endMatch", {dealPoints(0)}));
+                  steps.push_back(wait(1500));
+                  ASSERT_TRUE(s.run(steps));
+                  ASSERT_EQ(t.meldsLocal.size(), board.size());
+                  EXPECT_EQ(zt::test::Scala40ShownHands::faults(t, host), "");
+              });
+}
+
 /// West's hand as it stands below its anchor, and the slots a hand of n takes there, spread or not.
 class Scala40ShownWestTest : public Scala40OnlineTest {
   protected:
