@@ -60,6 +60,15 @@ void RateUtils::goToMarketOrStore(const std::string& gameIn) {
     SystemLinks::open(storeLink(game));
 }
 
+std::string RateUtils::publisherLink() {
+    return "market://search?q=pub:" + settings().publisherName;
+}
+
+void RateUtils::goToPublisherPage() {
+    Logger::getLogger("utils::RateUtils").info("open the store's page of the maker's apps");
+    SystemLinks::open(publisherLink());
+}
+
 void RateUtils::openSettings() {
     SystemLinks::open(
         "intent:#Intent;action=android.intent.action.MAIN;category=android.intent.category.LAUNCHER;"

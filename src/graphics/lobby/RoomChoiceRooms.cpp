@@ -286,7 +286,7 @@ void RoomChoiceScreen::openOtherGamesStore(const std::string& game) {
                 RateUtils::goToMarketOrStore(game);
                 return;
             }
-            RateUtils::goToDefaultMarketORStore();
+            RateUtils::goToPublisherPage();
             CoreServices::trackCustomEvent("click_other_games", pf::Map());
         },
         {}, "", "", "", true);

@@ -23,6 +23,8 @@
 #include "platform/native/AnalyticsKit.h"
 #include "savegame/SaveGame.h"
 #include "support/TrainingSetup.h"
+#include "utils/RateUtils.h"
+#include "utils/SystemLinks.h"
 
 namespace {
 
@@ -746,6 +748,39 @@ TEST_F(LobbyRoadTest, InASingleGameEditionGoingToAnotherGamesPlayerAsksForTheSto
     EXPECT_TRUE(stageShows(zt::ResourceBundle::get("external_link")));
     EXPECT_EQ(active(), static_cast<zt::Screen*>(choice));
     EXPECT_TRUE(server.callsOf("MobileLoginHandler.enterTable").empty());
+}
+
+// The other-games prompt, confirmed, opens the game's store page, or without a game the store's page
+// of all the maker's apps, which counts as a tap on the other games.
+TEST_F(LobbyRoadTest, TheOtherGamesPromptOpensTheGamesStorePageOrTheMakersApps) {
+    ASSERT_TRUE(startSignedIn());
+    std::vector<std::string> links;
+    zt::SystemLinks::setOpener([&](const std::string& url) {
+        links.push_back(url);
+        return true;
+    });
+    struct Opener {
+        ~Opener() { zt::SystemLinks::setOpener({}); }
+    } opener;
+    const struct {
+        std::string game, link;
+        size_t events;
+    } cases[] = {{"buraco", zt::RateUtils::storeLink("buraco"), 0},
+                 {"", "market://search?q=pub:" + zt::RateUtils::settings().publisherName, 1}};
+    for (const auto& c : cases) {
+        links.clear();
+        const size_t before = pf::AnalyticsKit::instance().events("click_other_games").size();
+        RoomChoiceScreen::openOtherGamesStore(c.game);
+        run(300);
+        ASSERT_TRUE(stageShows(zt::ResourceBundle::get("external_link"))) << c.game;
+        auto dialog = active()->optionDialogMc;
+        ASSERT_TRUE(dialog && dialog->element("confirm")) << c.game;
+        ASSERT_TRUE(tapWhereHit(dialog->element("confirm"))) << c.game;
+        run(300);
+        EXPECT_EQ(links, std::vector<std::string>{c.link}) << c.game;
+        EXPECT_EQ(pf::AnalyticsKit::instance().events("click_other_games").size(), before + c.events) << c.game;
+        if (dialog->parent()) dialog->parent()->removeChild(dialog.get());
+    }
 }
 
 // The first-access tutorial is checked whichever screen the game choice lands on: behind the carousel
