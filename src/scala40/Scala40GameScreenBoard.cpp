@@ -122,15 +122,16 @@ double Scala40GameScreen::calcMeldsScale(const std::vector<Ids>& melds) const {
         hand.width += static_cast<double>(southHandList.size() - 1) * southHandCardSpacing;
         keepClear.push_back(hand);
     }
-    // The other seats' hands where they lie shown face up at a deal's end, the widest they are laid
-    // (a full hand, or the one held when longer): a board card there covers a card the user then reads
-    // or lies under it. Upright a long run in a middle row reaches the east column (Scala40OnlineTest
-    // ABoardLongRunLeavesTheHandsShownAtTheDealsEndInView fails without it).
+    // The other seats' hands where they lie shown face up at a deal's end, as long as they can be by then
+    // (a seat draws one card before its discard, and every meld lays the board again): a board card there
+    // covers a card the user then reads or lies under it. Upright a long run in the first rows reaches
+    // the east column (Scala40OnlineTest ABoardLongRunLeavesTheHandsShownAtTheDealsEndInView fails
+    // without it).
     std::vector<pf::Rectangle> shownHands;
     for (const auto& seat : directions)
         if (seat != myPlayerPos) {
             const int held = static_cast<int>(getHandList(seat).size());
-            shownHands.push_back(faceUpHandArea(seat, std::max(HAND_SIZE, held), space));
+            shownHands.push_back(faceUpHandArea(seat, held + 1, space));
         }
     // The board's own area: what of a seat the table's art lays inside it (lying, the bottom of the north
     // seat's turn ring) is the board's to cover; a card covers something only where it does so outside.
