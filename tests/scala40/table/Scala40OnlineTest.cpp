@@ -1522,11 +1522,13 @@ TEST_F(Scala40ShownWestTest, AHandShownByTheStaffWordSpreadsWiderAfterEachTakeAn
     auto t = open();
     auto s = session();
     auto steps = deal();
-    // A card keeps its face as in the user's hand: the value where the user's first card has it.
+    // A card keeps its face as in the user's hand: the value where and as large as the user's first card
+    // has it.
     auto faceAsInHand = [&](const CardPtr& c) {
         const auto& mine = t->southHandList.front();
-        return c->valueTxt()->x() == mine->valueTxt()->x() && c->suit()->x() == mine->suit()->x() &&
-               c->suit()->scaleX() == mine->suit()->scaleX();
+        return c->valueTxt()->x() == mine->valueTxt()->x() &&
+               c->valueTxt()->defaultTextFormat().size == mine->valueTxt()->defaultTextFormat().size &&
+               c->suit()->x() == mine->suit()->x() && c->suit()->scaleX() == mine->suit()->scaleX();
     };
     CardPtr discarded;
     for (auto step : std::vector<zt::test::SessionStep>{
