@@ -3,6 +3,7 @@
 // and the opponents' hands turned face up at the end of a deal or by the staff reveal.
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <stdexcept>
 
 #include "graphics/cards/CardArt.h"
@@ -125,9 +126,8 @@ double Scala40GameScreen::calcMeldsScale(const std::vector<Ids>& melds) const {
     // The other seats' hands where they lie shown face up at a deal's end, as long as they can be by then
     // (a seat draws one card before its discard, and every meld lays the board again): a board card there
     // covers a card the user then reads or lies under it. A seat holding none has gone out or is out of
-    // the match, and shows nothing. Upright a long run in the first rows reaches
-    // the east column (Scala40OnlineTest ABoardLongRunLeavesTheHandsShownAtTheDealsEndInView fails
-    // without it).
+    // the match, and shows nothing. Upright a long run in the first rows reaches the east column
+    // (Scala40OnlineTest ABoardLongRunLeavesTheHandsShownAtTheDealsEndInView fails without it).
     std::vector<pf::Rectangle> shownHands;
     for (const auto& seat : directions)
         if (seat != myPlayerPos) {
@@ -351,7 +351,7 @@ pf::Rectangle Scala40GameScreen::faceUpHandArea(const std::string& position, int
     auto anchor = getObj("hand_" + TableText::lowerKey(position));
     if (!anchor || !anchor->parent() || n <= 0) return {};
     // A card's face, centred on its place, at the hand's scale and turn.
-    const double turn = anchor->rotation() * 3.14159265358979323846 / 180;
+    const double turn = anchor->rotation() * std::numbers::pi / 180;
     const double w = CardArt::W * anchor->scaleX(), h = CardArt::H * anchor->scaleY();
     const double halfX = (std::abs(std::cos(turn)) * w + std::abs(std::sin(turn)) * h) / 2;
     const double halfY = (std::abs(std::sin(turn)) * w + std::abs(std::cos(turn)) * h) / 2;

@@ -778,7 +778,8 @@ TEST_F(LobbyRoadTest, TheOtherGamesPromptOpensTheGamesStorePageOrTheMakersApps) 
         ASSERT_TRUE(tapWhereHit(dialog->element("confirm"))) << c.game;
         run(300);
         EXPECT_EQ(links, std::vector<std::string>{c.link}) << c.game;
-        EXPECT_EQ(pf::AnalyticsKit::instance().events("click_other_games").size(), before + c.events) << c.game;
+        EXPECT_EQ(pf::AnalyticsKit::instance().events("click_other_games").size(), before + c.events)
+            << c.game;
         if (dialog->parent()) dialog->parent()->removeChild(dialog.get());
     }
 }
@@ -943,7 +944,8 @@ TEST_F(LobbyRoadTest, RoomsComingBackOfflineAfterANullListDrawTheDefaultsAsOffli
     ASSERT_TRUE(openRooms("truco"));
     ASSERT_TRUE(runUntil([&] { return !rooms()->drawnRooms.empty(); }, 3000));
     ASSERT_FALSE(rooms()->roomListCache);
-    ASSERT_TRUE(runUntil([&] { return server.callsOf("MobileLoginHandler.getLastWinners").size() == 1; }, 3000));
+    ASSERT_TRUE(
+        runUntil([&] { return server.callsOf("MobileLoginHandler.getLastWinners").size() == 1; }, 3000));
     auto* choice = rooms();
     dragIntoViewAndTap(roomButton("galeraButton"));
     ASSERT_TRUE(runUntil([&] { return dynamic_cast<zt::MobileRoomScreen*>(active()) != nullptr; }, 3000))
@@ -956,10 +958,12 @@ TEST_F(LobbyRoadTest, RoomsComingBackOfflineAfterANullListDrawTheDefaultsAsOffli
     ASSERT_TRUE(runUntil([&] { return rooms() == choice && !zt::Screen::hasSimpleLoading(); }, 3000));
     EXPECT_EQ(server.callsOf("MobileLoginHandler.getAvaibleRooms").size(), 1u);
     // The counts and the panels are asked for again all the same: the connection carries them.
-    EXPECT_TRUE(runUntil([&] {
-        return server.callsOf("MobileLoginHandler.requestUsersOnline").size() == counts + 1 &&
-               server.callsOf("MobileLoginHandler.getLastWinners").size() == winners + 1;
-    }, 3000));
+    EXPECT_TRUE(runUntil(
+        [&] {
+            return server.callsOf("MobileLoginHandler.requestUsersOnline").size() == counts + 1 &&
+                   server.callsOf("MobileLoginHandler.getLastWinners").size() == winners + 1;
+        },
+        3000));
     for (const char* name : {"treinoButton", "rankeadaProButton", "torneioButton", "galeraButton"})
         EXPECT_TRUE(roomButton(name)->visible()) << name;
     EXPECT_EQ(roomButton("galeraButton")->currentLabel(), "galera_offline");

@@ -1461,8 +1461,8 @@ TEST_F(Scala40OnlineTest, ABoardLongRunLeavesTheHandsShownAtTheDealsEndInView) {
                   auto steps = deal();
                   const std::vector<Ids> board = {
                       {"o02b00", "o03b00", "o04b00"},
-                      {"p01b00", "p02b00", "p03b00", "p04b00", "p05b00", "p06b00", "p07b00", "p08b00", "p09b00",
-                       "x00b00", "p11b00", "p12b00", "p13b00"},
+                      {"p01b00", "p02b00", "p03b00", "p04b00", "p05b00", "p06b00", "p07b00", "p08b00",
+                       "p09b00", "x00b00", "p11b00", "p12b00", "p13b00"},
                       {"c10b00", "c11b00", "c12b00", "c13b00"},
                   };
                   steps.push_back(send("moveMeldToBoard", {"", pf::toValue(board), -1}));
