@@ -124,15 +124,15 @@ double Scala40GameScreen::calcMeldsScale(const std::vector<Ids>& melds) const {
         keepClear.push_back(hand);
     }
     // The other seats' hands where they lie shown face up at a deal's end, as long as they can be by then
-    // (a seat draws one card before its discard, and every meld lays the board again): a board card there
-    // covers a card the user then reads or lies under it. A seat holding none has gone out or is out of
+    // (a turn's draw is followed by its discard, and every meld lays the board again, so no hand ends
+    // longer than it is now): a board card there covers a card the user then reads or lies under it. A seat holding none has gone out or is out of
     // the match, and shows nothing. Upright a long run in the first rows reaches the east column
     // (Scala40OnlineTest ABoardLongRunLeavesTheHandsShownAtTheDealsEndInView fails without it).
     std::vector<pf::Rectangle> shownHands;
     for (const auto& seat : directions)
         if (seat != myPlayerPos) {
             const int held = static_cast<int>(getHandList(seat).size());
-            if (held > 0) shownHands.push_back(faceUpHandArea(seat, held + 1, space));
+            if (held > 0) shownHands.push_back(faceUpHandArea(seat, held, space));
         }
     // The board's own area: what of a seat the table's art lays inside it (lying, the bottom of the north
     // seat's turn ring) is the board's to cover; a card covers something only where it does so outside.
