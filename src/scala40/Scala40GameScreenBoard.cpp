@@ -76,8 +76,7 @@ double Scala40GameScreen::calcMeldsScale(const std::vector<Ids>& melds) const {
                                                     : 130;
     const MeldTemplate t = meldTemplate(*first);
     const double w = t.w, h = t.h;
-    const double areaW = area->getChildByName("bg") ? area->getChildByName("bg")->width() : area->width();
-    const double areaH = area->getChildByName("bg") ? area->getChildByName("bg")->height() : area->height();
+    const double areaW = area->width(), areaH = area->height();
     // The search: from the start scale down by tenths while the board does not fit.
     double s = start;
     for (;;) {
@@ -223,7 +222,7 @@ void Scala40GameScreen::moveMeldToBoardTimeline(const std::string& pos, const st
                                                     : 130;
     const MeldTemplate t = meldTemplate(*first);
     const double w = t.w, h = t.h;
-    const double areaW = area->getChildByName("bg") ? area->getChildByName("bg")->width() : area->width();
+    const double areaW = area->width();
     const double startX = t.x;
     double x = startX, y = t.y;
     const std::vector<Cards> before = meldsLocal;
