@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <set>
 #include <stdexcept>
 
 #include "graphics/cards/CardArt.h"
@@ -124,13 +125,18 @@ double Scala40GameScreen::calcMeldsScale(const std::vector<Ids>& melds) const {
     }
     // The other seats' hands where they lie shown face up at a deal's end, as long as they can be by then
     // (a turn's draw is followed by its discard, and every meld lays the board again, so no hand ends
-    // longer than it is now): a board card there covers a card the user then reads or lies under it. A seat holding none has gone out or is out of
-    // the match, and shows nothing. Upright a long run in the first rows reaches the east column
-    // (Scala40OnlineTest ABoardLongRunLeavesTheHandsShownAtTheDealsEndInView fails without it).
+    // longer than it is once this board's cards have left it): a board card there covers a card the user
+    // then reads or lies under it. A seat left holding none has gone out or is out of the match, and shows
+    // nothing. Upright a long run in the first rows reaches the east column (Scala40OnlineTest
+    // ABoardLongRunLeavesTheHandsShownAtTheDealsEndInView fails without it).
+    std::set<std::string> onBoard;
+    for (const auto& meld : melds) onBoard.insert(meld.begin(), meld.end());
     std::vector<pf::Rectangle> shownHands;
     for (const auto& seat : directions)
         if (seat != myPlayerPos) {
-            const int held = static_cast<int>(getHandList(seat).size());
+            const auto& hand = getHandList(seat);
+            const int held = static_cast<int>(std::count_if(
+                hand.begin(), hand.end(), [&](const CardPtr& c) { return c && !onBoard.count(c->value()); }));
             if (held > 0) shownHands.push_back(faceUpHandArea(seat, held, space));
         }
     // The board's own area: what of a seat the table's art lays inside it (lying, the bottom of the north
